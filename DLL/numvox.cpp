@@ -1,0 +1,1 @@
+// Placeholder: the component's entry points.

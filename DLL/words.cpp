@@ -1,0 +1,1 @@
+// Placeholder: the words of the component.

@@ -1,0 +1,1 @@
+#include "calculator/calc_state.h"

@@ -1,0 +1,4 @@
+#pragma once
+// CalcState: the keypad engine's state. Built out with the engine.
+struct CalcState {
+};

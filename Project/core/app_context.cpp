@@ -1,0 +1,5 @@
+#include "core/app_context.h"
+
+#include <QCoreApplication>
+
+QString AppContext::defaultProgramDir() { return QCoreApplication::applicationDirPath(); }

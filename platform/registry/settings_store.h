@@ -1,0 +1,37 @@
+#pragma once
+// The per-user settings store: text values addressed by (application, section, key).
+// One file per application under $XDG_CONFIG_HOME/<application>/ (default ~/.config).
+// Values round-trip exactly (blanks, "=", CR/LF, any UTF-8); writes are atomic.
+// Plain C++ so that the component library and the reset program can link it.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SettingsStore {
+public:
+    explicit SettingsStore(std::string application);
+
+    // The value, or `fallback` when the key (or the store) is missing.
+    std::string read(const std::string& section, const std::string& key,
+                     const std::string& fallback = {}) const;
+    std::optional<std::string> value(const std::string& section, const std::string& key) const;
+    std::vector<std::string> keys(const std::string& section) const;
+
+    // Each returns false when the store could not be written; the old file stays whole.
+    bool write(const std::string& section, const std::string& key, const std::string& value);
+    bool remove(const std::string& section, const std::string& key);
+    bool removeSection(const std::string& section);
+
+    const std::string& application() const { return app_; }
+    std::string filePath() const;
+
+    // $XDG_CONFIG_HOME, or $HOME/.config.
+    static std::string configHome();
+
+private:
+    std::string app_;
+};
+
+} // namespace platform
