@@ -17,6 +17,12 @@ Calc::Calc(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWind
     tmrAnim = new QTimer(this);
     tmrOffAllEffect = new QTimer(this);
     tmrHotKey = new QTimer(this);
+
+    setupDisplay();
+    setupMenus();
+    setupKeys();
+    setupWindow();
+    setupLoad();
 }
 
 Calc::~Calc() = default;

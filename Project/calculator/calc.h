@@ -19,14 +19,34 @@ public:
     AppContext& context() { return ctx_; }
 
     // ---- display, words line and tape (calc_display.cpp, calc_tape.cpp) ----
+private:
+    void setupDisplay();
+public:
+
 
     // ---- clipboard, menus, memory (calc_clipboard.cpp, calc_menus.cpp, calc_memory.cpp) ----
+private:
+    void setupMenus();
+public:
+
 
     // ---- picture keys (calc_keys.cpp) ----
+private:
+    void setupKeys();
+public:
+
 
     // ---- window behaviour and keyboard (calc_window.cpp, calc_keyboard.cpp) ----
+private:
+    void setupWindow();
+public:
+
 
     // ---- start-up and shut-down (calc_load.cpp) ----
+private:
+    void setupLoad();
+public:
+
 
     // ---- text areas ----
     QLabel* panel = nullptr;

@@ -1,0 +1,3 @@
+#include "calculator/calc.h"
+
+#include "core/app_context.h"

@@ -1,0 +1,5 @@
+#include "calculator/calc.h"
+
+#include "core/app_context.h"
+
+void Calc::setupWindow() {}
