@@ -11,8 +11,8 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --no-tests=ignore -L x11)
   (cd "$dir" && ctest --output-on-failure -j "$jobs" -LE x11)
-  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L x11)
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
