@@ -1,10 +1,13 @@
 #pragma once
 // The per-user settings store: text values addressed by (application, section, key).
 // One file per application under $XDG_CONFIG_HOME/<application>/ (default ~/.config).
-// Values round-trip exactly (blanks, "=", CR/LF, any UTF-8); writes are atomic.
+// Values round-trip exactly (blanks, "=", CR/LF, any bytes); writes are atomic.
+// Section and key names match without regard to ASCII letter case, as the registry does.
+// A file that is truncated or not ours reads as an empty store; the next write replaces it.
 // Plain C++ so that the component library and the reset program can link it.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -17,10 +20,16 @@ public:
     std::string read(const std::string& section, const std::string& key,
                      const std::string& fallback = {}) const;
     std::optional<std::string> value(const std::string& section, const std::string& key) const;
+    // Key names of a section in stored order.
     std::vector<std::string> keys(const std::string& section) const;
+    // Every (key, value) of a section in stored order, read in one pass.
+    std::vector<std::pair<std::string, std::string>> entries(const std::string& section) const;
 
     // Each returns false when the store could not be written; the old file stays whole.
     bool write(const std::string& section, const std::string& key, const std::string& value);
+    // Several values in one atomic write, in the given order.
+    bool writeAll(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values);
+    // Removing what is not there succeeds without touching the file.
     bool remove(const std::string& section, const std::string& key);
     bool removeSection(const std::string& section);
 
