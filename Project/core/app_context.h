@@ -16,6 +16,7 @@
 
 namespace platform {
 class Dialogs;
+class Shell;
 }
 
 struct AppContext {
@@ -33,6 +34,7 @@ struct AppContext {
 
     // Services (not owned; main() and the tests set them).
     platform::Dialogs* dialogs = nullptr;
+    platform::Shell* shell = nullptr; // the desktop's opener (platform/shell/shell.h)
 
     // The program folder of the running binary.
     static QString defaultProgramDir();

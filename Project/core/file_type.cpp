@@ -1,0 +1,5 @@
+#include "core/file_type.h"
+
+#include "core/app_context.h"
+
+bool registerReportType(AppContext&, const QString&) { return false; }

@@ -1,0 +1,43 @@
+#include "platform/shell/shell.h"
+
+#include <QDesktopServices>
+#include <QDir>
+
+namespace platform {
+
+QUrl targetUrl(const QString& target)
+{
+    // A one-letter "scheme" would be a drive, never a link.
+    const QUrl url(target, QUrl::StrictMode);
+    if (url.isValid() && url.scheme().size() > 1)
+        return url;
+    return QUrl::fromLocalFile(QDir::cleanPath(target));
+}
+
+bool DesktopShell::open(const QString& target)
+{
+    if (target.trimmed().isEmpty())
+        return false;
+    return QDesktopServices::openUrl(targetUrl(target));
+}
+
+bool DesktopShell::editText(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool RecordingShell::open(const QString& target)
+{
+    opened.push_back(target);
+    return result;
+}
+
+bool RecordingShell::editText(const QString& path)
+{
+    edited.push_back(path);
+    return result;
+}
+
+} // namespace platform
