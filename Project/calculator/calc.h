@@ -3,7 +3,12 @@
 //   picture key / keyboard -> key code -> key_w -> CalcState -> panel, ListBox (tape), text_vemt (words)
 // The window owns the widgets and wires events to the widget-free rules in
 // calculator/ (engine, tape, memory); its methods are split into files by concern.
+#include "calculator/picture_key.h"
+#include "platform/ui/picture_list.h"
+
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -33,6 +38,49 @@ public:
     // ---- picture keys (calc_keys.cpp) ----
 private:
     void setupKeys();
+    void wireKey(PictureKey* key);
+    void keyMouseDown(PictureKey* key, Qt::MouseButton button, int x, int y);
+    void keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y);
+    void keyMouseMove(PictureKey* key, Qt::MouseButtons buttons, int x, int y);
+    void tmrKeySleep_Timer();
+    void tmrOffAllEffect_Timer();
+    bool keyIsOn(const PictureKey* key);
+public:
+    // The built-in look: defaultSkin1, then defaultSkin2.
+    void defaultLoadSkin();
+    // Rests every key but the lit one, unless KeyEffectId is what it handled last.
+    void offAllPicturesEffect();
+    // The keys in the order offAllPicturesEffect walks them.
+    const std::vector<PictureKey*>& pictureKeys() const { return keyWalk_; }
+    std::int16_t LastEffectId = 0;
+
+    // the background, the edge strips and the corner with its animation frames
+    PictureKey* picMain = nullptr;
+    PictureKey* PicNiz = nullptr;
+    PictureKey* picPravo = nullptr;
+    PictureKey* Ugol = nullptr;
+    platform::PictureList ImageList3;
+
+    // the 44 picture keys and their state-picture lists
+    PictureKey *picMinim = nullptr, *PicCl = nullptr, *picExit = nullptr;
+    PictureKey *picM1 = nullptr, *picM2 = nullptr, *picM3 = nullptr, *picM4 = nullptr;
+    PictureKey *picMemoPlus = nullptr, *picMemoMinus = nullptr, *picMemoUm = nullptr, *picMemoDel = nullptr;
+    PictureKey *picMemoMC = nullptr, *picMemoMR = nullptr;
+    PictureKey *k0 = nullptr, *K1 = nullptr, *K2 = nullptr, *k3 = nullptr, *k4 = nullptr, *k5 = nullptr;
+    PictureKey *k6 = nullptr, *k7 = nullptr, *k8 = nullptr, *k9 = nullptr;
+    PictureKey *PicPlusMin = nullptr, *Kzap = nullptr, *krav = nullptr, *kplus = nullptr, *kmin = nullptr;
+    PictureKey *kum = nullptr, *kdel = nullptr, *kc = nullptr, *kce = nullptr;
+    PictureKey *PicTop = nullptr, *PicCash = nullptr, *PicKzn = nullptr, *PicRep = nullptr, *ClearList = nullptr;
+    PictureKey *Kpr = nullptr, *Kud = nullptr, *Ksqr = nullptr, *Kx2 = nullptr, *K1x = nullptr;
+    PictureKey *picUndo = nullptr, *picRedo = nullptr;
+    platform::PictureList imgMinim, imgPicCl, imgExit, imgMemoM1, imgMemoM2, imgMemoM3, imgMemoM4;
+    platform::PictureList imgMemoPlus, imgMemoMinus, imgMemoUm, imgMemoDel, imgMemoMC, imgMemoMR;
+    platform::PictureList imgK0, imgK1, imgK2, imgK3, imgK4, imgK5, imgK6, imgK7, imgK8, imgK9;
+    platform::PictureList imgPicPlusMin, imgKzap, imgKrav, imgKplus, imgKmin, imgKum, imgKdel, imgKc, imgKce;
+    platform::PictureList imgPicTop, imgPicCash, imgPicKzn, imgKRl, imgKCl, imgKpr, imgKud, imgKsqr, imgKx2;
+    platform::PictureList imgK1x, imgPicUndo, imgPicRedo;
+private:
+    std::vector<PictureKey*> keyWalk_;
 public:
 
 
