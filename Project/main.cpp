@@ -1,5 +1,9 @@
 #include "calculator/calc.h"
 #include "core/app_context.h"
+#include "core/shutdown.h"
+#include "core/startup.h"
+#include "platform/shell/shell.h"
+#include "platform/shell/single_instance.h"
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
@@ -7,12 +11,26 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The program ends through the calculator's shut-down only, never because some
+    // window happened to be the last one closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
     AppContext ctx;
     platform::QtDialogs dialogs;
+    platform::DesktopShell shell;
     ctx.dialogs = &dialogs;
+    ctx.shell = &shell;
     ctx.programDir = AppContext::defaultProgramDir();
-    Calc calc(ctx);
-    calc.resize(244, 463);
-    calc.show();
-    return app.exec();
+
+    platform::SingleInstance instance(QStringLiteral("Tallimo"));
+    StartUpResult started = startUp(ctx, instance);
+    if (started.result != StartResult::Running)
+        return 0;
+
+    QObject::connect(started.calc.get(), &Calc::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    SessionEnd sessionEnd(*started.calc);
+    const int rc = app.exec();
+    ctx.forms.destroyWindows();
+    return rc;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // AppForms: the one instance of each window. Calc lives for the whole run; CCash,
 // Options and Preview are created hidden on first use; Scins only while it is open.
+// The forms held here are destroyed with the record (Calc is owned by whoever started it).
 #include <QPointer>
 
 class Calc;
@@ -8,6 +9,7 @@ class CCash;
 class Options;
 class Preview;
 class Scins;
+struct AppContext;
 
 struct AppForms {
     QPointer<Calc> calc;
@@ -15,4 +17,16 @@ struct AppForms {
     QPointer<Options> options;
     QPointer<Preview> preview;
     QPointer<Scins> scins;
+
+    AppForms() = default;
+    AppForms(const AppForms&) = delete;
+    AppForms& operator=(const AppForms&) = delete;
+    ~AppForms();
+    // Destroys the cash window, the settings dialog and the preview.
+    void destroyWindows();
 };
+
+// The one instance, created hidden with its own load steps when it does not exist yet.
+CCash& cashForm(AppContext& ctx);
+Options& optionsForm(AppContext& ctx);
+Preview& previewForm(AppContext& ctx);

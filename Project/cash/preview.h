@@ -1,0 +1,23 @@
+#pragma once
+// Preview: the print preview of the cash and calendar reports. One instance (AppForms),
+// created hidden on first use; its Close button destroys it, and the next use creates it again.
+#include <QWidget>
+
+class QPushButton;
+struct AppContext;
+
+class Preview : public QWidget {
+    Q_OBJECT
+public:
+    explicit Preview(AppContext& ctx, QWidget* parent = nullptr);
+    ~Preview() override;
+
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdPrint = nullptr;
+
+    void Form_Load();
+    void cmdClose_Click();
+
+private:
+    AppContext& ctx_;
+};

@@ -1,0 +1,109 @@
+#include "core/language.h"
+
+#include "calculator/calc.h"
+#include "core/app_context.h"
+#include "core/texts.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+
+namespace {
+
+struct Control {
+    const char* name;
+    QObject* (*get)(Calc&);
+};
+
+#define CALC_CONTROL(n) {#n, [](Calc& c) -> QObject* { return c.n; }}
+const Control kCalcControls[] = {
+    {"Calc", [](Calc& c) -> QObject* { return &c; }},
+    CALC_CONTROL(mnuListPast), CALC_CONTROL(mnuListCopy), CALC_CONTROL(mnuListCopyText),
+    CALC_CONTROL(mnuListCopyVemt), CALC_CONTROL(mnuListRep), CALC_CONTROL(mnuListClear),
+    CALC_CONTROL(mnuListMemoOperation), CALC_CONTROL(mnuFloat),
+    CALC_CONTROL(ClearList), CALC_CONTROL(PicRep), CALC_CONTROL(picMinim), CALC_CONTROL(picExit),
+    CALC_CONTROL(picUndo), CALC_CONTROL(picRedo), CALC_CONTROL(PicKzn), CALC_CONTROL(Kud), CALC_CONTROL(Kpr),
+    CALC_CONTROL(kc), CALC_CONTROL(kce), CALC_CONTROL(Ksqr), CALC_CONTROL(Kx2), CALC_CONTROL(K1x),
+    CALC_CONTROL(ListBox),
+};
+#undef CALC_CONTROL
+
+QObject* calcControl(Calc& calc, const char* name)
+{
+    for (const Control& c : kCalcControls)
+        if (qstrcmp(c.name, name) == 0)
+            return c.get(calc);
+    return nullptr;
+}
+
+void writeRow(QObject* target, TextProperty property, const QString& text)
+{
+    if (!target)
+        return;
+    switch (property) {
+    case TextProperty::WindowCaption:
+        if (auto* w = qobject_cast<QWidget*>(target))
+            w->setWindowTitle(text);
+        break;
+    case TextProperty::MenuCaption:
+        if (auto* a = qobject_cast<QAction*>(target))
+            a->setText(text);
+        else if (auto* m = qobject_cast<QMenu*>(target))
+            m->setTitle(text);
+        break;
+    case TextProperty::ToolTip:
+        if (auto* w = qobject_cast<QWidget*>(target))
+            w->setToolTip(text);
+        break;
+    }
+}
+
+void writeCalcTable(AppContext& ctx, int language)
+{
+    Calc* calc = ctx.forms.calc;
+    if (!calc)
+        return;
+    for (const TextRow& row : calcTexts())
+        writeRow(calcControl(*calc, row.control), row.property, rowText(row, language));
+    if (calc->PicPlusMin)
+        calc->PicPlusMin->setToolTip(plusMinusTip(language));
+    if (calc->PicTop)
+        calc->PicTop->setToolTip(alwaysOnTopTip(language, ctx.settings.AlwaysOnTop));
+    if (calc->PicCl) {
+        // The picture the key shows decides, not BigView.
+        const QPixmap& shown = calc->PicCl->picture();
+        bool on = calc->PicCl->shownState() == 3 || calc->PicCl->shownState() == 4;
+        if (!on && !shown.isNull() && calc->PicCl->list()) {
+            const qint64 key = shown.cacheKey();
+            on = key == calc->PicCl->list()->pictureOr(3).cacheKey() ||
+                 key == calc->PicCl->list()->pictureOr(4).cacheKey();
+        }
+        calc->PicCl->setToolTip(viewSizeTip(language, on));
+    }
+}
+
+} // namespace
+
+void englishCalc(AppContext& ctx) { writeCalcTable(ctx, 0); }
+void russianCalc(AppContext& ctx) { writeCalcTable(ctx, 1); }
+
+void setLanguage(AppContext& ctx)
+{
+    const QString folder = ctx.programDir;
+    switch (ctx.settings.UiLanguage) {
+    case 0:
+        englishOptions(ctx);
+        englishCalc(ctx);
+        englishCash(ctx);
+        ctx.HelpFile = folder + QStringLiteral("/CalcEng.hlp");
+        break;
+    case 1:
+        russianOptions(ctx);
+        russianCalc(ctx);
+        russianCash(ctx);
+        ctx.HelpFile = folder + QStringLiteral("/CalcRus.hlp");
+        break;
+    default:
+        break;
+    }
+}

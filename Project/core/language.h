@@ -1,0 +1,23 @@
+#pragma once
+// The language step (module lng): setLanguage writes the fixed texts of the calculator,
+// the cash window, the preview and the settings dialog in the language of UiLanguage
+// (0 English, 1 Russian; any other value changes nothing) and chooses the help file.
+// A window that does not exist yet is created hidden, with its own load steps, first.
+struct AppContext;
+class Calc;
+
+void setLanguage(AppContext& ctx);
+
+// The calculator's table (core/texts.h) written into the window.
+void englishCalc(AppContext& ctx);
+void russianCalc(AppContext& ctx);
+
+// The other windows' tables (their texts come with those windows).
+void englishOptions(AppContext& ctx);
+void russianOptions(AppContext& ctx);
+void englishCash(AppContext& ctx);
+void russianCash(AppContext& ctx);
+void englishPreview(AppContext& ctx);
+void russianPreview(AppContext& ctx);
+void cashDollarLabels(AppContext& ctx);
+void cashPoundLabels(AppContext& ctx);

@@ -1,0 +1,12 @@
+#pragma once
+// skinError: the message shown when a look cannot be applied (English only). The skin
+// loader passes the error it caught; the start-up, which has none pending, passes nothing.
+#include <QString>
+
+struct AppContext;
+
+// "Skin cannot be loaded", a carriage return, "Error: ", the number, three blanks, the description.
+QString skinErrorText(int number, const QString& description);
+
+// Restores the default pointer, then shows the critical box "Tallimo - Skin Error".
+void skinError(AppContext& ctx, int number = 0, const QString& description = {});
