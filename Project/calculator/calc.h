@@ -94,6 +94,23 @@ public:
 private:
     void setupLoad();
 public:
+    // The load event: loadTwo, then the first show with the lock-key light and the hot-key poll.
+    void Form_Load();
+    void loadTwo();
+    // The close (unload) event. Only hides while the cash window is shown; otherwise writes
+    // every setting, closes the other windows and ends the program (programEnded).
+    void shutDown(bool& cancel);
+    // Logout or SIGTERM: the same shut-down, with the writes even while the cash window is shown.
+    void endSession();
+    bool isShuttingDown() const { return shutDownRunning_ || shutDownDone_; }
+signals:
+    void programEnded();
+protected:
+    void closeEvent(QCloseEvent* event) override;
+private:
+    bool shutDownRunning_ = false;
+    bool shutDownDone_ = false;
+public:
 
 
     // ---- text areas ----

@@ -31,6 +31,8 @@ struct AppContext {
 
     // "Beside the program": TL.INI, Skins/, the help files.
     QString programDir;
+    // The application's help file, chosen by the language step (F1 opens it).
+    QString HelpFile;
 
     // Services (not owned; main() and the tests set them).
     platform::Dialogs* dialogs = nullptr;
