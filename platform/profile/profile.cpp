@@ -1,6 +1,225 @@
 #include "platform/profile/profile.h"
-// Placeholder: implemented with the foundation.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+#include <QStringDecoder>
+
 namespace platform {
-QString profileRead(const QString&, const QString&, const QString&, const QString& fallback) { return fallback; }
-bool profileWrite(const QString&, const QString&, const QString&, const QString&) { return false; }
+namespace {
+
+// Windows-1251, 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F in order.
+constexpr char16_t kCp1251High[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+QString fromCp1251(QByteArrayView bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (char c : bytes) {
+        auto b = static_cast<unsigned char>(c);
+        *d++ = b < 0x80 ? QChar(b) : b >= 0xC0 ? QChar(char16_t(0x0410 + (b - 0xC0))) : QChar(kCp1251High[b - 0x80]);
+    }
+    return out;
+}
+
+bool isAscii(QByteArrayView bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+QString decode(QByteArrayView bytes) {
+    if (isAscii(bytes)) return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? fromCp1251(bytes) : text;
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QStringView trimBlanks(QStringView s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return s.mid(b, e - b);
+}
+
+QString cut(QString s) {
+    if (s.size() > kProfileValueMax) {
+        qsizetype n = kProfileValueMax;
+        if (s[n - 1].isHighSurrogate()) --n; // never leave half a character
+        s.truncate(n);
+    }
+    return s;
+}
+
+// One line of a profile file, classified. A header without "]" and a line without "="
+// are neither; ";" starts a comment.
+struct Parsed {
+    enum Kind { Other, Section, Key } kind = Other;
+    QString name;  // section or key name, trimmed
+    QString value; // key lines: the text after "=", trimmed
+};
+
+Parsed parseLine(QByteArrayView raw) {
+    // The platform's reader works on C strings: a NUL ends the line's text.
+    if (qsizetype nul = raw.indexOf('\0'); nul >= 0) raw = raw.first(nul);
+    Parsed p;
+    QString text = decode(raw);
+    QStringView line = trimBlanks(text);
+    if (line.isEmpty() || line.front() == u';') return p;
+    if (line.front() == u'[') {
+        qsizetype close = line.lastIndexOf(u']');
+        if (close > 0) {
+            p.kind = Parsed::Section;
+            p.name = trimBlanks(line.mid(1, close - 1)).toString();
+        }
+        return p;
+    }
+    qsizetype eq = line.indexOf(u'=');
+    if (eq < 0) return p;
+    p.kind = Parsed::Key;
+    p.name = trimBlanks(line.first(eq)).toString();
+    p.value = trimBlanks(line.mid(eq + 1)).toString();
+    return p;
+}
+
+// Lines without their ends; LF or CR LF end a line, the last line may lack one.
+QList<QByteArrayView> splitLines(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        qsizetype eol = bytes.indexOf('\n', pos);
+        qsizetype end = eol < 0 ? bytes.size() : eol;
+        QByteArrayView line = bytes.sliced(pos, end - pos);
+        if (line.endsWith('\r')) line.chop(1);
+        lines.append(line);
+        pos = eol < 0 ? bytes.size() : eol + 1;
+    }
+    return lines;
+}
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Where a section sits in the lines: its header, and one past its last line.
+struct SectionSpan {
+    qsizetype header = -1;
+    qsizetype end = -1;
+};
+
+SectionSpan findSection(const QList<QByteArrayView>& lines, const QString& section) {
+    SectionSpan span;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // Header lines are few and short: only lines starting with "[" are decoded.
+        QByteArrayView t = lines[i].trimmed();
+        if (!t.startsWith('[')) continue;
+        Parsed p = parseLine(lines[i]);
+        if (p.kind != Parsed::Section) continue;
+        if (span.header >= 0) {
+            span.end = i;
+            return span;
+        }
+        if (sameName(p.name, section)) span.header = i;
+    }
+    if (span.header >= 0) span.end = lines.size();
+    return span;
+}
+
+QString stripQuotes(QString v) {
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+QString flattenLines(QString s) {
+    s.replace(u'\r', u' ');
+    s.replace(u'\n', u' ');
+    return s;
+}
+
+} // namespace
+
+QString profileDecodeLine(const QByteArray& bytes) { return decode(bytes); }
+
+QString profileRead(const QString& file, const QString& section, const QString& key, const QString& fallback) {
+    QString def = fallback;
+    while (!def.isEmpty() && isBlank(def.back())) def.chop(1);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return cut(def);
+    const QByteArray bytes = f.readAll();
+    const QList<QByteArrayView> lines = splitLines(bytes);
+    SectionSpan span = findSection(lines, section);
+    for (qsizetype i = span.header + 1; span.header >= 0 && i < span.end; ++i) {
+        Parsed p = parseLine(lines[i]);
+        if (p.kind == Parsed::Key && sameName(p.name, key)) return cut(stripQuotes(p.value));
+    }
+    return cut(def);
+}
+
+bool profileWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
+    QByteArray old;
+    {
+        QFile f(file);
+        if (f.exists() && !f.open(QIODevice::ReadOnly)) return false;
+        if (f.isOpen()) old = f.readAll();
+    }
+    const QList<QByteArrayView> lines = splitLines(old);
+    const QString sectionName = flattenLines(section);
+    const QString keyName = flattenLines(key);
+    const QByteArray keyLine = (keyName + u'=' + flattenLines(value)).toUtf8();
+
+    QList<QByteArray> out;
+    out.reserve(lines.size() + 3);
+    for (QByteArrayView l : lines) out.append(l.toByteArray());
+
+    SectionSpan span = findSection(lines, sectionName);
+    if (span.header < 0) {
+        if (!out.isEmpty() && !out.back().trimmed().isEmpty()) out.append(QByteArray());
+        out.append(('[' + sectionName + ']').toUtf8());
+        out.append(keyLine);
+    } else {
+        qsizetype at = -1;
+        for (qsizetype i = span.header + 1; i < span.end && at < 0; ++i) {
+            Parsed p = parseLine(lines[i]);
+            if (p.kind == Parsed::Key && sameName(p.name, keyName)) at = i;
+        }
+        if (at >= 0) {
+            // Keep the file's own spelling of the key.
+            out[at] = (parseLine(lines[at]).name + u'=' + flattenLines(value)).toUtf8();
+        } else {
+            qsizetype insert = span.end;
+            while (insert > span.header + 1 && lines[insert - 1].trimmed().isEmpty()) --insert;
+            out.insert(insert, keyLine);
+        }
+    }
+
+    QByteArray bytes;
+    qsizetype total = 0;
+    for (const QByteArray& l : out) total += l.size() + 2;
+    bytes.reserve(total);
+    for (const QByteArray& l : out) {
+        bytes += l;
+        bytes += "\r\n";
+    }
+
+    const QFileInfo info(file);
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    QSaveFile save(file);
+    if (!save.open(QIODevice::WriteOnly)) return false;
+    // Qt 6.4's commit() renames the temporary file even when flushing it failed, so
+    // the flush is checked here: a full disk must not replace TL.INI by a cut copy.
+    if (save.write(bytes) != bytes.size() || !save.flush()) {
+        save.cancelWriting();
+        return false;
+    }
+    return save.commit();
+}
+
 } // namespace platform

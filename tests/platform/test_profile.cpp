@@ -1,0 +1,175 @@
+#include "platform/profile/profile.h"
+#include "platform/registry_fault.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+using testing_support::TestEnv;
+
+class ProfileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void read_data();
+    void read();
+    void readMissingFile();
+    void write_data();
+    void write();
+    void writeCreatesFileAndFolder();
+    void writeRoundTripsCyrillic();
+    void failedWriteKeepsOldFile();
+};
+
+void ProfileTest::read_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray basic = "; comment\r\n[Skin]\r\nPath = C:\\Skins\\Blue  \r\nEmpty=\r\n[Memo]\r\nChoice=3\r\n";
+    QTest::newRow("plain") << basic << "Memo" << "Choice" << "1" << "3";
+    QTest::newRow("names ignore case") << basic << "sKIN" << "PATH" << "" << "C:\\Skins\\Blue";
+    QTest::newRow("present empty is not the default") << basic << "Skin" << "Empty" << "x" << "";
+    QTest::newRow("missing key") << basic << "Skin" << "Nope" << "dflt" << "dflt";
+    QTest::newRow("missing section") << basic << "Cash" << "Top" << "0" << "0";
+    QTest::newRow("default loses trailing blanks") << basic << "Cash" << "Top" << "  a b  " << "  a b";
+    QTest::newRow("comment is no key") << QByteArray("[A]\n;k=5\n") << "A" << ";k" << "d" << "d";
+    QTest::newRow("one pair of quotes") << QByteArray("[A]\nk= \" x \" \n") << "A" << "k" << "" << " x ";
+    QTest::newRow("single quotes") << QByteArray("[A]\nk='x'\n") << "A" << "k" << "" << "x";
+    QTest::newRow("only one pair stripped") << QByteArray("[A]\nk=\"\"x\"\"\n") << "A" << "k" << "" << "\"x\"";
+    QTest::newRow("unmatched quote kept") << QByteArray("[A]\nk=\"x\n") << "A" << "k" << "" << "\"x";
+    QTest::newRow("value keeps inner =") << QByteArray("[A]\nk=a=b\n") << "A" << "k" << "" << "a=b";
+    QTest::newRow("first key wins") << QByteArray("[A]\nk=1\nK=2\n") << "A" << "k" << "" << "1";
+    QTest::newRow("only the first section is searched")
+        << QByteArray("[A]\nx=1\n[B]\n[a]\nk=2\n") << "A" << "k" << "d" << "d";
+    QTest::newRow("first of duplicate sections")
+        << QByteArray("[A]\nk=1\n[a]\nk=2\n") << "a" << "k" << "" << "1";
+    QTest::newRow("LF only, no final newline") << QByteArray("[A]\nk=1\nj=2") << "A" << "j" << "" << "2";
+    QTest::newRow("header without ] is no section")
+        << QByteArray("[A]\nk=1\n[B\nj=2\n") << "B" << "j" << "d" << "d";
+    QTest::newRow("keys after a broken header stay in the section before")
+        << QByteArray("[A]\nk=1\n[B\nj=2\n") << "A" << "j" << "d" << "2";
+    QTest::newRow("blanks around the header name") << QByteArray("  [ A ]  \nk=1\n") << "A" << "k" << "" << "1";
+    QTest::newRow("NUL ends the line") << QByteArray("[A]\nk=ab\0cd\nj=2\n", 17) << "A" << "k" << "" << "ab";
+    QTest::newRow("NUL line does not hide the next") << QByteArray("[A]\n\0\0\0\nj=2\n", 13) << "A" << "j" << "" << "2";
+    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF[A]\nk=1\n") << "A" << "k" << "" << "1";
+    QTest::newRow("Windows-1251 key")
+        << QByteArray("[Animation]\r\n\xD1heck=500\r\n") << "Animation" << QString::fromUtf8("Сheck") << "10000" << "500";
+    QTest::newRow("Latin C is another key")
+        << QByteArray("[Animation]\r\n\xD1heck=500\r\n") << "Animation" << "Check" << "10000" << "10000";
+    QTest::newRow("Windows-1251 value") << QByteArray("[A]\nk=\xD0\xF3\xE1.\n") << "A" << "k" << "" << QString::fromUtf8("Руб.");
+    QTest::newRow("UTF-8 value") << QByteArray("[A]\nk=Руб.\n") << "A" << "k" << "" << QString::fromUtf8("Руб.");
+    QTest::newRow("Cyrillic names ignore case")
+        << QByteArray("[Раздел]\nКлюч=1\n") << QString::fromUtf8("РАЗДЕЛ") << QString::fromUtf8("ключ") << "" << "1";
+
+    const QByteArray longValue(300, 'v');
+    QTest::newRow("value cut to 254") << "[A]\nk=" + longValue + "\n" << "A" << "k" << "" << QString(254, u'v');
+    QTest::newRow("default cut to 254") << QByteArray() << "A" << "k" << QString(300, u'd') << QString(254, u'd');
+    QTest::newRow("cut after the quotes go")
+        << "[A]\nk=\"" + longValue + "\"\n" << "A" << "k" << "" << QString(254, u'v');
+    const QByteArray huge(200000, 'x');
+    QTest::newRow("very long lines") << "[A]\n" + huge + "\nk=" + huge + "\nj=1" << "A" << "j" << "" << "1";
+}
+
+void ProfileTest::read() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, fallback);
+    QFETCH(QString, expected);
+    TestEnv env;
+    const QString path = env.writeFile("x.ini", file);
+    QCOMPARE(platform::profileRead(path, section, key, fallback), expected);
+}
+
+void ProfileTest::readMissingFile() {
+    TestEnv env;
+    QCOMPARE(platform::profileRead(env.root() + "/none.ini", "A", "k", "d  "), QString("d"));
+    // A folder of that name is no file either.
+    QCOMPARE(platform::profileRead(env.root(), "A", "k", "d"), QString("d"));
+}
+
+void ProfileTest::write_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray file = "; top\r\n[Memo]\r\nChoice=1\r\n; keep me\r\nMemo1=5\r\n\r\n[Skin]\r\nPath=\r\n";
+    QTest::newRow("replace in place, keep the rest")
+        << file << "memo" << "CHOICE" << "4"
+        << QByteArray("; top\r\n[Memo]\r\nChoice=4\r\n; keep me\r\nMemo1=5\r\n\r\n[Skin]\r\nPath=\r\n");
+    QTest::newRow("new key at the end of its section")
+        << file << "Memo" << "Memo2" << "7"
+        << QByteArray("; top\r\n[Memo]\r\nChoice=1\r\n; keep me\r\nMemo1=5\r\nMemo2=7\r\n\r\n[Skin]\r\nPath=\r\n");
+    QTest::newRow("new section at the end")
+        << file << "Cash" << "Top" << "120"
+        << QByteArray("; top\r\n[Memo]\r\nChoice=1\r\n; keep me\r\nMemo1=5\r\n\r\n[Skin]\r\nPath=\r\n\r\n[Cash]\r\nTop=120\r\n");
+    QTest::newRow("CR and LF become blanks")
+        << QByteArray("[A]\r\n") << "A" << "k" << "a\r\nb\nc\rd" << QByteArray("[A]\r\nk=a  b c d\r\n");
+    QTest::newRow("LF file gets CR LF, no final newline mended")
+        << QByteArray("[A]\nk=1\nj=2") << "A" << "j" << "3" << QByteArray("[A]\r\nk=1\r\nj=3\r\n");
+    QTest::newRow("only the first duplicate changes")
+        << QByteArray("[A]\r\nk=1\r\nk=2\r\n") << "A" << "k" << "9" << QByteArray("[A]\r\nk=9\r\nk=2\r\n");
+    QTest::newRow("other lines keep their bytes")
+        << QByteArray("[Animation]\r\n\xD1heck=500\r\nVisible=0\r\n") << "Animation" << "Visible" << "1"
+        << QByteArray("[Animation]\r\n\xD1heck=500\r\nVisible=1\r\n");
+    QTest::newRow("replacing a Windows-1251 key writes UTF-8")
+        << QByteArray("[Animation]\r\n\xD1heck=500\r\n") << "Animation" << QString::fromUtf8("сHECK") << "9"
+        << QByteArray("[Animation]\r\nСheck=9\r\n");
+    QTest::newRow("empty value") << QByteArray("[Skin]\r\nPath=C:\\x\r\n") << "Skin" << "Path" << ""
+                                 << QByteArray("[Skin]\r\nPath=\r\n");
+    QTest::newRow("key in a section without keys")
+        << QByteArray("[A]\r\n\r\n[B]\r\n") << "A" << "k" << "1" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\n");
+}
+
+void ProfileTest::write() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    TestEnv env;
+    const QString path = env.writeFile("x.ini", before);
+    QVERIFY(platform::profileWrite(path, section, key, value));
+    QCOMPARE(TestEnv::readFile(path), after);
+}
+
+void ProfileTest::writeCreatesFileAndFolder() {
+    TestEnv env;
+    const QString path = env.root() + "/new/folder/TL.INI";
+    QVERIFY(platform::profileWrite(path, "Memo", "Choice", "2"));
+    QVERIFY(platform::profileWrite(path, "Skin", "Path", ""));
+    QCOMPARE(TestEnv::readFile(path), QByteArray("[Memo]\r\nChoice=2\r\n\r\n[Skin]\r\nPath=\r\n"));
+    QCOMPARE(platform::profileRead(path, "memo", "choice", "1"), QString("2"));
+    QCOMPARE(platform::profileRead(path, "Skin", "Path", "x"), QString(""));
+}
+
+void ProfileTest::writeRoundTripsCyrillic() {
+    TestEnv env;
+    const QString path = env.writeFile("x.ini", "[A]\r\nold=\xD0\xF3\xE1\r\n"); // a Windows-1251 line
+    const QString text = QString::fromUtf8("1 234,56 руб. 00 коп.");
+    QVERIFY(platform::profileWrite(path, "A", "new", text));
+    QCOMPARE(platform::profileRead(path, "A", "new", ""), text);
+    QCOMPARE(platform::profileRead(path, "A", "old", ""), QString::fromUtf8("Руб"));
+}
+
+void ProfileTest::failedWriteKeepsOldFile() {
+    TestEnv env;
+    const QByteArray before = "[Memo]\r\nChoice=3\r\n";
+    const QString path = env.writeFile("x.ini", before);
+    {
+        testing_support::FailFileWrites full;
+        QVERIFY(!platform::profileWrite(path, "Memo", "Choice", "4"));
+    }
+    QCOMPARE(TestEnv::readFile(path), before);
+    QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList{"x.ini"});
+    // A folder that cannot exist: the write fails, the read still gives defaults.
+    const QString blocked = env.root() + "/x.ini/TL.INI";
+    QVERIFY(!platform::profileWrite(blocked, "Memo", "Choice", "4"));
+    QCOMPARE(platform::profileRead(blocked, "Memo", "Choice", "1"), QString("1"));
+}
+
+QTEST_GUILESS_MAIN(ProfileTest)
+#include "test_profile.moc"
