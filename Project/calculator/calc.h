@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QLabel;
 class QListWidget;
 class QTimer;
@@ -32,7 +34,91 @@ public:
     // ---- clipboard, menus, memory (calc_clipboard.cpp, calc_menus.cpp, calc_memory.cpp) ----
 private:
     void setupMenus();
+    void setupMemoryMenus();
+    void prepareMemoMenu();
+    void memorySelectByMenu(int n);
 public:
+    // The number the display shows, read by the user's locale.
+    double panelNumber() const;
+    // The number the memory display shows, read likewise.
+    double panelMemoNumber() const;
+
+    // Clipboard: each copy empties the clipboard, then puts one plain text on it.
+    void copyPanelNumber();
+    void copyPanelCurrency();
+    void copyPanelWords();
+    void copyTapeNumber();
+    void copyTapeCurrency();
+    void copyTapeWords();
+    // The amount in words in the WordsCopyFormat layout; amount is cut or rounded in place.
+    void copyWords(double& amount);
+    void pasteNumber();
+    // Whether the clipboard holds a number worth offering Paste for.
+    bool pasteEnabled() const;
+
+    // Events of the display, the words line and the memory display.
+    void panel_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
+    void text_vemt_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void text_vemt_Click();
+    void text_vemt_DblClick();
+    void panelMemo_MouseMove(Qt::MouseButtons buttons);
+    void panelMemo_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
+    void panelMemo_DblClick();
+    // Prepares mnuPanel (memory submenu, register marks, recall captions, Paste) and pops
+    // it up; fromWords shows only the three copy entries.
+    void showPanelMenu(const QPoint& globalPos, bool fromWords = false);
+
+    // Window menu commands (mnuForm is built and shown with the window behaviour).
+    void mnuClose_Click();
+    void mnuMinimized_Click();
+    void mnuRestore_Click();
+
+    // Memory registers (the bank is context().memory).
+    void memoryLoad();
+    void memorySave();
+    void memoryShow();
+    void memoryRecall(double value);
+    void memoryClear();
+    void memoryAdd(double value);
+    void memorySubtract(double value);
+    void memoryMultiply(double value);
+    void memoryDivide(double value);
+    void memoryCopyNumber();
+    void memoryCopyCurrency();
+    void memoryCopyWords();
+    // Release on selector n (picM1..picM4): select, repaint every key.
+    void memorySelect(int n);
+    // Alt+1..Alt+4: selector n shows picture 4, then select.
+    void memorySelectByKeyboard(int n);
+    // The memory display's tool tip: its number in words (also after the options change).
+    void updateMemoTip();
+
+    // The display's menu and its memory submenu.
+    QMenu* mnuPanel = nullptr;
+    QMenu* mnuPanelMemo = nullptr;
+    QAction* mnuSep6 = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuCopyText = nullptr;
+    QAction* mnuCopyVemt = nullptr;
+    QAction* mnuSep1 = nullptr;
+    QAction* mnuPast = nullptr;
+    QAction* mnuMemoClear = nullptr;
+    QMenu* mnuMemoRegistr = nullptr;
+    QAction *mnuMemoReg1 = nullptr, *mnuMemoReg2 = nullptr, *mnuMemoReg3 = nullptr, *mnuMemoReg4 = nullptr;
+    QMenu* mnuMemoOperation = nullptr;
+    QAction *mnuMemoOperationPlus = nullptr, *mnuMemoOperationMinus = nullptr;
+    QAction *mnuMemoOperationUmn = nullptr, *mnuMemoOperationDel = nullptr;
+    QMenu* mnuMemoTakeNumber = nullptr;
+    QAction *mnuMemoRecall1 = nullptr, *mnuMemoRecall2 = nullptr, *mnuMemoRecall3 = nullptr;
+    QAction* mnuMemoRecall4 = nullptr;
+    // The memory display's menu.
+    QMenu* mnuMemo = nullptr;
+    QAction *mnuMemoCopyAsNumber = nullptr, *mnuMemoCopyAsCurrency = nullptr, *mnuMemoCopyAsText = nullptr;
+    // The tape menu's memory submenu (mnuListMemoOperation) entries.
+    QAction *mnuListMemoOperationPlus = nullptr, *mnuListMemoOperationMinus = nullptr;
+    QAction *mnuListMemoOperationUm = nullptr, *mnuListMemoOperationDel = nullptr;
+    // Entries of the window menu mnuForm.
+    QAction *mnuClose = nullptr, *mnuMinimized = nullptr, *mnuRestore = nullptr;
 
 
     // ---- picture keys (calc_keys.cpp) ----
