@@ -9,7 +9,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <vector>
+#include <memory>
 
+class Engine;
+class EngineView;
+class Tape;
+class TapeListWidget;
+enum class TapeMarker : std::uint8_t;
+struct CalcState;
 class QAction;
 class QMenu;
 class QLabel;
@@ -28,7 +35,77 @@ public:
     // ---- display, words line and tape (calc_display.cpp, calc_tape.cpp) ----
 private:
     void setupDisplay();
+    void setupTape();
+    void checkKznMenu();
+    void showTapeMenu(const QPoint& globalPos);
+    void tapeMouseMoved();
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<EngineView> engineView_;
+    TapeListWidget* tapeList_ = nullptr;
+
 public:
+    // The engine's state and the tape model; the widgets only show them.
+    Engine& engine() { return *engine_; }
+    CalcState& calcState();
+    Tape& tape();
+
+    // Keypad: set calcState().KeyCode, then key_w(); key_w(code) does both.
+    void key_w();
+    void key_w(int keyCode);
+    void chet_vemta();
+    void prov_vemta();
+    void okrug();
+    void Obnul();
+    void OpredPanel();
+    void OpredPanelCounter();
+    void Panel_Plus_Minus();
+    void kpr_Clicked();
+    // Callers hand code 13 to key_w first, then call the step.
+    void reciprocalStep();
+    void squareStep();
+    void squareRootStep();
+    // Applies AppSettings::DecimalPlaces to the entry, the registers, the display and the words.
+    void PicKzn_Clicked();
+    // Ticks the entry of DecimalPlaces and pops mnuKzn up at globalPos.
+    void showKznMenu(const QPoint& globalPos);
+    void UpdateTextVemt();
+    void takeNumber(double value);
+    // A marker line ("Beginning", "Clear the stack", ...) in the language of UiLanguage.
+    void writeMarkerLine(TapeMarker marker);
+
+    // Tape (tapeText is engine().tapeText)
+    void OpredVrem();
+    void OpredVremWithZnachenie(double& Znachenie);
+    void list_left();
+    void list_leftWithZnachenie(double& Znachenie);
+    void list_left_proc();
+    void moveKeyList();
+    void moveUndoRedo();
+    void alignList();
+    void clearList();
+    void takeTapeNumber();
+    // The selected tape line without blanks when it is a number line, else "".
+    QString selectedTapeNumber() const;
+
+    // Decimal places menu (entries in the order of DecimalPlaces 6, 0..5).
+    QMenu* mnuKzn = nullptr;
+    QAction* mnuFloat = nullptr;
+    QAction* mnu0 = nullptr;
+    QAction* mnu00 = nullptr;
+    QAction* mnu000 = nullptr;
+    QAction* mnu0000 = nullptr;
+    QAction* mnu00000 = nullptr;
+    QAction* mnu000000 = nullptr;
+
+    // The tape's right-button menu. Copy, report and memory entries are wired by their areas.
+    QMenu* mnuList = nullptr;
+    QAction* mnuListPast = nullptr;
+    QAction* mnuListCopy = nullptr;
+    QAction* mnuListCopyText = nullptr;
+    QAction* mnuListCopyVemt = nullptr;
+    QAction* mnuListRep = nullptr;
+    QAction* mnuListClear = nullptr;
+    QMenu* mnuListMemoOperation = nullptr;
 
 
     // ---- clipboard, menus, memory (calc_clipboard.cpp, calc_menus.cpp, calc_memory.cpp) ----

@@ -1,5 +1,99 @@
 #include "calculator/calc.h"
 
+#include "calculator/engine.h"
 #include "core/app_context.h"
 
-void Calc::setupDisplay() {}
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+class CalcEngineView final : public EngineView {
+public:
+    explicit CalcEngineView(Calc& calc) : calc_(calc) {}
+    void showDisplay(const QString& text) override { calc_.panel->setText(text); }
+    void showWords(const QString& words) override
+    {
+        calc_.text_vemt->setText(words);
+        calc_.panel->setToolTip(words);
+    }
+
+private:
+    Calc& calc_;
+};
+
+} // namespace
+
+void Calc::setupDisplay()
+{
+    engineView_ = std::make_unique<CalcEngineView>(*this);
+    engine_->setView(engineView_.get());
+
+    // The decimal places menu; each entry's data is its DecimalPlaces.
+    mnuKzn = new QMenu(this);
+    auto entry = [this](const QString& caption, int places) {
+        QAction* a = mnuKzn->addAction(caption);
+        a->setCheckable(true);
+        a->setData(places);
+        connect(a, &QAction::triggered, this, [this, places] {
+            ctx_.settings.DecimalPlaces = static_cast<std::uint8_t>(places);
+            PicKzn_Clicked();
+        });
+        return a;
+    };
+    mnuFloat = entry(QStringLiteral("Float"), FloatPlaces);
+    mnuKzn->addSeparator();
+    mnu0 = entry(QStringLiteral("0."), 0);
+    mnu00 = entry(QStringLiteral("0.0"), 1);
+    mnu000 = entry(QStringLiteral("0.00"), 2);
+    mnu0000 = entry(QStringLiteral("0.000"), 3);
+    mnu00000 = entry(QStringLiteral("0.000 0"), 4);
+    mnu000000 = entry(QStringLiteral("0.000 00"), 5);
+}
+
+CalcState& Calc::calcState() { return engine_->state(); }
+Tape& Calc::tape() { return engine_->tape(); }
+
+void Calc::key_w() { engine_->key_w(); }
+void Calc::key_w(int keyCode)
+{
+    engine_->state().KeyCode = static_cast<std::uint8_t>(keyCode);
+    engine_->key_w();
+}
+void Calc::chet_vemta() { engine_->chet_vemta(); }
+void Calc::prov_vemta() { engine_->prov_vemta(); }
+void Calc::okrug() { engine_->okrug(); }
+void Calc::Obnul() { engine_->Obnul(); }
+void Calc::OpredPanel() { engine_->OpredPanel(); }
+void Calc::OpredPanelCounter() { engine_->OpredPanelCounter(); }
+void Calc::Panel_Plus_Minus() { engine_->Panel_Plus_Minus(); }
+void Calc::kpr_Clicked() { engine_->kpr_Clicked(); }
+void Calc::reciprocalStep() { engine_->reciprocalStep(); }
+void Calc::squareStep() { engine_->squareStep(); }
+void Calc::squareRootStep() { engine_->squareRootStep(); }
+void Calc::UpdateTextVemt() { engine_->UpdateTextVemt(); }
+void Calc::takeNumber(double value) { engine_->takeNumber(value); }
+void Calc::writeMarkerLine(TapeMarker marker) { engine_->writeMarker(marker, false); }
+
+void Calc::PicKzn_Clicked()
+{
+    if (PicKzn) PicKzn->showState(1);
+    engine_->roundEntryToPlaces();
+    ctx_.memory.roundAll(ctx_.settings.DecimalPlaces);
+    engine_->OpredPanel();
+    memoryShow();
+    engine_->UpdateTextVemt();
+}
+
+void Calc::checkKznMenu()
+{
+    for (QAction* a : {mnuFloat, mnu0, mnu00, mnu000, mnu0000, mnu00000, mnu000000})
+        a->setChecked(a->data().toInt() == ctx_.settings.DecimalPlaces);
+}
+
+void Calc::showKznMenu(const QPoint& globalPos)
+{
+    checkKznMenu();
+    mnuKzn->popup(globalPos);
+}

@@ -1,3 +1,81 @@
 #include "calculator/calc.h"
 
+#include "calculator/engine.h"
+#include "calculator/tape_list_widget.h"
 #include "core/app_context.h"
+
+#include <QMenu>
+
+void Calc::setupTape()
+{
+    connect(tapeList_, &TapeListWidget::doubleClicked, this, [this] { takeTapeNumber(); });
+    connect(tapeList_, &TapeListWidget::rightReleased, this, [this](const QPoint& pos) { showTapeMenu(pos); });
+    connect(tapeList_, &TapeListWidget::pointerMoved, this, [this] { tapeMouseMoved(); });
+    // The keyboard keeps driving the calculator: the tape never keeps the focus.
+    connect(tapeList_, &TapeListWidget::focusGained, this, [this] { setFocus(Qt::OtherFocusReason); });
+
+    mnuList = new QMenu(this);
+    mnuListPast = mnuList->addAction(QStringLiteral("R&ecall number"));
+    mnuList->addSeparator();
+    mnuListCopy = mnuList->addAction(QStringLiteral("&Copy as Number"));
+    mnuListCopyText = mnuList->addAction(QStringLiteral("Copy as C&urrency"));
+    mnuListCopyVemt = mnuList->addAction(QStringLiteral("Copy as &Text"));
+    mnuList->addSeparator();
+    mnuListRep = mnuList->addAction(QStringLiteral("C&reate report"));
+    mnuListRep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuListRep->setShortcutContext(Qt::WidgetShortcut); // shown only; the keyboard map acts
+    mnuListClear = mnuList->addAction(QStringLiteral("Clear &list"));
+    mnuListClear->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuListClear->setShortcutContext(Qt::WidgetShortcut);
+    mnuList->addSeparator();
+    mnuListMemoOperation = mnuList->addMenu(QStringLiteral("&Memory operation"));
+    connect(mnuListPast, &QAction::triggered, this, [this] { takeTapeNumber(); });
+    connect(mnuListClear, &QAction::triggered, this, [this] { clearList(); });
+}
+
+void Calc::tapeMouseMoved()
+{
+    ctx_.keys.KeyEffectId = 0;
+    offAllPicturesEffect();
+}
+
+void Calc::showTapeMenu(const QPoint& globalPos)
+{
+    const Tape& t = engine_->tape();
+    mnuListRep->setEnabled(t.count() > 2);
+    mnuListClear->setEnabled(t.count() > 1);
+    const bool number = t.selected() >= 0 && t.kind(t.selected()) == TapeLineKind::Number;
+    for (QAction* a : {mnuListPast, mnuListCopy, mnuListCopyText, mnuListCopyVemt})
+        a->setEnabled(number);
+    mnuListMemoOperation->setEnabled(number);
+    mnuList->popup(globalPos);
+}
+
+QString Calc::selectedTapeNumber() const
+{
+    const Tape& t = engine_->tape();
+    const int i = t.selected();
+    if (i < 0 || t.kind(i) != TapeLineKind::Number) return {};
+    return t.text(i).trimmed();
+}
+
+void Calc::OpredVrem() { engine_->OpredVrem(); }
+void Calc::OpredVremWithZnachenie(double& Znachenie) { engine_->OpredVremWithZnachenie(Znachenie); }
+void Calc::list_left() { engine_->list_left(); }
+void Calc::list_leftWithZnachenie(double& Znachenie) { engine_->list_leftWithZnachenie(Znachenie); }
+void Calc::list_left_proc() { engine_->list_left_proc(); }
+void Calc::moveKeyList() { engine_->moveKeyList(); }
+void Calc::moveUndoRedo() { engine_->moveUndoRedo(); }
+void Calc::alignList() { engine_->alignList(); }
+
+void Calc::clearList()
+{
+    engine_->clearList();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Calc::takeTapeNumber()
+{
+    engine_->takeTapeNumber();
+    setFocus(Qt::OtherFocusReason);
+}

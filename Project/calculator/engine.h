@@ -1,0 +1,110 @@
+#pragma once
+// Engine: the keypad state machine and the display, words line and tape it writes.
+//   key code -> key_w -> CalcState -> display text, words text (through VemtObject), Tape
+// The window shows display() in panel and words() in text_vemt (EngineView); the tape
+// tells its own view. Everything here runs without widgets, so tests drive it directly.
+#include "calculator/calc_state.h"
+#include "calculator/tape.h"
+#include "platform/vb/number_text.h"
+
+#include <QString>
+
+struct AppSettings;
+struct SkinLook;
+class VemtObject;
+
+// Windows virtual-key codes that the engine and the tape take.
+namespace vk {
+constexpr int Back = 8, Return = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
+              Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46, Key0 = 48, Numpad0 = 96, Multiply = 106,
+              Add = 107, Subtract = 109, Decimal = 110, Divide = 111, OemPlus = 187, OemMinus = 189,
+              OemPeriod = 190, Oem2 = 191, Oem5 = 220;
+}
+
+class EngineView {
+public:
+    virtual ~EngineView() = default;
+    virtual void showDisplay(const QString& text) = 0;
+    virtual void showWords(const QString& words) = 0; // the words line and the display's tool tip
+};
+
+class Engine {
+public:
+    // vemt may be null or not created: the words line is then empty.
+    Engine(const AppSettings& settings, const SkinLook& look, const VemtObject* vemt);
+
+    void setView(EngineView* view) { view_ = view; }
+    CalcState& state() { return st_; }
+    const CalcState& state() const { return st_; }
+    Tape& tape() { return tape_; }
+    const Tape& tape() const { return tape_; }
+    const QString& display() const { return display_; }
+    const QString& words() const { return words_; }
+    // The user's separators; the decimal one follows CalcState::DecimalSep.
+    void setNumberFormat(const vb::NumberFormat& format) { format_ = format; }
+    vb::NumberFormat numberFormat() const;
+
+    // The value of a text in the user's format; NaN when it is not a number.
+    double valueOf(QStringView text) const;
+    QString plain(double v) const;
+
+    void key_w();
+    void chet_vemta();
+    void prov_vemta();
+    void okrug();
+    void Obnul();
+    void OpredPanel();
+    void OpredPanelCounter();
+    void Panel_Plus_Minus();
+    void kpr_Clicked();
+    void reciprocalStep();
+    void squareStep();
+    void squareRootStep();
+    // The entry's part of applying DecimalPlaces: EntryText rounded to the places.
+    void roundEntryToPlaces();
+    void UpdateTextVemt();
+    // takeNumber in two halves, so that a paste can test the limit in between.
+    void showTakenNumber(double value); // display and EntryText
+    void finishTakenNumber();           // words line, PointTyped, FractionDigits, EntryState, LastKey
+    void takeNumber(double value);
+    void writeMarker(TapeMarker marker, bool select);
+
+    // Tape operations.
+    QString tapeText;
+    void OpredVrem();
+    void OpredVremWithZnachenie(const double& Znachenie);
+    void list_left();
+    void list_leftWithZnachenie(const double& Znachenie);
+    void list_left_proc();
+    void moveKeyList();
+    void moveUndoRedo();
+    void alignList();
+    void clearList();
+    void takeTapeNumber();
+    // A tape value written as the tape writes numbers.
+    QString tapeNumberText(double v) const;
+    // The display form of v (as takeNumber shows it).
+    QString displayText(double v) const;
+
+private:
+    int places() const; // 0..5, or 6 for FloatPlaces
+    bool floatPlaces() const;
+    int width() const;
+    int language() const;
+    void setDisplay(QString text);
+    void redraw();
+    void operatorLine(QStringView sign);
+    void rebuildEntry(double v);
+    void unaryEnd();
+    void resetAfterDivideByZero();
+
+    const AppSettings& settings_;
+    const SkinLook& look_;
+    const VemtObject* vemt_;
+    EngineView* view_ = nullptr;
+    CalcState st_;
+    Tape tape_;
+    vb::NumberFormat format_;
+    QString display_;
+    QString words_;
+};

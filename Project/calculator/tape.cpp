@@ -1,0 +1,184 @@
+#include "calculator/tape.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<QStringView, 8> kOperators = {u"=", u"+", u"-", u"*", u"/", u"1/x", u"x^2", u"SQR"};
+
+// English, then Russian, in the order of TapeMarker.
+constexpr std::array<QStringView, 4> kMarkersEn = {u"Beginning", u"Clear the stack", u"Clear the list", u"Error"};
+constexpr std::array<QStringView, 4> kMarkersRu = {u"Начало", u"Сброс", u"Очистка", u"Ошибка"};
+
+QStringView trimmedBlanks(QStringView t)
+{
+    while (!t.isEmpty() && t.front() == QLatin1Char(' ')) t = t.mid(1);
+    while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
+    return t;
+}
+
+QString padded(QStringView text, qsizetype length)
+{
+    if (text.size() >= length) return text.toString();
+    QString out(length - text.size(), QLatin1Char(' '));
+    out += text;
+    return out;
+}
+
+} // namespace
+
+bool Tape::isMarkerText(QStringView text)
+{
+    for (size_t i = 0; i < kMarkersEn.size(); ++i)
+        if (text == kMarkersEn[i] || text == kMarkersRu[i]) return true;
+    return false;
+}
+
+TapeLineKind Tape::kindOf(QStringView text)
+{
+    const QStringView t = trimmedBlanks(text);
+    for (QStringView op : kOperators)
+        if (t == op) return TapeLineKind::Operator;
+    if (isMarkerText(text)) return TapeLineKind::Marker;
+    if (!text.isEmpty() && text.back() == QLatin1Char('%')) return TapeLineKind::Percent;
+    if (t.isEmpty()) return TapeLineKind::Empty;
+    return TapeLineKind::Number;
+}
+
+QString Tape::markerText(TapeMarker marker, int language)
+{
+    const auto i = static_cast<size_t>(marker);
+    return (language == 0 ? kMarkersEn[i] : kMarkersRu[i]).toString();
+}
+
+QString Tape::numberLine(const QString& numberText, int width) { return padded(numberText, width + 1); }
+
+QString Tape::percentLine(const QString& numberText, int width)
+{
+    return padded(numberText, width + 1) + QStringLiteral(" %");
+}
+
+QString Tape::operatorLine(QStringView sign, int width)
+{
+    QString out(qMax(width, 0), QLatin1Char(' '));
+    out += sign;
+    return out;
+}
+
+QStringList Tape::lines() const
+{
+    QStringList out;
+    out.reserve(count());
+    for (const Line& l : lines_) out.append(l.text);
+    return out;
+}
+
+void Tape::select(int index)
+{
+    if (index < 0 || index >= count()) index = -1;
+    selected_ = index;
+    if (observer_) observer_->tapeSelected(index);
+}
+
+void Tape::append(QString text)
+{
+    const TapeLineKind k = kindOf(text);
+    lines_.push_back({std::move(text), k});
+    if (observer_) observer_->tapeAppended(count() - 1);
+}
+
+void Tape::appendNumber(const QString& numberText, int width)
+{
+    append(numberLine(numberText, width));
+    select(count() - 1);
+}
+
+void Tape::appendPercent(const QString& numberText, int width)
+{
+    append(percentLine(numberText, width));
+    select(count() - 1);
+}
+
+void Tape::appendOperator(QStringView sign, int width) { append(operatorLine(sign, width)); }
+
+void Tape::appendMarker(TapeMarker marker, int language, bool selectIt)
+{
+    append(markerText(marker, language));
+    if (selectIt) select(count() - 1);
+}
+
+void Tape::clear(int language)
+{
+    lines_.clear();
+    lines_.push_back({markerText(TapeMarker::ClearList, language), TapeLineKind::Marker});
+    selected_ = -1;
+    if (observer_) {
+        observer_->tapeReset();
+        observer_->tapeSelected(-1);
+    }
+}
+
+void Tape::align(int width)
+{
+    std::vector<Line> out;
+    out.reserve(lines_.size());
+    for (Line& l : lines_) {
+        const QStringView t = trimmedBlanks(l.text);
+        QString text;
+        if (isMarkerText(t)) {
+            text = t.toString();
+        } else if (t != u"=" && kindOf(t) == TapeLineKind::Operator) {
+            text = operatorLine(t, width);
+        } else if (!t.isEmpty() && t.back() == QLatin1Char('%')) {
+            text = padded(t, width + 3);
+        } else if (!t.isEmpty()) {
+            text = padded(t, width + 1);
+        } else {
+            continue;
+        }
+        const TapeLineKind k = kindOf(text);
+        out.push_back({std::move(text), k});
+    }
+    lines_ = std::move(out);
+    selected_ = count() - 1;
+    if (observer_) {
+        observer_->tapeReset();
+        observer_->tapeSelected(selected_);
+    }
+}
+
+int Tape::undoTarget() const
+{
+    for (int n = selected_; n > 1; --n) {
+        const Line& prev = lines_[static_cast<size_t>(n - 1)];
+        if (prev.text == text(n) || prev.kind != TapeLineKind::Number) continue;
+        return n - 1;
+    }
+    return -1;
+}
+
+int Tape::redoTarget() const
+{
+    if (selected_ < 0) return -1;
+    for (int n = selected_; n + 1 < count(); ++n) {
+        const Line& next = lines_[static_cast<size_t>(n + 1)];
+        if (next.text == text(n) || next.kind != TapeLineKind::Number) continue;
+        return n + 1;
+    }
+    return -1;
+}
+
+int Tape::navigationTarget(int keyCode) const
+{
+    const int c = count();
+    const int i = selected_;
+    switch (keyCode) {
+    case 38: return (i > 0 && c > 1) ? i - 1 : i;
+    case 40: return (i >= 0 && i + 1 != c && c > 1) ? i + 1 : i;
+    case 36: return c > 1 ? 0 : i;
+    case 35: return c > 1 ? c - 1 : i;
+    case 33: return (i > 3 && c > 3) ? i - 4 : 0;
+    case 34: return (c - i > 4 && c > 3) ? i + 4 : c - 1;
+    default: return i;
+    }
+}

@@ -1,0 +1,245 @@
+#include "platform/vb/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace vb {
+
+namespace {
+
+constexpr int kDigits = 15;
+
+// A finite number as 15 significant decimal digits: value = 0.d1d2...d15 * 10^pointPos,
+// sign apart. Zero has no digits.
+struct Decimal {
+    bool negative = false;
+    std::string digits; // significant digits, no trailing zeros
+    int pointPos = 0;   // digits before the decimal point (may be <= 0 or > size)
+};
+
+Decimal toDecimal(double v)
+{
+    Decimal d;
+    if (v == 0 || !std::isfinite(v)) return d;
+    d.negative = v < 0;
+    char buf[40];
+    // "d.dddddddddddddde+XX"
+    std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, std::fabs(v));
+    std::string s(buf);
+    const auto e = s.find('e');
+    std::string mant = s.substr(0, e);
+    const int exp = std::atoi(s.c_str() + e + 1);
+    mant.erase(1, 1); // the point
+    while (!mant.empty() && mant.back() == '0') mant.pop_back();
+    d.digits = mant;
+    d.pointPos = exp + 1;
+    return d;
+}
+
+// Rounds d to places fraction digits, half to even on its digits.
+void roundDecimal(Decimal& d, int places)
+{
+    const int keep = d.pointPos + places; // digits that stay
+    if (keep >= static_cast<int>(d.digits.size())) return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    const char first = d.digits[keep];
+    bool up;
+    if (first > '5') up = true;
+    else if (first < '5') up = false;
+    else {
+        const bool moreAfter = d.digits.find_first_not_of('0', keep + 1) != std::string::npos;
+        const bool prevOdd = keep > 0 && ((d.digits[keep - 1] - '0') % 2 == 1);
+        up = moreAfter || prevOdd;
+    }
+    d.digits.resize(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+        if (i >= 0) ++d.digits[i];
+        else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.pointPos;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.negative = false;
+}
+
+double toDouble(const Decimal& d)
+{
+    if (d.digits.empty()) return 0;
+    const std::string s = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.pointPos);
+    return std::strtod(s.c_str(), nullptr);
+}
+
+// Integer digits ("0" when none) and fraction digits of d, fraction padded or not.
+void split(const Decimal& d, std::string& intPart, std::string& fracPart)
+{
+    const int n = static_cast<int>(d.digits.size());
+    if (d.pointPos <= 0) {
+        intPart = "0";
+        fracPart = std::string(-d.pointPos, '0') + d.digits;
+    } else if (d.pointPos >= n) {
+        intPart = d.digits + std::string(d.pointPos - n, '0');
+        fracPart.clear();
+    } else {
+        intPart = d.digits.substr(0, d.pointPos);
+        fracPart = d.digits.substr(d.pointPos);
+    }
+    if (intPart.empty()) intPart = "0";
+}
+
+QString withGrouping(const std::string& intPart, const QString& groupSep)
+{
+    QString out;
+    out.reserve(static_cast<int>(intPart.size()) * 2);
+    const int n = static_cast<int>(intPart.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += groupSep;
+        out += QLatin1Char(intPart[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+NumberFormat NumberFormat::fromLocale(const QLocale& locale)
+{
+    NumberFormat f;
+    const QString dec = locale.decimalPoint();
+    f.decimalSep = dec.isEmpty() ? QLatin1Char('.') : dec.front();
+    f.groupSep = locale.groupSeparator();
+    f.negativeSign = locale.negativeSign();
+    if (f.negativeSign.isEmpty()) f.negativeSign = QStringLiteral("-");
+    return f;
+}
+
+NumberFormat NumberFormat::user() { return fromLocale(QLocale()); }
+
+QString plainText(double v, QChar decimalSep)
+{
+    if (std::isnan(v)) return QStringLiteral("NaN");
+    if (std::isinf(v)) return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    const Decimal d = toDecimal(v);
+    if (d.digits.empty()) return QStringLiteral("0");
+    QString out;
+    if (d.negative) out += QLatin1Char('-');
+    // Plain digits while they fit in 15 places on either side of the point.
+    const int exp = d.pointPos - 1;
+    const int fractionLength = static_cast<int>(d.digits.size()) - d.pointPos;
+    if (exp >= kDigits || fractionLength > kDigits) {
+        out += QLatin1Char(d.digits[0]);
+        if (d.digits.size() > 1) {
+            out += decimalSep;
+            out += QLatin1String(d.digits.data() + 1, static_cast<qsizetype>(d.digits.size() - 1));
+        }
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
+        out += QLatin1String(e);
+        return out;
+    }
+    std::string intPart, fracPart;
+    split(d, intPart, fracPart);
+    out += QLatin1String(intPart.data(), static_cast<qsizetype>(intPart.size()));
+    if (!fracPart.empty()) {
+        out += decimalSep;
+        out += QLatin1String(fracPart.data(), static_cast<qsizetype>(fracPart.size()));
+    }
+    return out;
+}
+
+double roundHalfEven(double v, int places)
+{
+    if (!std::isfinite(v)) return v;
+    Decimal d = toDecimal(v);
+    roundDecimal(d, places);
+    return toDouble(d);
+}
+
+QString fixedText(double v, int places, const NumberFormat& format, bool grouping)
+{
+    if (!std::isfinite(v)) return plainText(v, format.decimalSep);
+    Decimal d = toDecimal(v);
+    roundDecimal(d, places);
+    std::string intPart, fracPart;
+    split(d, intPart, fracPart);
+    fracPart.resize(static_cast<size_t>(places), '0');
+    QString out;
+    if (d.negative) out += format.negativeSign;
+    out += grouping ? withGrouping(intPart, format.groupSep)
+                    : QLatin1String(intPart.data(), static_cast<qsizetype>(intPart.size()));
+    if (places > 0) {
+        out += format.decimalSep;
+        out += QLatin1String(fracPart.data(), static_cast<qsizetype>(fracPart.size()));
+    }
+    return out;
+}
+
+double numberValue(QStringView text, const NumberFormat& format, bool* ok)
+{
+    auto fail = [&] {
+        if (ok) *ok = false;
+        return 0.0;
+    };
+    auto isBlank = [](QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F); };
+    QStringView t = text;
+    while (!t.isEmpty() && isBlank(t.front())) t = t.mid(1);
+    while (!t.isEmpty() && isBlank(t.back())) t.chop(1);
+    bool negative = false;
+    if (t.size() >= 2 && t.front() == QLatin1Char('(') && t.back() == QLatin1Char(')')) {
+        negative = true;
+        t = t.mid(1, t.size() - 2);
+    }
+    const QString neg = format.negativeSign;
+    auto isMinus = [&](QStringView s) { return s == QLatin1String("-") || (!neg.isEmpty() && s == neg); };
+    if (!t.isEmpty() && (isMinus(t.left(1)) || (neg.size() > 1 && t.startsWith(neg)))) {
+        negative = !negative;
+        t = t.mid(t.startsWith(neg) ? neg.size() : 1);
+    } else if (!t.isEmpty() && t.front() == QLatin1Char('+')) {
+        t = t.mid(1);
+    } else if (!t.isEmpty() && (isMinus(t.right(1)) || t.back() == QLatin1Char('+'))) {
+        negative = t.back() != QLatin1Char('+') ? !negative : negative;
+        t.chop(1);
+    }
+    while (!t.isEmpty() && isBlank(t.front())) t = t.mid(1);
+
+    std::string s;
+    s.reserve(static_cast<size_t>(t.size()) + 2);
+    if (negative) s += '-';
+    bool digits = false, point = false, exponent = false;
+    const bool groupIsBlank = format.groupSep.size() == 1 && isBlank(format.groupSep.front());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            s += static_cast<char>(c.unicode());
+            digits = true;
+        } else if (!exponent && !point && c == format.decimalSep) {
+            s += '.';
+            point = true;
+        } else if (!exponent && !point && !format.groupSep.isEmpty() &&
+                   t.mid(i).startsWith(format.groupSep) && digits) {
+            i += format.groupSep.size() - 1;
+        } else if (!exponent && !point && groupIsBlank && isBlank(c) && digits) {
+            // grouping written with another kind of blank
+        } else if (!exponent && digits && (c == QLatin1Char('E') || c == QLatin1Char('e'))) {
+            exponent = true;
+            s += 'e';
+            if (i + 1 < t.size() && (t[i + 1] == QLatin1Char('+') || t[i + 1] == QLatin1Char('-'))) {
+                s += static_cast<char>(t[++i].unicode());
+            }
+            if (i + 1 >= t.size()) return fail();
+        } else {
+            return fail();
+        }
+    }
+    if (!digits) return fail();
+    if (ok) *ok = true;
+    return std::strtod(s.c_str(), nullptr);
+}
+
+} // namespace vb
