@@ -1,0 +1,11 @@
+#include "core/ini_file.h"
+
+#include "platform/profile/profile.h"
+
+QString iniRead(const QString& file, const QString& section, const QString& key, const QString& def) {
+    return platform::profileRead(file, section, key, def);
+}
+
+void iniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
+    (void)platform::profileWrite(file, section, key, value);
+}
