@@ -2,6 +2,8 @@
 // Small shell and window-manager services shared by the windows. None keeps state and
 // none raises an error to its caller.
 #include <QString>
+#include <Qt>
+#include <array>
 
 class QWidget;
 struct AppContext;
@@ -10,6 +12,9 @@ struct AppContext;
 // window hints they stand for (3 minimize, 4 maximize, 6 close).
 void removeSysMenuItems(QWidget* window, bool item0, bool item1, bool item2, bool item3, bool item4,
                         bool item5, bool item6);
+// The window flags without the buttons of the flagged items; restore (0), move (1), size (2)
+// and the separator (5) have no hint of their own and change nothing.
+Qt::WindowFlags withoutSysMenuItems(Qt::WindowFlags flags, const std::array<bool, 7>& remove);
 // True when `path` names a file (not a folder); a wildcard pattern matches any file.
 bool fileExists(const QString& path);
 void minimizeCalc(AppContext& ctx);
@@ -32,7 +37,9 @@ enum Csidl : int {
     CSIDL_APPDATA = 26,
 };
 QString specialFolder(int csidl);
-// The Quick Launch folder derived from a desktop folder path ending in "\".
+// The Quick Launch folder derived from a desktop folder path ending in "\" ("" for ""), by the
+// Windows profile layout. This desktop's counterpart is the applications folder, which
+// createShortcuts uses.
 QString quickLaunchFolder(const QString& desktopFolder);
 // Height of a window caption in pixels.
 int captionHeight();

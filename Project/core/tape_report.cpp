@@ -1,8 +1,99 @@
 #include "core/tape_report.h"
 
+#include "calculator/calc.h"
+#include "calculator/tape.h"
 #include "core/app_context.h"
+#include "core/report_file.h"
+#include "platform/registry/settings_store.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/dialogs.h"
 
-void reportList(AppContext&) {}
-QString askReportFile(AppContext&) { return {}; }
-void writeReport(AppContext&) {}
-void reportWriteError(AppContext&) {}
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+const std::string kApplication = "Tallimo";
+const std::string kSection = "Options";
+const std::string kSaveReport = "SaveReport";
+
+bool english(const AppContext& ctx) { return ctx.settings.UiLanguage == 0; }
+
+} // namespace
+
+void reportList(AppContext& ctx)
+{
+    Calc* calc = ctx.forms.calc;
+    if (!calc)
+        return;
+    calc->activateWindow();
+    calc->setFocus();
+
+    // A fresh tape holds its "Beginning" line; two lines are no calculation yet.
+    if (calc->tape().count() <= 2) {
+        if (ctx.dialogs) {
+            if (english(ctx))
+                ctx.dialogs->message(calc, QStringLiteral("List does not contain actions!"),
+                                     QStringLiteral("Mistake"), platform::MsgIcon::Information);
+            else
+                ctx.dialogs->message(calc, QStringLiteral("Список не содержит действий!"),
+                                     QStringLiteral("Ошибка при сохранении"), platform::MsgIcon::Information);
+        }
+        return;
+    }
+    ctx.report.ReportPath = askReportFile(ctx);
+    if (!ctx.report.ReportPath.isEmpty())
+        writeReport(ctx);
+}
+
+QString askReportFile(AppContext& ctx)
+{
+    if (!ctx.dialogs)
+        return {};
+    platform::SettingsStore store(kApplication);
+    const QString remembered =
+        QString::fromStdString(store.read(kSection, kSaveReport, "report"));
+
+    platform::SaveFileRequest request;
+    request.title = english(ctx) ? QStringLiteral("Save File as") : QStringLiteral("Сохранить файл как");
+    request.filters = {QStringLiteral("TL Report Files (*.tlr)"), QStringLiteral("Text files (*.txt)"),
+                       QStringLiteral("All files (*)")};
+    // A remembered file or folder that is gone leaves the start to the dialog.
+    if (QFileInfo::exists(remembered))
+        request.initialPath = remembered;
+    request.defaultSuffix = QStringLiteral("tlr");
+    request.confirmOverwrite = true;
+
+    const QString chosen = ctx.dialogs->saveFile(ctx.forms.calc, request);
+    if (!chosen.isEmpty())
+        store.write(kSection, kSaveReport, chosen.toStdString());
+    return chosen;
+}
+
+void writeReport(AppContext& ctx)
+{
+    Calc* calc = ctx.forms.calc;
+    QStringList lines;
+    lines << generalDate(QDateTime::currentDateTime());
+    if (calc)
+        lines << calc->tape().lines();
+
+    ctx.report.ReportFileNo = 1;
+    const bool written = writeReportFile(ctx.report.ReportPath, lines);
+    ctx.report.ReportFileNo = 0;
+    if (!written) {
+        reportWriteError(ctx);
+        return;
+    }
+    if (ctx.shell)
+        ctx.shell->editText(ctx.report.ReportPath);
+}
+
+void reportWriteError(AppContext& ctx)
+{
+    if (!ctx.dialogs)
+        return;
+    QWidget* owner = ctx.forms.calc;
+    ctx.dialogs->message(owner, QStringLiteral("Path/File Access Error. Can't write file ") + ctx.report.ReportPath,
+                         QStringLiteral("Error"), platform::MsgIcon::Critical);
+}
