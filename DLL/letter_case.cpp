@@ -1,0 +1,81 @@
+#include "DLL/letter_case.h"
+
+namespace numvox {
+namespace {
+
+// Blocks where capitals and small letters alternate: even code capital, odd code small
+// (or the other way round where `oddUpper`).
+struct PairBlock {
+    char16_t first, last;
+    bool oddUpper;
+};
+constexpr PairBlock kPairBlocks[] = {
+    {0x0100, 0x012F, false}, {0x0132, 0x0137, false}, {0x0139, 0x0148, true},  {0x014A, 0x0177, false},
+    {0x0179, 0x017E, true},  {0x0460, 0x0481, false}, {0x048A, 0x04BF, false}, {0x04C1, 0x04CE, true},
+    {0x04D0, 0x052F, false},
+};
+
+const PairBlock* pairBlockOf(char16_t c)
+{
+    for (const PairBlock& b : kPairBlocks)
+        if (c >= b.first && c <= b.last) return &b;
+    return nullptr;
+}
+
+bool isUpperInPair(char16_t c, const PairBlock& b) { return ((c & 1) != 0) == b.oddUpper; }
+
+bool startsWord(char16_t previous)
+{
+    switch (previous) {
+    case u' ': case u'\t': case u'\n': case u'\v': case u'\f': case u'\r': case u'\0': return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+char16_t toUpperLetter(char16_t c)
+{
+    if (c < 0x80) return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return char16_t(c - 0x20);  // Latin-1, not the division sign
+    if (c == 0xFF) return 0x0178;
+    if (c >= 0x0430 && c <= 0x044F) return char16_t(c - 0x20);           // а..я
+    if (c >= 0x0450 && c <= 0x045F) return char16_t(c - 0x50);           // ѐ..џ
+    if (c == 0x04CF) return 0x04C0;
+    if (const PairBlock* b = pairBlockOf(c)) return isUpperInPair(c, *b) ? c : char16_t(c - 1);
+    return c;
+}
+
+char16_t toLowerLetter(char16_t c)
+{
+    if (c < 0x80) return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return char16_t(c + 0x20);  // Latin-1, not the multiplication sign
+    if (c == 0x0178) return 0xFF;
+    if (c >= 0x0410 && c <= 0x042F) return char16_t(c + 0x20);           // А..Я
+    if (c >= 0x0400 && c <= 0x040F) return char16_t(c + 0x50);           // Ѐ..Џ
+    if (c == 0x04C0) return 0x04CF;
+    if (const PairBlock* b = pairBlockOf(c)) return isUpperInPair(c, *b) ? char16_t(c + 1) : c;
+    return c;
+}
+
+void applyLetterCase(std::u16string& text, std::int32_t registr)
+{
+    switch (registr) {
+    case AllLettersSmall:
+        for (char16_t& c : text) c = toLowerLetter(c);
+        break;
+    case AllLettersTitle:
+        for (char16_t& c : text) c = toUpperLetter(c);
+        break;
+    case FirstLetterTitle:
+        for (std::size_t i = 0; i < text.size(); ++i) text[i] = i == 0 ? toUpperLetter(text[i]) : toLowerLetter(text[i]);
+        break;
+    case EachWordTitle:
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] = i == 0 || startsWord(text[i - 1]) ? toUpperLetter(text[i]) : toLowerLetter(text[i]);
+        break;
+    default: break;  // any other value: the text as built
+    }
+}
+
+} // namespace numvox

@@ -1,0 +1,167 @@
+#include "platform/automation/dispatch_object.h"
+
+#include "platform/automation/class_registry.h"
+#include "platform/automation/variant_convert.h"
+#include "platform/vb/vb_error.h"
+
+#include <vector>
+
+namespace automation {
+namespace {
+
+constexpr std::uint32_t kNoArgError = 0xFFFFFFFFu;
+
+bool sameName(std::u16string_view a, std::u16string_view b)
+{
+    if (a.size() != b.size()) return false;
+    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
+bool isOmitted(const Variant& v) { return v.type == vt::Error && v.error == hr::ParamNotFound; }
+
+} // namespace
+
+DispatchObject::~DispatchObject() { release(); }
+
+HResult DispatchObject::create(std::string_view progId)
+{
+    release();
+    const auto where = ClassRegistry().findByProgId(progId);
+    if (!where) return hr::ClassNotRegistered;
+    if (const HResult h = library_.load(where->libraryPath); failed(h)) return h;
+
+    IClassFactory* factory = nullptr;
+    HResult h = library_.getClassObject(where->clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (succeeded(h) && factory) {
+        h = factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(&object_));
+        factory->Release();
+    } else if (succeeded(h)) {
+        h = hr::ClassNotAvailable;
+    }
+    if (failed(h) || !object_) {
+        object_ = nullptr;
+        library_.unloadIfUnused();
+        return failed(h) ? h : hr::NoInterface;
+    }
+    return hr::Ok;
+}
+
+void DispatchObject::release()
+{
+    if (typeInfo_) typeInfo_->Release();
+    typeInfo_ = nullptr;
+    cached_ = Member{};
+    if (object_) object_->Release();
+    object_ = nullptr;
+    // Like freeing unused libraries: the file stays loaded while it still serves objects.
+    library_.unloadIfUnused();
+}
+
+HResult DispatchObject::resolve(std::u16string_view member)
+{
+    if (!cached_.name.empty() && sameName(cached_.name, member)) return hr::Ok;
+    cached_ = Member{};
+    const std::u16string name(member);
+    const char16_t* names[] = {name.c_str()};
+    DispId id = DispIdUnknown;
+    if (const HResult h = object_->GetIDsOfNames(IID_NULL, names, 1, 0, &id); failed(h)) return h;
+
+    if (!typeInfo_) {
+        std::uint32_t count = 0;
+        if (succeeded(object_->GetTypeInfoCount(&count)) && count > 0) object_->GetTypeInfo(0, 0, &typeInfo_);
+    }
+    const FuncDesc* desc = nullptr;
+    const TypeAttr* attr = nullptr;
+    if (typeInfo_ && succeeded(typeInfo_->GetTypeAttr(&attr)) && attr) {
+        for (std::uint32_t i = 0; i < attr->funcCount && !desc; ++i) {
+            const FuncDesc* f = nullptr;
+            if (succeeded(typeInfo_->GetFuncDesc(i, &f)) && f && f->memberId == id &&
+                (f->invokeKind & dispatch::Method))
+                desc = f;
+        }
+    }
+    cached_ = Member{name, id, desc};
+    return hr::Ok;
+}
+
+HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args, Variant* result,
+                             std::uint32_t* argError)
+{
+    if (result) variantClear(*result);
+    if (argError) *argError = kNoArgError;
+    if (!object_) return hr::Pointer;
+    if (const HResult h = resolve(member); failed(h)) return h;
+
+    const std::size_t n = args.size();
+    const FuncDesc* desc = cached_.desc;
+    if (desc && (n > desc->paramCount || n < std::size_t(desc->paramCount - desc->optionalCount)))
+        return hr::BadParamCount;
+
+    // The member gets the arguments last first; converted values are ours to free.
+    Variant smallPassed[12], smallTemps[12];
+    std::vector<Variant> bigPassed, bigTemps;
+    Variant* passed = smallPassed;
+    Variant* temps = smallTemps;
+    if (n > 12) {
+        bigPassed.resize(n);
+        bigTemps.resize(n);
+        passed = bigPassed.data();
+        temps = bigTemps.data();
+    }
+    auto freeTemps = [&] {
+        for (std::size_t i = 0; i < n; ++i) variantClear(temps[i]);
+    };
+
+    for (std::size_t i = 0; i < n; ++i) {
+        Variant& slot = passed[n - 1 - i];
+        const Variant& arg = args[i];
+        slot = arg;
+        if (!desc || isOmitted(arg)) continue;
+        const VarType declared = VarType(desc->params[i].type & vt::TypeMask);
+        if (arg.type == (declared | vt::ByRef) || arg.type == declared) continue;
+        if (const HResult h = changeType(temps[i], arg, declared); failed(h)) {
+            freeTemps();
+            if (argError) *argError = std::uint32_t(i);
+            return h;
+        }
+        slot = temps[i];
+    }
+
+    DispParams params{passed, nullptr, std::uint32_t(n), 0};
+    ExcepInfo excep;
+    std::uint32_t badArg = kNoArgError;
+    const HResult h = object_->Invoke(cached_.id, IID_NULL, 0, dispatch::Method, &params, result, &excep, &badArg);
+    excepClear(excep);
+    freeTemps();
+    if (argError && badArg < n) *argError = std::uint32_t(n - 1 - badArg);
+    return h;
+}
+
+int runtimeErrorNumber(HResult h)
+{
+    switch (h) {
+    case hr::Ok:
+    case hr::False: return 0;
+    case hr::TypeMismatch: return vb::ErrTypeMismatch;
+    case hr::Overflow: return vb::ErrOverflow;
+    case hr::OutOfMemory: return vb::ErrOutOfMemory;
+    case hr::UnknownName:
+    case hr::MemberNotFound: return vb::ErrNoSuchMember;
+    case hr::BadParamCount:
+    case hr::NoNamedArgs: return 450;        // Wrong number of arguments or invalid property assignment
+    case hr::ParamNotOptional: return 449;   // Argument not optional
+    case hr::Pointer: return vb::ErrObjectNotSet;
+    case hr::ClassNotRegistered:
+    case hr::ClassNotAvailable:
+    case hr::ModuleNotFound:
+    case hr::ProcNotFound:
+    case hr::NoInterface:
+    case hr::InvalidProgId: return vb::ErrCantCreateObject;
+    default: return vb::ErrInvalidCall;
+    }
+}
+
+} // namespace automation
