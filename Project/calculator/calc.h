@@ -5,6 +5,8 @@
 // calculator/ (engine, tape, memory); its methods are split into files by concern.
 #include "calculator/picture_key.h"
 #include "platform/ui/picture_list.h"
+#include "calculator/corner_anim.h"  // window behaviour
+#include "calculator/hot_key.h"      // window behaviour
 
 #include <QWidget>
 #include <cstdint>
@@ -250,6 +252,66 @@ public:
     // ---- window behaviour and keyboard (calc_window.cpp, calc_keyboard.cpp) ----
 private:
     void setupWindow();
+    void wireSurface(PictureKey* surface, bool menuOnlyInside);
+    void surfaceMouseUp(Qt::MouseButton button, bool inside);
+    void Form_Activate();
+    void Form_Resize();
+    void lightKey(int keyId, int state);
+    bool dragging_ = false;
+    QPoint dragAnchor_;
+    QPoint pointerPos_;        // the pointer position, screen pixels
+    QRect clientRect_;         // as OpredRect measured it
+    double measuredWidth_ = 0; // the window's size in pixels as last measured
+    double measuredHeight_ = 0;
+public:
+    // Starts moving the window with the pointer until the left button is released.
+    void apiMoveForm();
+    // A pointer move over a surface that is not a key: rests every key; with the left
+    // button held, drags the window. globalPos in screen pixels.
+    void surfaceMouseMove(Qt::MouseButtons buttons, const QPoint& globalPos);
+    // Small and big view.
+    void PicCl_Clicked();
+    void vid_big();
+    // Always on top: -1 on, -2 off, 0 never switched.
+    void PicTop_Clicked();
+    // The window's z-order as AlwaysOnTop names it (-1 above all, -2 not, else top of the normal windows).
+    void applyZOrder();
+    // The rounded window region.
+    void transpar();
+    // Pixels to twips, horizontally and vertically; beyond 32 bits throws vb::VbError (6).
+    int ScalX(const int& tw) const;
+    int ScalY(const int& tw) const;
+    // Measures the frame into FrameWidth and FrameHeight.
+    void OpredRect();
+    // Commands: the settings dialog, the cash window, the skin chooser, the window menu.
+    void openOptions();
+    void toggleCashWindow();
+    void showSkinChooser();
+    void showWindowMenu();
+    // One poll of the hot key (144 Num Lock, 145 Scroll Lock).
+    void hotKeyPoll(int key);
+    void tmrHotKey_Timer();
+    void tmrAnim_Timer();
+    // The two hot-key readings and the corner animation's frame counter (the start-up resets them).
+    HotKeyReadings hotKeyReadings;
+    CornerAnimation cornerAnimation;
+    // Focus sink: a control out of sight that holds the focus so that keys reach the map.
+    QWidget* opb = nullptr;
+    // The window menu (mnuRestore, mnuMinimized and mnuClose are declared with the menus).
+    QMenu* mnuForm = nullptr;
+    QAction *mnuHelp = nullptr, *mnuScins = nullptr, *mnuOption = nullptr, *mnuTools = nullptr;
+    QAction *mnuSep010 = nullptr, *mnuSep5 = nullptr, *mnuSep4 = nullptr;
+
+    // Keyboard map: key code (Windows virtual key) and modifier state (Shift 1, Ctrl 2, Alt 4).
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyUp(int keyCode, int shift);
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 public:
 
 
