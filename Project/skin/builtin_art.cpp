@@ -1,0 +1,102 @@
+#include "skin/builtin_art.h"
+
+#include "skin/art_painter.h"
+
+#include <QLocale>
+#include <QPixmap>
+
+using namespace skin_art;
+
+namespace {
+
+QPixmap pix(const QImage& image) { return QPixmap::fromImage(image); }
+
+QString decimalSign()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QStringLiteral(".") : point;
+}
+
+} // namespace
+
+BuiltinArt::BuiltinArt()
+{
+    imgDefMain.add(pix(background(238, 438)));
+    imgDefNiz.add(pix(bottomStrip(239, 11)));
+    for (int frame = 1; frame <= 11; ++frame)
+        imgDefUgol.add(pix(cornerFrame(76, 16, frame, 11)));
+
+    const State three[] = {State::Rest, State::Hover, State::Pressed};
+    const State four[] = {State::Rest, State::Hover, State::Pressed, State::OnHover};
+
+    for (Glyph g : {Glyph::Minimize, Glyph::Close})
+        for (State s : three)
+            imgDefMinClose.add(pix(windowKey(17, 17, g, s)));
+
+    for (int reg = 1; reg <= 4; ++reg)
+        for (State s : four)
+            imgDefMemo1234.add(pix(registerSelector(22, 8, reg, s)));
+
+    for (const char* text : {"M+", "M\u2212", "M\u00d7", "M\u00f7", "MC", "MR"})
+        for (State s : three)
+            imgDefMenuUpr.add(pix(memoryKey(24, 12, QString::fromUtf8(text), s)));
+
+    // The big keys in list order: 0 to 9, the point and equals, then + - * / and the two clears.
+    const KeyLabel big[] = {
+        {Family::Digit, Glyph::Text, QStringLiteral("0"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("1"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("2"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("3"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("4"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("5"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("6"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("7"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("8"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("9"), 19},
+        {Family::Digit, Glyph::Text, decimalSign(), 22},
+        {Family::Equals, Glyph::Text, QStringLiteral("="), 22},
+        {Family::Operator, Glyph::Text, QStringLiteral("+"), 22},
+        {Family::Operator, Glyph::Text, QStringLiteral("\u2212"), 22},
+        {Family::Operator, Glyph::Text, QStringLiteral("\u00d7"), 22},
+        {Family::Operator, Glyph::Text, QStringLiteral("\u00f7"), 22},
+        // clear the entry, clear all
+        {Family::Clear, Glyph::Text, QStringLiteral("CE"), 13},
+        {Family::Clear, Glyph::Text, QStringLiteral("AC"), 13},
+    };
+    int n = 0;
+    for (const KeyLabel& label : big)
+        for (State s : three) {
+            ++n;
+            imgDefK.add(pix(keyCap(n == 4 ? 41 : 40, 40, label, s, false)));
+        }
+
+    // The small keys: the three switches first (four pictures each), then nine keys of three.
+    const KeyLabel switches[] = {
+        {Family::Tool, Glyph::Pin, {}, 0},
+        {Family::Tool, Glyph::View, {}, 0},
+        {Family::Tool, Glyph::Cash, {}, 0},
+    };
+    for (const KeyLabel& label : switches)
+        for (State s : four)
+            imgDefSmall.add(pix(keyCap(32, 32, label, s, true)));
+    const KeyLabel small[] = {
+        {Family::Tool, Glyph::Text, decimalSign() + QStringLiteral("00"), 12},
+        {Family::Tool, Glyph::Report, {}, 0},
+        {Family::Tool, Glyph::ClearTape, {}, 0},
+        {Family::Function, Glyph::Text, QStringLiteral("%"), 14},
+        {Family::Function, Glyph::Backspace, {}, 0},
+        {Family::Function, Glyph::Text, QStringLiteral("\u221ax"), 13},
+        {Family::Function, Glyph::Text, QStringLiteral("x\u00b2"), 13},
+        {Family::Function, Glyph::Text, QStringLiteral("1/x"), 12},
+        {Family::Function, Glyph::Text, QStringLiteral("\u00b1"), 17},
+    };
+    for (const KeyLabel& label : small)
+        for (State s : three)
+            imgDefSmall.add(pix(keyCap(32, 32, label, s, false)));
+
+    for (Glyph g : {Glyph::Undo, Glyph::Redo})
+        for (State s : three)
+            ImgDefUndoRedo.add(pix(keyCap(40, 26, {Family::Function, g, {}, 0}, s, false)));
+}
+
+const BuiltinArt& BuiltinArt::instance()
+{
+    // Kept for the whole run; reachable, so never reported as a leak.
+    static const BuiltinArt* art = new BuiltinArt;
+    return *art;
+}

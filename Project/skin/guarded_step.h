@@ -1,0 +1,18 @@
+#pragma once
+// "A statement that fails is skipped": runs one step of a look and swallows its
+// runtime failure, so the routine goes on with the next step.
+#include <exception>
+#include <utility>
+
+namespace skin {
+
+template <class Step>
+void guarded(Step&& step) noexcept
+{
+    try {
+        std::forward<Step>(step)();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace skin

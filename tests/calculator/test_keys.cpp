@@ -1,0 +1,191 @@
+// The picture keys driven with the mouse on the real window, offscreen.
+#include "calculator/calc.h"
+#include "calculator/key_ids.h"
+#include "core/app_context.h"
+#include "platform/ui/dialogs.h"
+#include "support/test_env.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct Fixture {
+    testing_support::TestEnv env;
+    AppContext ctx;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<Calc> calc;
+    Fixture()
+    {
+        ctx.dialogs = &dialogs;
+        ctx.programDir = env.programDir();
+        calc = std::make_unique<Calc>(ctx);
+        calc->tmrOffAllEffect->stop();  // the pointer of an offscreen screen is wherever
+        calc->defaultLoadSkin();
+        ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
+        calc->offAllPicturesEffect();
+        calc->show();
+        exposed = QTest::qWaitForWindowExposed(calc.get());
+    }
+    bool exposed = false;
+    void click(PictureKey* key)
+    {
+        const QPoint c = key->rect().center();
+        QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, c);
+        QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, c);
+    }
+};
+
+} // namespace
+
+class KeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void restingPicturesAfterStart()
+    {
+        Fixture f;
+        for (PictureKey* key : f.calc->pictureKeys()) {
+            const int expected = key == f.calc->picM1 ? 3 : 1;  // register 1 is selected
+            QVERIFY2(key->shownState() == expected, qPrintable(QString::number(key->id())));
+        }
+    }
+
+    void offAllPicturesEffectNoOpAndForcedRefresh()
+    {
+        Fixture f;
+        f.calc->kplus->showState(2);
+        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        f.calc->offAllPicturesEffect();
+        QCOMPARE(f.calc->kplus->shownState(), 2);  // the lit key keeps its picture
+        // unchanged id: nothing is re-assigned
+        f.calc->k7->showState(2);
+        f.calc->offAllPicturesEffect();
+        QCOMPARE(f.calc->k7->shownState(), 2);
+        // a value no key has rests every key, the lit one included
+        f.ctx.keys.KeyEffectId = key_ids::RefreshAfterKeySleep;
+        f.calc->offAllPicturesEffect();
+        QCOMPARE(f.calc->kplus->shownState(), 1);
+        QCOMPARE(f.calc->k7->shownState(), 1);
+        QCOMPARE(f.calc->LastEffectId, -1);
+    }
+
+    void hoverMovesFromKeyToKey()
+    {
+        Fixture f;
+        QTest::mouseMove(f.calc->kplus, f.calc->kplus->rect().center());
+        QCOMPARE(f.calc->kplus->shownState(), 2);
+        QCOMPARE(f.ctx.keys.KeyEffectId, key_ids::kplus);
+        QTest::mouseMove(f.calc->krav, f.calc->krav->rect().center());
+        QCOMPARE(f.calc->kplus->shownState(), 1);
+        QCOMPARE(f.calc->krav->shownState(), 2);
+    }
+
+    void keypadActsOnPressRightButtonDoesNothing()
+    {
+        Fixture f;
+        QTest::mousePress(f.calc->k7, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!f.calc->panel->text().contains(QLatin1Char('7')));
+        QTest::mouseRelease(f.calc->k7, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(f.calc->k7->shownState(), 2);
+        // the press enters the digit; a release far outside takes nothing back
+        QTest::mousePress(f.calc->k7, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(f.calc->k7->shownState(), 3);
+        QCOMPARE(f.ctx.keys.KeyEffectId, key_ids::k0 + 7);
+        QTest::mouseRelease(f.calc->k7, Qt::LeftButton, Qt::NoModifier, QPoint(400, 400));
+        QVERIFY(f.calc->panel->text().startsWith(QLatin1Char('7')));
+    }
+
+    void toolKeyActsOnReleaseInside_data()
+    {
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("centre") << QPoint(16, 16) << true;
+        QTest::newRow("top-left corner") << QPoint(0, 0) << true;
+        QTest::newRow("right and bottom edges") << QPoint(32, 32) << true;
+        QTest::newRow("right of the key") << QPoint(33, 16) << false;
+        QTest::newRow("below the key") << QPoint(16, 33) << false;
+        QTest::newRow("left of the key") << QPoint(-1, 16) << false;
+    }
+    void toolKeyActsOnReleaseInside()
+    {
+        QFETCH(QPoint, release);
+        QFETCH(bool, acts);
+        Fixture f;
+        f.click(f.calc->k7);
+        PictureKey* sign = f.calc->PicPlusMin;
+        QCOMPARE(sign->size(), QSize(32, 32));
+        QTest::mousePress(sign, Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+        QCOMPARE(sign->shownState(), 3);
+        QTest::mouseRelease(sign, Qt::LeftButton, Qt::NoModifier, release);
+        QCOMPARE(f.calc->panel->text().startsWith(QLatin1Char('-')), acts);
+        QCOMPARE(sign->shownState(), 2);  // the sign key shows hover after every release
+    }
+
+    void toggleKeyPictures()
+    {
+        Fixture f;
+        f.ctx.settings.AlwaysOnTop = -1;
+        f.ctx.keys.KeyEffectId = key_ids::RefreshAfterSkinChooser;
+        f.calc->offAllPicturesEffect();
+        QCOMPARE(f.calc->PicTop->shownState(), 3);
+        QTest::mouseMove(f.calc->PicTop, QPoint(10, 10));
+        QCOMPARE(f.calc->PicTop->shownState(), 4);
+        QTest::mousePress(f.calc->PicTop, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(f.calc->PicTop->shownState(), 2);
+    }
+
+    void memorySelectorPressShowsSelectedHover()
+    {
+        Fixture f;
+        QTest::mousePress(f.calc->picM2, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QCOMPARE(f.calc->picM2->shownState(), 4);
+        QCOMPARE(f.ctx.keys.KeyEffectId, key_ids::picM2);
+    }
+
+    void clearListActsOnPress()
+    {
+        Fixture f;
+        for (PictureKey* key : {f.calc->k7, f.calc->kplus, f.calc->k5, f.calc->krav})
+            f.click(key);
+        const int before = f.calc->ListBox->count();
+        QVERIFY(before > 1);
+        f.ctx.keys.KeyHeld = true;
+        QTest::mousePress(f.calc->ClearList, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QVERIFY(f.calc->ListBox->count() < before);
+        QVERIFY(!f.ctx.keys.KeyHeld);
+    }
+
+    void keySleepRestsEveryKey()
+    {
+        Fixture f;
+        f.calc->k5->showState(3);
+        f.ctx.keys.KeyEffectId = key_ids::k0 + 5;
+        f.ctx.keys.KeyHeld = true;
+        f.calc->tmrKeySleep->start();
+        QTRY_COMPARE_WITH_TIMEOUT(f.calc->k5->shownState(), 1, 1000);
+        QVERIFY(!f.ctx.keys.KeyHeld);
+        QVERIFY(!f.calc->tmrKeySleep->isActive());
+    }
+
+    void sevenPlusFiveWithTheMouse()
+    {
+        Fixture f;
+        QVERIFY(f.exposed);
+        for (PictureKey* key : {f.calc->k7, f.calc->kplus, f.calc->k5, f.calc->krav})
+            f.click(key);
+        QCOMPARE(f.calc->panel->text(), QStringLiteral("12.00"));
+        QStringList tape;
+        for (int i = 0; i < f.calc->ListBox->count(); ++i)
+            tape << f.calc->ListBox->item(i)->text();
+        const QString blanks(24, QLatin1Char(' '));
+        const QStringList expected = {QStringLiteral("7.00").rightJustified(25), blanks + QStringLiteral("+"),
+                                      QStringLiteral("5.00").rightJustified(25), blanks + QStringLiteral("="),
+                                      QStringLiteral("12.00").rightJustified(25)};
+        QCOMPARE(tape.mid(tape.size() - expected.size()), expected);
+    }
+};
+
+QTEST_MAIN(KeysTest)
+#include "test_keys.moc"

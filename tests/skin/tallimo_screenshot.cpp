@@ -1,0 +1,55 @@
+// Builds the calculator window offscreen in its built-in look, works one sum with the
+// mouse on its real keys and saves a grab of the window: the README's screenshot.
+//   tallimo_screenshot <file.png> [small]
+#include "calculator/calc.h"
+#include "core/app_context.h"
+#include "platform/ui/dialogs.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+void click(PictureKey* key)
+{
+    const QPoint centre = key->rect().center();
+    QTest::mouseMove(key, centre);
+    QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, centre);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString out = args.value(1, QStringLiteral("screenshot.png"));
+    testing_support::TestEnv env;
+    qputenv("XDG_CONFIG_HOME", env.configHome().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", env.dataHome().toLocal8Bit());
+
+    AppContext ctx;
+    platform::ScriptedDialogs dialogs;
+    ctx.dialogs = &dialogs;
+    ctx.programDir = env.programDir();
+    ctx.vemt.create();
+    ctx.settings.BigView = args.contains(QStringLiteral("small")) ? 0 : 1;
+
+    Calc calc(ctx);
+    calc.defaultLoadSkin();
+    ctx.keys.KeyEffectId = -10;
+    calc.offAllPicturesEffect();
+    calc.show();
+    if (!QTest::qWaitForWindowExposed(&calc))
+        return 1;
+    for (PictureKey* key : {calc.K2, calc.k5, calc.k0, calc.kplus, calc.k7, calc.k5, calc.Kzap, calc.k5,
+                            calc.k0, calc.krav})
+        click(key);
+    // Rest with the pointer over the equals key, as a user would leave it.
+    QTest::mouseMove(calc.krav, calc.krav->rect().center());
+    QApplication::processEvents();
+    if (!calc.grab().save(out))
+        return 2;
+    return 0;
+}
