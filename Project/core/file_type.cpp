@@ -1,6 +1,7 @@
 #include "core/file_type.h"
 
 #include "core/app_context.h"
+#include "core/app_settings.h"
 #include "platform/registry/settings_store.h"
 #include "platform/shell/desktop_entry.h"
 
@@ -146,8 +147,8 @@ bool registerReportType(AppContext& ctx, const QString& version)
     runIndexTool(QStringLiteral("update-desktop-database"), applications);
 
     // Stored only now: a registration that failed is tried again at the next start.
-    platform::SettingsStore store("Tallimo");
-    store.write("Options", "RegIco", version.toStdString());
-    store.write("Options", "App_Path", QDir::cleanPath(ctx.programDir).toStdString());
+    platform::SettingsStore store(kSettingsApplication);
+    store.write(kOptionsSection, "RegIco", version.toStdString());
+    store.write(kOptionsSection, "App_Path", QDir::cleanPath(ctx.programDir).toStdString());
     return true;
 }

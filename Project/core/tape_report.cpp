@@ -3,6 +3,7 @@
 #include "calculator/calc.h"
 #include "calculator/tape.h"
 #include "core/app_context.h"
+#include "core/app_settings.h"
 #include "core/report_file.h"
 #include "platform/registry/settings_store.h"
 #include "platform/shell/shell.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-const std::string kApplication = "Tallimo";
-const std::string kSection = "Options";
-const std::string kSaveReport = "SaveReport";
+const char* const kSaveReport = "SaveReport";
 
 bool english(const AppContext& ctx) { return ctx.settings.UiLanguage == 0; }
 
@@ -50,9 +49,9 @@ QString askReportFile(AppContext& ctx)
 {
     if (!ctx.dialogs)
         return {};
-    platform::SettingsStore store(kApplication);
+    platform::SettingsStore store(kSettingsApplication);
     const QString remembered =
-        QString::fromStdString(store.read(kSection, kSaveReport, "report"));
+        QString::fromStdString(store.read(kOptionsSection, kSaveReport, "report"));
 
     platform::SaveFileRequest request;
     request.title = english(ctx) ? QStringLiteral("Save File as") : QStringLiteral("Сохранить файл как");
@@ -66,7 +65,7 @@ QString askReportFile(AppContext& ctx)
 
     const QString chosen = ctx.dialogs->saveFile(ctx.forms.calc, request);
     if (!chosen.isEmpty())
-        store.write(kSection, kSaveReport, chosen.toStdString());
+        store.write(kOptionsSection, kSaveReport, chosen.toStdString());
     return chosen;
 }
 
