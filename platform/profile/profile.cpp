@@ -7,6 +7,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -148,18 +153,100 @@ QString flattenLines(QString s) {
 
 QString profileDecodeLine(const QByteArray& bytes) { return decode(bytes); }
 
+namespace {
+
+// A file's first sections by name, each with its keys in order: what reads look up.
+struct ParsedProfile {
+    struct Key {
+        QString name;  // case-folded
+        QString value; // unquoted and cut, ready to return
+    };
+    struct Section {
+        QString name; // case-folded
+        QList<Key> keys;
+    };
+    QByteArray bytes;
+    QList<Section> sections;
+};
+
+ParsedProfile parseProfile(QByteArray bytes) {
+    ParsedProfile parsed;
+    parsed.bytes = std::move(bytes);
+    ParsedProfile::Section* current = nullptr;
+    for (QByteArrayView line : splitLines(parsed.bytes)) {
+        Parsed p = parseLine(line);
+        if (p.kind == Parsed::Section) {
+            parsed.sections.append({p.name.toCaseFolded(), {}});
+            current = &parsed.sections.back();
+        } else if (p.kind == Parsed::Key && current) {
+            current->keys.append({p.name.toCaseFolded(), cut(stripQuotes(std::move(p.value)))});
+        }
+    }
+    return parsed;
+}
+
+bool readWhole(const QString& file, QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(file);
+    int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    bytes.resize(qsizetype(st.st_size));
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(done + 4096); // the file grew meanwhile
+        ssize_t n = ::read(fd, bytes.data() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return true;
+}
+
+// Skin loading reads hundreds of values, each from the file anew. The file is still
+// read every time, but when its bytes equal those of a recent read the parse of that
+// read is reused: a changed file is always seen.
+const ParsedProfile* parsedProfile(const QString& file) {
+    struct Entry {
+        QString file;
+        ParsedProfile parsed;
+    };
+    thread_local QList<Entry> cache; // most recent first
+    QByteArray bytes;
+    if (!readWhole(file, bytes)) return nullptr;
+    for (qsizetype i = 0; i < cache.size(); ++i) {
+        if (cache[i].file == file && cache[i].parsed.bytes == bytes) {
+            if (i != 0) cache.move(i, 0);
+            return &cache.front().parsed;
+        }
+    }
+    for (qsizetype i = 0; i < cache.size(); ++i)
+        if (cache[i].file == file) cache.removeAt(i--);
+    cache.prepend({file, parseProfile(std::move(bytes))});
+    constexpr qsizetype kFiles = 4;
+    if (cache.size() > kFiles) cache.resize(kFiles);
+    return &cache.front().parsed;
+}
+
+} // namespace
+
 QString profileRead(const QString& file, const QString& section, const QString& key, const QString& fallback) {
+    if (const ParsedProfile* p = parsedProfile(file)) {
+        const QString sectionName = section.toCaseFolded(), keyName = key.toCaseFolded();
+        for (const auto& s : p->sections) {
+            if (s.name != sectionName) continue;
+            for (const auto& k : s.keys)
+                if (k.name == keyName) return k.value;
+            break; // only the first section of a name is searched
+        }
+    }
     QString def = fallback;
     while (!def.isEmpty() && isBlank(def.back())) def.chop(1);
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return cut(def);
-    const QByteArray bytes = f.readAll();
-    const QList<QByteArrayView> lines = splitLines(bytes);
-    SectionSpan span = findSection(lines, section);
-    for (qsizetype i = span.header + 1; span.header >= 0 && i < span.end; ++i) {
-        Parsed p = parseLine(lines[i]);
-        if (p.kind == Parsed::Key && sameName(p.name, key)) return cut(stripQuotes(p.value));
-    }
     return cut(def);
 }
 

@@ -12,6 +12,7 @@ private slots:
     void read_data();
     void read();
     void readMissingFile();
+    void readSeesEveryChange();
     void write_data();
     void write();
     void writeCreatesFileAndFolder();
@@ -87,6 +88,21 @@ void ProfileTest::readMissingFile() {
     QCOMPARE(platform::profileRead(env.root() + "/none.ini", "A", "k", "d  "), QString("d"));
     // A folder of that name is no file either.
     QCOMPARE(platform::profileRead(env.root(), "A", "k", "d"), QString("d"));
+}
+
+void ProfileTest::readSeesEveryChange() {
+    // Reads are quick on an unchanged file, yet a change of the same size, made at
+    // once, is seen by the next read; so is one made through another path.
+    TestEnv env;
+    const QString path = env.writeFile("skin.ini", "[Label]\r\nVisible=0\r\n");
+    QCOMPARE(platform::profileRead(path, "Label", "Visible", "0"), QString("0"));
+    env.writeFile("skin.ini", "[Label]\r\nVisible=1\r\n");
+    QCOMPARE(platform::profileRead(path, "Label", "Visible", "0"), QString("1"));
+    QCOMPARE(platform::profileRead(env.root() + "/./skin.ini", "Label", "Visible", "0"), QString("1"));
+    QVERIFY(platform::profileWrite(path, "Label", "Visible", "2"));
+    QCOMPARE(platform::profileRead(path, "Label", "Visible", "0"), QString("2"));
+    QFile::remove(path);
+    QCOMPARE(platform::profileRead(path, "Label", "Visible", "0"), QString("0"));
 }
 
 void ProfileTest::write_data() {
