@@ -3,6 +3,7 @@
 //   tallimo_screenshot <file.png> [small]
 #include "calculator/calc.h"
 #include "core/app_context.h"
+#include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
 #include "support/test_env.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     platform::ScriptedDialogs dialogs;
     ctx.dialogs = &dialogs;
     ctx.programDir = env.programDir();
+    // The words line needs the number-to-words component, registered as an installer would.
+    automation::registerLibrary(TALLIMO_BIN_DIR "/Numvox.so");
     ctx.vemt.create();
     ctx.settings.BigView = args.contains(QStringLiteral("small")) ? 0 : 1;
 
