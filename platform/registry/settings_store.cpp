@@ -299,6 +299,23 @@ bool SettingsStore::remove(const std::string& section, const std::string& key) {
     });
 }
 
+bool SettingsStore::removeKeys(const std::string& section, const std::vector<std::string>& keys) {
+    if (!findSection(load(filePath()), section)) return true;
+    return update(filePath(), [&](Document& doc) {
+        Section* s = findSection(doc, section);
+        if (!s) return false;
+        auto& e = s->entries;
+        const auto before = e.size();
+        e.erase(std::remove_if(e.begin(), e.end(),
+                               [&](const auto& entry) {
+                                   return std::any_of(keys.begin(), keys.end(),
+                                                      [&](const std::string& k) { return sameName(entry.first, k); });
+                               }),
+                e.end());
+        return e.size() != before;
+    });
+}
+
 bool SettingsStore::removeSection(const std::string& section) {
     if (!findSection(load(filePath()), section)) return true;
     return update(filePath(), [&](Document& doc) {

@@ -31,6 +31,8 @@ public:
     bool writeAll(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values);
     // Removing what is not there succeeds without touching the file.
     bool remove(const std::string& section, const std::string& key);
+    // Several values in one atomic write; those not there are skipped.
+    bool removeKeys(const std::string& section, const std::vector<std::string>& keys);
     bool removeSection(const std::string& section);
 
     const std::string& application() const { return app_; }

@@ -79,6 +79,9 @@ void SettingsStoreTest::removeValueAndSection() {
     QVERIFY(store.write("Classes", "Numvox.vemt", "/x/Numvox.so"));
     QVERIFY(store.remove("Options", "A"));
     QCOMPARE(store.keys("Options"), std::vector<std::string>{"b"});
+    QVERIFY(store.writeAll("Options", {{"c", "3"}, {"d", "4"}}));
+    QVERIFY(store.removeKeys("Options", {"C", "nothing", "b"}));
+    QCOMPARE(store.keys("Options"), std::vector<std::string>{"d"});
     QVERIFY(store.removeSection("options"));
     QVERIFY(store.keys("Options").empty());
     QCOMPARE(store.read("Classes", "numvox.VEMT"), std::string("/x/Numvox.so"));
