@@ -1,0 +1,43 @@
+// Applying the built-in look: clearSkin, defaultSkin1, defaultSkin2 on the real window.
+// The art is drawn once per run (first use), so the loop measures only the look.
+#include "calculator/calc.h"
+#include "core/app_context.h"
+#include "platform/ui/dialogs.h"
+#include "skin/builtin_art.h"
+#include "skin/default_skin.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+static void BM_DrawBuiltinArtOnce(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(&BuiltinArt::instance());
+}
+BENCHMARK(BM_DrawBuiltinArtOnce);
+
+static void BM_ApplyBuiltinLook(benchmark::State& state)
+{
+    AppContext ctx;
+    platform::ScriptedDialogs dialogs;
+    ctx.dialogs = &dialogs;
+    Calc calc(ctx);
+    for (auto _ : state) {
+        clearSkin(calc);
+        defaultSkin1(calc);
+        defaultSkin2(calc);
+        ctx.keys.KeyEffectId = -2;
+        calc.offAllPicturesEffect();
+    }
+}
+BENCHMARK(BM_ApplyBuiltinLook)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
