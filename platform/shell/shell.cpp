@@ -1,17 +1,17 @@
 #include "platform/shell/shell.h"
 
 #include <QDesktopServices>
-#include <QDir>
+#include <QFileInfo>
 
 namespace platform {
 
 QUrl targetUrl(const QString& target)
 {
     // A one-letter "scheme" would be a drive, never a link.
-    const QUrl url(target, QUrl::StrictMode);
+    const QUrl url(target, QUrl::TolerantMode);
     if (url.isValid() && url.scheme().size() > 1)
         return url;
-    return QUrl::fromLocalFile(QDir::cleanPath(target));
+    return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
 }
 
 bool DesktopShell::open(const QString& target)

@@ -163,11 +163,15 @@ private slots:
         World w;
         shellOpen(w.ctx, nullptr, QStringLiteral("mailto:someone@example.org?subject=Tallimo"));
         QCOMPARE(w.shell.opened, std::vector<QString>{QStringLiteral("mailto:someone@example.org?subject=Tallimo")});
-        QCOMPARE(platform::targetUrl(QStringLiteral("mailto:a@b.org?subject=Hi")).scheme(), QStringLiteral("mailto"));
+        const QUrl mail = platform::targetUrl(QStringLiteral("mailto:a@b.org?subject=Hello there"));
+        QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("subject=Hello there"));
         QCOMPARE(platform::targetUrl(QStringLiteral("https://example.org/x")).scheme(), QStringLiteral("https"));
         const QUrl doc = platform::targetUrl(QStringLiteral("/tmp/a b;$(x).tlr"));
         QVERIFY(doc.isLocalFile());
         QCOMPARE(doc.toLocalFile(), QStringLiteral("/tmp/a b;$(x).tlr"));
+        QCOMPARE(platform::targetUrl(QStringLiteral("help/100%.html")).toLocalFile(),
+                 QDir::current().absoluteFilePath(QStringLiteral("help/100%.html")));
     }
 
     void desktopEntryEscaping_data()
