@@ -63,6 +63,8 @@ std::string place(double v) {
 
 } // namespace
 
+bool systemFormatOn(const QString& heldText) { return vb::toTruth(heldText).value_or(true); }
+
 QString defaultCurrencyMask(int uiLanguage) {
     return uiLanguage != English ? QStringLiteral("#,###,###,###,##0 руб. 00 коп.")
                                  : QStringLiteral("#,###,###,###,##0.00");

@@ -129,6 +129,10 @@ inline constexpr const char* DateGoto1 = "DateGoto1";
 inline constexpr const char* DateGoto2 = "DateGoto2";
 } // namespace IniSection
 
+// CurrencySystemFormat / NumberSystemFormat as truth values, read at each use: a text
+// that is no truth value counts as true, their default.
+bool systemFormatOn(const QString& heldText);
+
 // The language-dependent defaults of copyText and copyPrefixText.
 QString defaultCurrencyMask(int uiLanguage);
 QString defaultCurrencyPrefix(int uiLanguage);

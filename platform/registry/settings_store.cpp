@@ -208,7 +208,14 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, 0600) == 0 && writeFully(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) {
+        // Make the rename itself durable; the new file is whole either way.
+        if (int dir = ::open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    }
     ::unlink(tmp.c_str());
     return false;
 }

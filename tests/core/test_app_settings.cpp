@@ -87,6 +87,7 @@ private slots:
     void unwritableStore();
     void windowPlace();
     void iniPathRule();
+    void systemFormatReadsAsTruth();
     void iniFileRoutines();
 };
 
@@ -301,6 +302,15 @@ void AppSettingsTest::iniPathRule() {
     TestEnv env;
     QCOMPARE(iniPathFor(env.programDir()), env.programDir() + "/TL.INI");
     QCOMPARE(iniPathFor(env.root() + "/no such folder"), env.configHome() + "/Tallimo/TL.INI");
+}
+
+void AppSettingsTest::systemFormatReadsAsTruth() {
+    QVERIFY(systemFormatOn("1"));
+    QVERIFY(systemFormatOn("True"));
+    QVERIFY(!systemFormatOn("False"));
+    QVERIFY(!systemFormatOn("0"));
+    QVERIFY(systemFormatOn("garbage"));
+    QVERIFY(systemFormatOn(""));
 }
 
 void AppSettingsTest::iniFileRoutines() {
