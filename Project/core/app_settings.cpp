@@ -18,8 +18,9 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // The stored values of section "Options", read once, with the reading rules.
 class OptionReader {
-public:
-    explicit OptionReader(Entries entries) : entries_(std::move(entries)), format_(vb::NumberFormat::user()) {}
+  public:
+    explicit OptionReader(Entries entries)
+        : entries_(std::move(entries)), format_(vb::NumberFormat::user()) {}
 
     std::optional<QString> text(const char* key) const {
         for (const auto& [name, value] : entries_)
@@ -29,7 +30,8 @@ public:
 
     template <class T> void whole(const char* key, T& field, T def) const {
         std::optional<std::int64_t> v;
-        if (auto t = text(key)) v = vb::toWhole(*t, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), format_);
+        if (auto t = text(key))
+            v = vb::toWhole(*t, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), format_);
         field = v ? static_cast<T>(*v) : def;
     }
     void truth(const char* key, bool& field, bool def) const {
@@ -39,7 +41,7 @@ public:
     }
     void plain(const char* key, QString& field, const QString& def) const { field = text(key).value_or(def); }
 
-private:
+  private:
     // The store matches names without regard to ASCII case; so does this lookup.
     static bool sameName(const std::string& a, const char* b) {
         return QString::fromStdString(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -49,9 +51,15 @@ private:
     vb::NumberFormat format_;
 };
 
-std::string utf8(const QString& s) { return s.toStdString(); }
-std::string decimal(long long v) { return std::to_string(v); }
-std::string truth(bool b) { return utf8(vb::truthText(b)); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+std::string decimal(long long v) {
+    return std::to_string(v);
+}
+std::string truth(bool b) {
+    return utf8(vb::truthText(b));
+}
 
 // A window edge as the single-precision number the original stores: at most seven
 // significant digits, the user's decimal separator.
@@ -63,7 +71,9 @@ std::string place(double v) {
 
 } // namespace
 
-bool systemFormatOn(const QString& heldText) { return vb::toTruth(heldText).value_or(true); }
+bool systemFormatOn(const QString& heldText) {
+    return vb::toTruth(heldText).value_or(true);
+}
 
 QString defaultCurrencyMask(int uiLanguage) {
     return uiLanguage != English ? QStringLiteral("#,###,###,###,##0 руб. 00 коп.")
@@ -113,7 +123,8 @@ std::optional<std::int32_t> readWholeOption(const platform::SettingsStore& store
     return vb::toWholeAs<std::int32_t>(QString::fromStdString(*v));
 }
 
-std::vector<std::pair<std::string, std::string>> appSettingsStoredForms(const AppSettings& s, double x, double y) {
+std::vector<std::pair<std::string, std::string>> appSettingsStoredForms(const AppSettings& s, double x,
+                                                                        double y) {
     namespace K = OptionKey;
     // The write order of the shut-down; every key is written whether or not it changed.
     return {

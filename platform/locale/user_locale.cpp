@@ -2,7 +2,9 @@
 
 namespace platform {
 
-QLocale userLocale() { return QLocale(); }
+QLocale userLocale() {
+    return QLocale();
+}
 
 QChar userDecimalSeparator(const QLocale& locale) {
     const QString point = locale.decimalPoint();

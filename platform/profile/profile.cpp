@@ -29,7 +29,9 @@ QString fromCp1251(QByteArrayView bytes) {
     QChar* d = out.data();
     for (char c : bytes) {
         auto b = static_cast<unsigned char>(c);
-        *d++ = b < 0x80 ? QChar(b) : b >= 0xC0 ? QChar(char16_t(0x0410 + (b - 0xC0))) : QChar(kCp1251High[b - 0x80]);
+        *d++ = b < 0x80    ? QChar(b)
+               : b >= 0xC0 ? QChar(char16_t(0x0410 + (b - 0xC0)))
+                           : QChar(kCp1251High[b - 0x80]);
     }
     return out;
 }
@@ -47,12 +49,16 @@ QString decode(QByteArrayView bytes) {
     return utf8.hasError() ? fromCp1251(bytes) : text;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 QStringView trimBlanks(QStringView s) {
     qsizetype b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -112,7 +118,9 @@ QList<QByteArrayView> splitLines(QByteArrayView bytes) {
     return lines;
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // Where a section sits in the lines: its header, and one past its last line.
 struct SectionSpan {
@@ -139,7 +147,8 @@ SectionSpan findSection(const QList<QByteArrayView>& lines, const QString& secti
 }
 
 QString stripQuotes(QString v) {
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
     return v;
 }
 
@@ -151,7 +160,9 @@ QString flattenLines(QString s) {
 
 } // namespace
 
-QString profileDecodeLine(const QByteArray& bytes) { return decode(bytes); }
+QString profileDecodeLine(const QByteArray& bytes) {
+    return decode(bytes);
+}
 
 namespace {
 
@@ -235,7 +246,8 @@ const ParsedProfile* parsedProfile(const QString& file) {
 
 } // namespace
 
-QString profileRead(const QString& file, const QString& section, const QString& key, const QString& fallback) {
+QString profileRead(const QString& file, const QString& section, const QString& key,
+                    const QString& fallback) {
     if (const ParsedProfile* p = parsedProfile(file)) {
         const QString sectionName = section.toCaseFolded(), keyName = key.toCaseFolded();
         for (const auto& s : p->sections) {
@@ -246,7 +258,8 @@ QString profileRead(const QString& file, const QString& section, const QString& 
         }
     }
     QString def = fallback;
-    while (!def.isEmpty() && isBlank(def.back())) def.chop(1);
+    while (!def.isEmpty() && isBlank(def.back()))
+        def.chop(1);
     return cut(def);
 }
 
@@ -264,7 +277,8 @@ bool profileWrite(const QString& file, const QString& section, const QString& ke
 
     QList<QByteArray> out;
     out.reserve(lines.size() + 3);
-    for (QByteArrayView l : lines) out.append(l.toByteArray());
+    for (QByteArrayView l : lines)
+        out.append(l.toByteArray());
 
     SectionSpan span = findSection(lines, sectionName);
     if (span.header < 0) {
@@ -282,14 +296,16 @@ bool profileWrite(const QString& file, const QString& section, const QString& ke
             out[at] = (parseLine(lines[at]).name + u'=' + flattenLines(value)).toUtf8();
         } else {
             qsizetype insert = span.end;
-            while (insert > span.header + 1 && lines[insert - 1].trimmed().isEmpty()) --insert;
+            while (insert > span.header + 1 && lines[insert - 1].trimmed().isEmpty())
+                --insert;
             out.insert(insert, keyLine);
         }
     }
 
     QByteArray bytes;
     qsizetype total = 0;
-    for (const QByteArray& l : out) total += l.size() + 2;
+    for (const QByteArray& l : out)
+        total += l.size() + 2;
     bytes.reserve(total);
     for (const QByteArray& l : out) {
         bytes += l;

@@ -14,8 +14,7 @@ namespace platform {
 // The longest value a read returns, in characters.
 inline constexpr int kProfileValueMax = 254;
 
-QString profileRead(const QString& file, const QString& section, const QString& key,
-                    const QString& fallback);
+QString profileRead(const QString& file, const QString& section, const QString& key, const QString& fallback);
 // False when the file could not be written (callers that mirror the original ignore it);
 // the old file then stays as it was. CR and LF in the value are written as blanks.
 bool profileWrite(const QString& file, const QString& section, const QString& key, const QString& value);

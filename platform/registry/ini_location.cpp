@@ -17,11 +17,14 @@ bool folderIsWritable(const std::string& dir) {
     return true;
 }
 
-std::string userIniLocation() { return SettingsStore::configHome() + "/Tallimo/" + kIniFileName; }
+std::string userIniLocation() {
+    return SettingsStore::configHome() + "/Tallimo/" + kIniFileName;
+}
 
 std::string iniLocation(const std::string& programDir) {
     std::string dir = programDir;
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     if (folderIsWritable(dir)) return dir + "/" + kIniFileName;
     return userIniLocation();
 }

@@ -36,7 +36,9 @@ using Document = std::vector<Section>;
 
 bool sameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); };
+               auto lower = [](unsigned char c) {
+                   return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+               };
                return lower(x) == lower(y);
            });
 }
@@ -46,15 +48,32 @@ std::string escape(const std::string& text, bool name) {
     out.reserve(text.size() + 8);
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '=': out += name ? "\\=" : "="; break;
-        case '[': out += name ? "\\[" : "["; break;
-        case ']': out += name ? "\\]" : "]"; break;
-        case '#': out += name ? "\\#" : "#"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '=':
+            out += name ? "\\=" : "=";
+            break;
+        case '[':
+            out += name ? "\\[" : "[";
+            break;
+        case ']':
+            out += name ? "\\]" : "]";
+            break;
+        case '#':
+            out += name ? "\\#" : "#";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -70,15 +89,32 @@ bool unescape(const std::string& text, std::size_t from, std::size_t to, std::st
         }
         if (++i >= to) return false;
         switch (text[i]) {
-        case '\\': out += '\\'; break;
-        case 'r': out += '\r'; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case '=': out += '='; break;
-        case '[': out += '['; break;
-        case ']': out += ']'; break;
-        case '#': out += '#'; break;
-        default: return false;
+        case '\\':
+            out += '\\';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case '=':
+            out += '=';
+            break;
+        case '[':
+            out += '[';
+            break;
+        case ']':
+            out += ']';
+            break;
+        case '#':
+            out += '#';
+            break;
+        default:
+            return false;
         }
     }
     return true;
@@ -87,8 +123,10 @@ bool unescape(const std::string& text, std::size_t from, std::size_t to, std::st
 // The first unescaped occurrence of `c` at or after `from`, or npos.
 std::size_t findPlain(const std::string& text, std::size_t from, std::size_t to, char c) {
     for (std::size_t i = from; i < to; ++i) {
-        if (text[i] == '\\') ++i;
-        else if (text[i] == c) return i;
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == c)
+            return i;
     }
     return std::string::npos;
 }
@@ -137,7 +175,8 @@ std::string serialize(const Document& doc) {
     out += '\n';
     for (const Section& s : doc) {
         out += '[' + escape(s.name, true) + "]\n";
-        for (const auto& [key, value] : s.entries) out += escape(key, true) + '=' + escape(value, false) + '\n';
+        for (const auto& [key, value] : s.entries)
+            out += escape(key, true) + '=' + escape(value, false) + '\n';
     }
     out += kTrailer;
     out += '\n';
@@ -210,7 +249,8 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) {
         // Make the rename itself durable; the new file is whole either way.
-        if (int dir = ::open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        if (int dir = ::open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            dir >= 0) {
             ::fsync(dir);
             ::close(dir);
         }
@@ -266,7 +306,8 @@ std::optional<std::string> SettingsStore::value(const std::string& section, cons
 
 std::vector<std::string> SettingsStore::keys(const std::string& section) const {
     std::vector<std::string> names;
-    for (auto& entry : entries(section)) names.push_back(std::move(entry.first));
+    for (auto& entry : entries(section))
+        names.push_back(std::move(entry.first));
     return names;
 }
 
@@ -288,7 +329,8 @@ bool SettingsStore::writeAll(const std::string& section,
             doc.push_back({section, {}});
             s = &doc.back();
         }
-        for (const auto& [key, value] : values) put(*s, key, value);
+        for (const auto& [key, value] : values)
+            put(*s, key, value);
         return true;
     });
 }
@@ -299,7 +341,8 @@ bool SettingsStore::remove(const std::string& section, const std::string& key) {
         Section* s = findSection(doc, section);
         if (!s) return false;
         auto& e = s->entries;
-        auto it = std::find_if(e.begin(), e.end(), [&](const auto& entry) { return sameName(entry.first, key); });
+        auto it =
+            std::find_if(e.begin(), e.end(), [&](const auto& entry) { return sameName(entry.first, key); });
         if (it == e.end()) return false;
         e.erase(it);
         return true;
@@ -315,8 +358,9 @@ bool SettingsStore::removeKeys(const std::string& section, const std::vector<std
         const auto before = e.size();
         e.erase(std::remove_if(e.begin(), e.end(),
                                [&](const auto& entry) {
-                                   return std::any_of(keys.begin(), keys.end(),
-                                                      [&](const std::string& k) { return sameName(entry.first, k); });
+                                   return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
+                                       return sameName(entry.first, k);
+                                   });
                                }),
                 e.end());
         return e.size() != before;
@@ -326,14 +370,17 @@ bool SettingsStore::removeKeys(const std::string& section, const std::vector<std
 bool SettingsStore::removeSection(const std::string& section) {
     if (!findSection(load(filePath()), section)) return true;
     return update(filePath(), [&](Document& doc) {
-        auto it = std::find_if(doc.begin(), doc.end(), [&](const Section& s) { return sameName(s.name, section); });
+        auto it =
+            std::find_if(doc.begin(), doc.end(), [&](const Section& s) { return sameName(s.name, section); });
         if (it == doc.end()) return false;
         doc.erase(it);
         return true;
     });
 }
 
-std::string SettingsStore::filePath() const { return configHome() + "/" + app_ + "/settings"; }
+std::string SettingsStore::filePath() const {
+    return configHome() + "/" + app_ + "/settings";
+}
 
 std::string SettingsStore::configHome() {
     // The base directory spec: a relative $XDG_CONFIG_HOME is to be ignored.
@@ -341,7 +388,8 @@ std::string SettingsStore::configHome() {
     if (xdg && xdg[0] == '/') return xdg;
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return std::string(home) + "/.config";
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return std::string(pw->pw_dir) + "/.config";
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        return std::string(pw->pw_dir) + "/.config";
     return "/tmp";
 }
 

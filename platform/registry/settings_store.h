@@ -13,7 +13,7 @@
 namespace platform {
 
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(std::string application);
 
     // The value, or `fallback` when the key (or the store) is missing.
@@ -41,7 +41,7 @@ public:
     // $XDG_CONFIG_HOME, or $HOME/.config.
     static std::string configHome();
 
-private:
+  private:
     std::string app_;
 };
 

@@ -7,10 +7,15 @@
 namespace vb {
 namespace {
 
-bool skipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool skipped(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 int digitValue(char16_t c, int base) {
-    int d = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : c >= u'A' && c <= u'F' ? c - u'A' + 10 : 99;
+    int d = c >= u'0' && c <= u'9'   ? c - u'0'
+            : c >= u'a' && c <= u'f' ? c - u'a' + 10
+            : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                     : 99;
     return d < base ? d : -1;
 }
 
@@ -47,11 +52,13 @@ double val(QStringView text) {
     auto isDigit = [&](std::size_t k) { return k < s.size() && s[k] >= u'0' && s[k] <= u'9'; };
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) n += char(s[i++]);
     bool digits = false;
-    while (isDigit(i)) n += char(s[i++]), digits = true;
+    while (isDigit(i))
+        n += char(s[i++]), digits = true;
     if (i < s.size() && s[i] == u'.') {
         n += '.';
         ++i;
-        while (isDigit(i)) n += char(s[i++]), digits = true;
+        while (isDigit(i))
+            n += char(s[i++]), digits = true;
     }
     if (!digits) return 0;
     if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
@@ -59,7 +66,8 @@ double val(QStringView text) {
         std::string e = "e";
         if (k < s.size() && (s[k] == u'+' || s[k] == u'-')) e += char(s[k++]);
         if (isDigit(k)) {
-            while (isDigit(k)) e += char(s[k++]);
+            while (isDigit(k))
+                e += char(s[k++]);
             n += e;
         }
     }
@@ -91,7 +99,8 @@ std::optional<std::int64_t> toWhole(QStringView text, std::int64_t min, std::int
     return v ? roundWhole(*v, min, max) : std::nullopt;
 }
 
-std::int64_t toWholeOrThrow(QStringView text, std::int64_t min, std::int64_t max, const NumberFormat& format) {
+std::int64_t toWholeOrThrow(QStringView text, std::int64_t min, std::int64_t max,
+                            const NumberFormat& format) {
     bool ok = false;
     double v = numberValue(text, format, &ok);
     if (!ok) throw VbError(ErrTypeMismatch);
@@ -113,6 +122,8 @@ bool toTruthOrThrow(QStringView text, const NumberFormat& format) {
     throw VbError(ErrTypeMismatch);
 }
 
-QString truthText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+QString truthText(bool b) {
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 } // namespace vb

@@ -47,7 +47,9 @@ std::optional<bool> toTruth(QStringView text, const NumberFormat& format = Numbe
 bool toTruthOrThrow(QStringView text, const NumberFormat& format = NumberFormat::user());
 
 // The runtime holds true as -1 and false as 0.
-constexpr int truthNumber(bool b) { return b ? -1 : 0; }
+constexpr int truthNumber(bool b) {
+    return b ? -1 : 0;
+}
 // "True" or "False", the runtime's text of a truth value.
 QString truthText(bool b);
 

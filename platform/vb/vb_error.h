@@ -33,7 +33,7 @@ enum ErrorNumber : int {
 };
 
 class VbError : public std::runtime_error {
-public:
+  public:
     // The standard description of the number ("Overflow", "Type mismatch", ...).
     explicit VbError(int number);
     VbError(int number, std::string description);
@@ -45,7 +45,7 @@ public:
     // "" for a number that has no standard text here.
     static std::string standardDescription(int number);
 
-private:
+  private:
     int number_;
     std::string description_;
 };
@@ -58,27 +58,48 @@ inline VbError::VbError(int number, std::string description)
 
 inline std::string VbError::standardDescription(int number) {
     switch (number) {
-    case ErrInvalidCall: return "Invalid procedure call or argument";
-    case ErrOverflow: return "Overflow";
-    case ErrOutOfMemory: return "Out of memory";
-    case ErrSubscript: return "Subscript out of range";
-    case ErrDivisionByZero: return "Division by zero";
-    case ErrTypeMismatch: return "Type mismatch";
-    case ErrBadFileName: return "Bad file name or number";
-    case ErrFileNotFound: return "File not found";
-    case ErrFileAlreadyOpen: return "File already open";
-    case ErrDeviceIo: return "Device I/O error";
-    case ErrFileExists: return "File already exists";
-    case ErrDiskFull: return "Disk full";
-    case ErrPermissionDenied: return "Permission denied";
-    case ErrPathFileAccess: return "Path/File access error";
-    case ErrPathNotFound: return "Path not found";
-    case ErrObjectNotSet: return "Object variable or With block variable not set";
-    case ErrInvalidPropertyValue: return "Invalid property value";
-    case ErrCantCreateObject: return "ActiveX component can't create object";
-    case ErrNoSuchMember: return "Object doesn't support this property or method";
-    case ErrInvalidPicture: return "Invalid picture";
-    default: return {};
+    case ErrInvalidCall:
+        return "Invalid procedure call or argument";
+    case ErrOverflow:
+        return "Overflow";
+    case ErrOutOfMemory:
+        return "Out of memory";
+    case ErrSubscript:
+        return "Subscript out of range";
+    case ErrDivisionByZero:
+        return "Division by zero";
+    case ErrTypeMismatch:
+        return "Type mismatch";
+    case ErrBadFileName:
+        return "Bad file name or number";
+    case ErrFileNotFound:
+        return "File not found";
+    case ErrFileAlreadyOpen:
+        return "File already open";
+    case ErrDeviceIo:
+        return "Device I/O error";
+    case ErrFileExists:
+        return "File already exists";
+    case ErrDiskFull:
+        return "Disk full";
+    case ErrPermissionDenied:
+        return "Permission denied";
+    case ErrPathFileAccess:
+        return "Path/File access error";
+    case ErrPathNotFound:
+        return "Path not found";
+    case ErrObjectNotSet:
+        return "Object variable or With block variable not set";
+    case ErrInvalidPropertyValue:
+        return "Invalid property value";
+    case ErrCantCreateObject:
+        return "ActiveX component can't create object";
+    case ErrNoSuchMember:
+        return "Object doesn't support this property or method";
+    case ErrInvalidPicture:
+        return "Invalid picture";
+    default:
+        return {};
     }
 }
 

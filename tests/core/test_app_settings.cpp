@@ -62,10 +62,35 @@ AppSettings loadFrom(const std::vector<std::pair<std::string, std::string>>& val
 }
 
 const QStringList kWriteOrder = {
-    "Razryadnost", "Razmer", "Top", "AddPrefixText", "PrefixText", "copyText", "copyPrefixText",
-    "copyTextDefault", "copyNumber", "copyPrefixNumber", "copyNumberDefault", "RegStroka", "animationOf",
-    "lngEnRus", "ShowPosition", "formatClipboard", "x-x", "y-y", "HotKey", "HotKeyActive", "TextRound",
-    "ScrollTapeAll", "CurrencyUSAorUk", "DD", "DDs", "MM", "MMs", "DecPoint", "allText",
+    "Razryadnost",
+    "Razmer",
+    "Top",
+    "AddPrefixText",
+    "PrefixText",
+    "copyText",
+    "copyPrefixText",
+    "copyTextDefault",
+    "copyNumber",
+    "copyPrefixNumber",
+    "copyNumberDefault",
+    "RegStroka",
+    "animationOf",
+    "lngEnRus",
+    "ShowPosition",
+    "formatClipboard",
+    "x-x",
+    "y-y",
+    "HotKey",
+    "HotKeyActive",
+    "TextRound",
+    "ScrollTapeAll",
+    "CurrencyUSAorUk",
+    "DD",
+    "DDs",
+    "MM",
+    "MMs",
+    "DecPoint",
+    "allText",
 };
 
 } // namespace
@@ -117,6 +142,7 @@ void AppSettingsTest::russianDefaults() {
 }
 
 void AppSettingsTest::storedValues_data() {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("locale");
@@ -154,6 +180,7 @@ void AppSettingsTest::storedValues_data() {
     QTest::newRow("DD trailing blanks kept") << "DD" << "euro  " << "en_US" << "UnitSingular=euro  ";
     QTest::newRow("DecPoint empty is not the default") << "DecPoint" << "" << "en_US" << "PointWord=";
     QTest::newRow("key names ignore case") << "razryadnost" << "4" << "en_US" << "DecimalPlaces=4";
+    // clang-format on
 }
 
 void AppSettingsTest::storedValues() {
@@ -202,7 +229,8 @@ void AppSettingsTest::writeBackOrderAndForms() {
     s.WordsPrefix = " Итого: ";
     const auto forms = appSettingsStoredForms(s, 1234, -500);
     QStringList keys;
-    for (const auto& [k, v] : forms) keys << QString::fromStdString(k);
+    for (const auto& [k, v] : forms)
+        keys << QString::fromStdString(k);
     QCOMPARE(keys, kWriteOrder);
 
     auto form = [&](const char* key) {
@@ -248,7 +276,8 @@ void AppSettingsTest::untouchedRunWritesEveryKey() {
     loadAppSettings(store, s);
     QVERIFY(saveAppSettings(store, s, 100, 200));
     QStringList keys;
-    for (const auto& k : store.keys(kOptionsSection)) keys << QString::fromStdString(k);
+    for (const auto& k : store.keys(kOptionsSection))
+        keys << QString::fromStdString(k);
     QCOMPARE(keys, kWriteOrder);
     QCOMPARE(store.read(kOptionsSection, "copyTextDefault"), std::string("1"));
     QCOMPARE(store.read(kOptionsSection, "DD"), std::string("dollar "));

@@ -7,7 +7,7 @@
 namespace testing_support {
 
 class FailFileWrites {
-public:
+  public:
     FailFileWrites() {
         ::getrlimit(RLIMIT_FSIZE, &old_);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -22,7 +22,7 @@ public:
     FailFileWrites(const FailFileWrites&) = delete;
     FailFileWrites& operator=(const FailFileWrites&) = delete;
 
-private:
+  private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };

@@ -21,6 +21,7 @@ private slots:
 };
 
 void ProfileTest::read_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -70,6 +71,7 @@ void ProfileTest::read_data() {
         << "[A]\nk=\"" + longValue + "\"\n" << "A" << "k" << "" << QString(254, u'v');
     const QByteArray huge(200000, 'x');
     QTest::newRow("very long lines") << "[A]\n" + huge + "\nk=" + huge + "\nj=1" << "A" << "j" << "" << "1";
+    // clang-format on
 }
 
 void ProfileTest::read() {
@@ -106,6 +108,7 @@ void ProfileTest::readSeesEveryChange() {
 }
 
 void ProfileTest::write_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -138,6 +141,7 @@ void ProfileTest::write_data() {
                                  << QByteArray("[Skin]\r\nPath=\r\n");
     QTest::newRow("key in a section without keys")
         << QByteArray("[A]\r\n\r\n[B]\r\n") << "A" << "k" << "1" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\n");
+    // clang-format on
 }
 
 void ProfileTest::write() {

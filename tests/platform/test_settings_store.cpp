@@ -7,8 +7,8 @@
 
 #include <string>
 
-using testing_support::TestEnv;
 using platform::SettingsStore;
+using testing_support::TestEnv;
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -28,6 +28,7 @@ private slots:
 };
 
 void SettingsStoreTest::roundTrip_data() {
+    // clang-format off
     QTest::addColumn<std::string>("key");
     QTest::addColumn<std::string>("value");
     QTest::newRow("trailing blank") << std::string("DD") << std::string("dollar ");
@@ -40,6 +41,7 @@ void SettingsStoreTest::roundTrip_data() {
     QTest::newRow("NUL") << std::string("k") << std::string("a\0b", 3);
     QTest::newRow("odd key") << std::string("[x]=#y\\ \n") << std::string("v");
     QTest::newRow("empty key") << std::string() << std::string("v");
+    // clang-format on
 }
 
 void SettingsStoreTest::roundTrip() {
@@ -88,6 +90,7 @@ void SettingsStoreTest::removeValueAndSection() {
 }
 
 void SettingsStoreTest::badFileReadsEmpty_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray good = "#TallimoSettings 1\n[Options]\nTop=-1\nDD=dollar \n#end\n";
     QTest::newRow("garbage") << QByteArray("\x01\xff\xfe garbage\n\n=\n[");
@@ -99,6 +102,7 @@ void SettingsStoreTest::badFileReadsEmpty_data() {
     QTest::newRow("value before a section") << QByteArray("#TallimoSettings 1\nTop=1\n#end\n");
     QTest::newRow("line without =") << QByteArray("#TallimoSettings 1\n[Options]\nTop\n#end\n");
     QTest::newRow("text after the end mark") << good + "Top=5\n";
+    // clang-format on
 }
 
 void SettingsStoreTest::badFileReadsEmpty() {
@@ -170,7 +174,8 @@ void SettingsStoreTest::iniLocationRule() {
     if (::geteuid() != 0) { // root writes anywhere
         QFile::setPermissions(env.programDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QCOMPARE(platform::iniLocation(program), fallback);
-        QFile::setPermissions(env.programDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(env.programDir(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 

@@ -9,7 +9,9 @@
 using namespace vb;
 
 namespace {
-NumberFormat format(const char* name) { return NumberFormat::fromLocale(QLocale(QString::fromLatin1(name))); }
+NumberFormat format(const char* name) {
+    return NumberFormat::fromLocale(QLocale(QString::fromLatin1(name)));
+}
 // Test rows carry "none" as -999999 to keep the table flat.
 constexpr qint64 None = -999999;
 } // namespace
@@ -31,6 +33,7 @@ private slots:
 };
 
 void VbConvertTest::valRules_data() {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
     QTest::newRow("plain") << "42" << 42.0;
@@ -53,6 +56,7 @@ void VbConvertTest::valRules_data() {
     QTest::newRow("octal") << "&o17" << 15.0;
     QTest::newRow("ampersand alone") << "&" << 0.0;
     QTest::newRow("version part") << "3.3" << 3.3;
+    // clang-format on
 }
 
 void VbConvertTest::valRules() {
@@ -73,6 +77,7 @@ void VbConvertTest::valOverflow() {
 }
 
 void VbConvertTest::whole_data() {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<qint64>("expected");
@@ -92,6 +97,7 @@ void VbConvertTest::whole_data() {
     QTest::newRow("empty") << "" << "en_US" << None;
     QTest::newRow("trailing junk") << "12abc" << "en_US" << None;
     QTest::newRow("True is no whole number") << "True" << "en_US" << None;
+    // clang-format on
 }
 
 void VbConvertTest::whole() {
@@ -135,6 +141,7 @@ void VbConvertTest::wholeErrors() {
 }
 
 void VbConvertTest::truth_data() {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected"); // -1 true, 0 false, 1 none
     QTest::newRow("True") << "True" << -1;
@@ -148,6 +155,7 @@ void VbConvertTest::truth_data() {
     QTest::newRow("yes is nothing") << "yes" << 1;
     QTest::newRow("empty is nothing") << "" << 1;
     QTest::newRow("Truex") << "Truex" << 1;
+    // clang-format on
 }
 
 void VbConvertTest::truth() {
