@@ -71,6 +71,85 @@ QString DesktopEntry::quoteArgument(const QString& argument)
     return needsQuotes ? QLatin1Char('"') + body + QLatin1Char('"') : body;
 }
 
+QString DesktopEntry::readValue(const QString& file, const QString& key)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    bool inMainGroup = false;
+    const QByteArray wanted = key.toUtf8();
+    while (!in.atEnd()) {
+        const QByteArray line = in.readLine().trimmed();
+        if (line.startsWith('[')) {
+            inMainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inMainGroup || line.startsWith('#'))
+            continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed() == wanted)
+            return QString::fromUtf8(line.mid(eq + 1).trimmed());
+    }
+    return {};
+}
+
+QString DesktopEntry::unescapeString(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == value.size()) {
+            out += c;
+            continue;
+        }
+        switch (value.at(++i).unicode()) {
+        case 's': out += QLatin1Char(' '); break;
+        case 'n': out += QLatin1Char('\n'); break;
+        case 't': out += QLatin1Char('\t'); break;
+        case 'r': out += QLatin1Char('\r'); break;
+        case '\\': out += QLatin1Char('\\'); break;
+        default: out += QLatin1Char('\\'); out += value.at(i);
+        }
+    }
+    return out;
+}
+
+QStringList DesktopEntry::parseExec(const QString& value)
+{
+    const QString text = unescapeString(value);
+    QStringList arguments;
+    QString current;
+    bool inArgument = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+                current += text.at(++i);
+            } else {
+                current += c;
+            }
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')) {
+            if (inArgument)
+                arguments << current;
+            current.clear();
+            inArgument = false;
+        } else {
+            inArgument = true;
+            if (c == QLatin1Char('"'))
+                quoted = true;
+            else
+                current += c;
+        }
+    }
+    if (inArgument)
+        arguments << current;
+    return arguments;
+}
+
 QByteArray DesktopEntry::text() const
 {
     QByteArray out = "[Desktop Entry]\n";

@@ -27,6 +27,13 @@ public:
     static QString escapeString(const QString& value);
     static QString quoteArgument(const QString& argument);
 
+    // Reading back: the raw value of `key` in the "[Desktop Entry]" group of a file ("" when
+    // missing), string escapes undone, and an Exec value split into its arguments (field
+    // codes kept as they stand).
+    static QString readValue(const QString& file, const QString& key);
+    static QString unescapeString(const QString& value);
+    static QStringList parseExec(const QString& value);
+
 private:
     std::vector<std::pair<QString, QString>> values_;
 };

@@ -1,7 +1,10 @@
 #include "platform/shell/shell.h"
 
+#include "platform/shell/text_editor.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace platform {
 
@@ -25,6 +28,11 @@ bool DesktopShell::editText(const QString& path)
 {
     if (path.isEmpty())
         return false;
+    // The text editor even for a name whose extension belongs to another program; the
+    // file's own handler when the desktop names no editor.
+    const QStringList command = textEditorCommand(path);
+    if (!command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1)))
+        return true;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -4,6 +4,7 @@
 #include "core/shell_services.h"
 #include "platform/shell/desktop_entry.h"
 #include "platform/shell/shell.h"
+#include "platform/shell/text_editor.h"
 #include "platform/ui/dialogs.h"
 #include "support/test_env.h"
 
@@ -194,6 +195,54 @@ private slots:
         entry.setExec({argument});
         QCOMPARE(entry.text(), "[Desktop Entry]\nExec=" + exec.toUtf8() + '\n');
         QCOMPARE(platform::DesktopEntry::escapeString(QStringLiteral(" a\\b\tc")), QStringLiteral("\\sa\\\\b\\tc"));
+        // What is written reads back as the same arguments.
+        const QString value = QString::fromUtf8(entry.text().mid(entry.text().indexOf('=') + 1).chopped(1));
+        QCOMPARE(platform::DesktopEntry::parseExec(value),
+                 (QStringList{argument.contains('%') ? QString(argument).replace("%", "%%") : argument}));
+    }
+
+    void execLinesOfOtherPrograms_data()
+    {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QStringList>("command");
+        const QString file = QStringLiteral("/home/u/My report.tlr");
+        QTest::newRow("%U") << QStringLiteral("gnome-text-editor %U --new-window")
+                            << QStringList{"gnome-text-editor", "file:///home/u/My%20report.tlr", "--new-window"};
+        QTest::newRow("%f, icon and name dropped")
+            << QStringLiteral("/usr/bin/mousepad %i %c %f") << QStringList{"/usr/bin/mousepad", file};
+        QTest::newRow("no field code") << QStringLiteral("leafpad") << QStringList{"leafpad", file};
+        QTest::newRow("quoted program, percent, embedded code")
+            << QStringLiteral("\"/opt/Text Edit/bin\" --title=100%% --open=%f")
+            << QStringList{"/opt/Text Edit/bin", "--title=100%", "--open=" + file};
+        QTest::newRow("empty") << QString() << QStringList{};
+    }
+    void execLinesOfOtherPrograms()
+    {
+        QFETCH(QString, exec);
+        QFETCH(QStringList, command);
+        QCOMPARE(platform::expandExec(platform::DesktopEntry::parseExec(exec), QStringLiteral("/home/u/My report.tlr")),
+                 command);
+    }
+
+    void textEditorIsTheDesktopsPlainTextApplication()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("bin/xdg-mime"),
+                      "#!/bin/sh\n[ \"$*\" = \"query default text/plain\" ] && echo kde-fake.desktop\n");
+        QFile::setPermissions(env.root() + QStringLiteral("/bin/xdg-mime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.writeFile(QStringLiteral("data/applications/kde/fake.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Fake\nExec=fake-edit --line 1 %F\n"
+                      "[Desktop Action New]\nExec=fake-edit --new\n");
+        const QByteArray oldPath = qgetenv("PATH");
+        // Only the fake: no xdg-mime of this machine answers.
+        qputenv("PATH", (env.root() + QStringLiteral("/bin")).toLocal8Bit());
+        const QStringList command = platform::textEditorCommand(QStringLiteral("/tmp/r.csv"));
+        QFile::remove(env.root() + QStringLiteral("/bin/xdg-mime"));
+        const QStringList none = platform::textEditorCommand(QStringLiteral("/tmp/r.csv"));
+        qputenv("PATH", oldPath);
+        QCOMPARE(command, (QStringList{"fake-edit", "--line", "1", "/tmp/r.csv"}));
+        QVERIFY(none.isEmpty());
     }
 
     void createShortcutsWritesBothEntries()
