@@ -1,9 +1,47 @@
 #include "platform/automation/component_library.h"
 
 #include <dlfcn.h>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace automation {
+namespace {
+
+// Handles let go of while their library still served objects (held elsewhere); every
+// later release asks them again, as freeing unused libraries does.
+struct Parked {
+    void* handle;
+    CanUnloadNowFn canUnloadNow;
+};
+
+std::mutex& parkedLock()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<Parked>& parked()
+{
+    static std::vector<Parked> list;
+    return list;
+}
+
+} // namespace
+
+void ComponentLibrary::freeUnusedLibraries()
+{
+    std::lock_guard guard(parkedLock());
+    auto& list = parked();
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->canUnloadNow() == hr::Ok) {
+            dlclose(it->handle);
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 ComponentLibrary::~ComponentLibrary() { unload(); }
 
@@ -90,11 +128,20 @@ void ComponentLibrary::unload()
     canUnloadNow_ = nullptr;
 }
 
-bool ComponentLibrary::unloadIfUnused()
+void ComponentLibrary::release()
 {
-    if (!handle_ || canUnloadNow() != hr::Ok) return false;
-    unload();
-    return true;
+    if (handle_) {
+        if (canUnloadNow() == hr::Ok) {
+            unload();
+        } else {
+            std::lock_guard guard(parkedLock());
+            parked().push_back({handle_, canUnloadNow_});
+            handle_ = nullptr;
+            getClassObject_ = nullptr;
+            canUnloadNow_ = nullptr;
+        }
+    }
+    freeUnusedLibraries();
 }
 
 } // namespace automation

@@ -35,8 +35,11 @@ public:
 
     // Gives up this handle; the file stays mapped while other handles hold it.
     void unload();
-    // Gives up this handle only when the library agrees it may go.
-    bool unloadIfUnused();
+    // Gives up this handle for good once the library agrees it may go (asked now and at
+    // every later release), so that objects still alive elsewhere keep their code.
+    void release();
+    // Unloads what earlier releases left loaded and is unused now.
+    static void freeUnusedLibraries();
 
 private:
     void* symbol(const char* name) const;

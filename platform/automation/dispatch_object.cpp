@@ -4,6 +4,7 @@
 #include "platform/automation/variant_convert.h"
 #include "platform/vb/vb_error.h"
 
+#include <new>
 #include <vector>
 
 namespace automation {
@@ -43,7 +44,7 @@ HResult DispatchObject::create(std::string_view progId)
     }
     if (failed(h) || !object_) {
         object_ = nullptr;
-        library_.unloadIfUnused();
+        library_.release();
         return failed(h) ? h : hr::NoInterface;
     }
     return hr::Ok;
@@ -57,7 +58,7 @@ void DispatchObject::release()
     if (object_) object_->Release();
     object_ = nullptr;
     // Like freeing unused libraries: the file stays loaded while it still serves objects.
-    library_.unloadIfUnused();
+    library_.release();
 }
 
 HResult DispatchObject::resolve(std::u16string_view member)
@@ -100,34 +101,35 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
     if (desc && (n > desc->paramCount || n < std::size_t(desc->paramCount - desc->optionalCount)))
         return hr::BadParamCount;
 
-    // The member gets the arguments last first; converted values are ours to free.
-    Variant smallPassed[12], smallTemps[12];
-    std::vector<Variant> bigPassed, bigTemps;
-    Variant* passed = smallPassed;
-    Variant* temps = smallTemps;
-    if (n > 12) {
-        bigPassed.resize(n);
-        bigTemps.resize(n);
-        passed = bigPassed.data();
-        temps = bigTemps.data();
+    // The member gets the arguments last first; converted values are ours to free. A
+    // call is frequent, so the usual few arguments stay on the stack, uninitialised.
+    constexpr std::size_t kInline = 16;
+    alignas(Variant) unsigned char inlineArgs[kInline * sizeof(Variant)];
+    std::vector<Variant> manyArgs;
+    Variant* passed = reinterpret_cast<Variant*>(inlineArgs);
+    if (n > kInline) {
+        manyArgs.resize(n);
+        passed = manyArgs.data();
     }
+    std::vector<Variant> temps;
     auto freeTemps = [&] {
-        for (std::size_t i = 0; i < n; ++i) variantClear(temps[i]);
+        for (Variant& t : temps) variantClear(t);
     };
 
     for (std::size_t i = 0; i < n; ++i) {
-        Variant& slot = passed[n - 1 - i];
+        Variant* slot = new (&passed[n - 1 - i]) Variant(args[i]);
         const Variant& arg = args[i];
-        slot = arg;
         if (!desc || isOmitted(arg)) continue;
         const VarType declared = VarType(desc->params[i].type & vt::TypeMask);
         if (arg.type == (declared | vt::ByRef) || arg.type == declared) continue;
-        if (const HResult h = changeType(temps[i], arg, declared); failed(h)) {
+        Variant converted;
+        if (const HResult h = changeType(converted, arg, declared); failed(h)) {
             freeTemps();
             if (argError) *argError = std::uint32_t(i);
             return h;
         }
-        slot = temps[i];
+        temps.push_back(converted);
+        *slot = converted;
     }
 
     DispParams params{passed, nullptr, std::uint32_t(n), 0};
