@@ -1,16 +1,148 @@
-// Copy and paste through the clipboard, as plain text.
+// Copy and paste through the clipboard, as plain text. The texts themselves are made by
+// calculator/copy_text; this file reads the window's numbers and settings.
 #include "calculator/calc.h"
 
+#include "calculator/copy_text.h"
+#include "calculator/engine.h"
 #include "core/app_context.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/number_text.h"
 
-double Calc::panelNumber() const { return 0; }
-double Calc::panelMemoNumber() const { return 0; }
-void Calc::copyPanelNumber() {}
-void Calc::copyPanelCurrency() {}
-void Calc::copyPanelWords() {}
-void Calc::copyTapeNumber() {}
-void Calc::copyTapeCurrency() {}
-void Calc::copyTapeWords() {}
-void Calc::copyWords(double&) {}
-void Calc::pasteNumber() {}
-bool Calc::pasteEnabled() const { return false; }
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+QClipboard* clipboard() { return QGuiApplication::clipboard(); }
+
+// Every copy empties the clipboard first, then puts its one text on it.
+void putOnClipboard(const QString& text)
+{
+    clipboard()->clear();
+    clipboard()->setText(text);
+}
+
+// A pasted number of this magnitude or more is refused with a message.
+constexpr double kPasteLimit = 1e12;
+
+double numberOr0(double v) { return std::isnan(v) ? 0 : v; }
+
+} // namespace
+
+double Calc::panelNumber() const { return numberOr0(engine_->valueOf(panel->text())); }
+double Calc::panelMemoNumber() const { return numberOr0(engine_->valueOf(panelMemo->text())); }
+
+void Calc::copyPanelNumber()
+{
+    const AppSettings& s = ctx_.settings;
+    const double v = panelNumber();
+    if (!copytext::readsTrue(s.NumberSystemFormat)) {
+        putOnClipboard(s.NumberPrefix + copytext::masked(v, s.NumberMask));
+        return;
+    }
+    const int d = s.DecimalPlaces;
+    putOnClipboard(d == FloatPlaces ? engine_->plain(vb::roundHalfEven(v, FloatPlaces))
+                                    : copytext::localeNumber(vb::roundHalfEven(v, d), d, false));
+}
+
+void Calc::copyPanelCurrency()
+{
+    const AppSettings& s = ctx_.settings;
+    const double v = panelNumber();
+    putOnClipboard(copytext::readsTrue(s.CurrencySystemFormat) ? copytext::localeCurrency(v)
+                                                               : s.CurrencyPrefix + copytext::masked(v, s.CurrencyMask));
+}
+
+void Calc::copyPanelWords()
+{
+    clipboard()->clear();
+    double amount = panelNumber();
+    copyWords(amount);
+}
+
+void Calc::copyTapeNumber()
+{
+    const double v = engine_->valueOf(selectedTapeNumber());
+    if (std::isnan(v))
+        return; // the entry is offered only on number lines
+    const AppSettings& s = ctx_.settings;
+    if (!copytext::readsTrue(s.NumberSystemFormat)) {
+        putOnClipboard(s.NumberPrefix + copytext::masked(v, s.NumberMask));
+        return;
+    }
+    const int d = s.DecimalPlaces;
+    putOnClipboard(d == FloatPlaces ? engine_->plain(vb::roundHalfEven(v, FloatPlaces))
+                                    : copytext::localeNumber(v, d, false));
+}
+
+void Calc::copyTapeCurrency()
+{
+    const double v = engine_->valueOf(selectedTapeNumber());
+    if (std::isnan(v))
+        return;
+    const AppSettings& s = ctx_.settings;
+    if (!copytext::readsTrue(s.CurrencySystemFormat)) {
+        putOnClipboard(s.CurrencyPrefix + copytext::masked(v, s.CurrencyMask));
+        return;
+    }
+    const int d = s.DecimalPlaces;
+    putOnClipboard(copytext::localeCurrency(v, d == FloatPlaces ? -1 : d));
+}
+
+void Calc::copyTapeWords()
+{
+    const double v = engine_->valueOf(selectedTapeNumber());
+    if (std::isnan(v))
+        return;
+    clipboard()->clear();
+    double amount = v;
+    copyWords(amount);
+}
+
+void Calc::copyWords(double& amount)
+{
+    const AppSettings& s = ctx_.settings;
+    amount = copytext::wordsAmount(amount, s.RoundTextSum);
+    const int layout = s.WordsCopyFormat;
+    // The number and currency parts come first: the words call may change the amount.
+    const QString number = copytext::layoutNeedsNumber(layout) ? copytext::layoutNumber(amount, s) : QString();
+    const QString currency = copytext::layoutNeedsCurrency(layout) ? copytext::layoutCurrency(amount, s) : QString();
+    const QString words = ctx_.vemt.Vemt(amount, s);
+    QString text = copytext::wordsLayout(layout, words, number, currency);
+    if (s.AddWordsPrefix)
+        text.prepend(s.WordsPrefix);
+    clipboard()->setText(text);
+}
+
+void Calc::pasteNumber()
+{
+    const AppSettings& s = ctx_.settings;
+    const copytext::PasteReading r = copytext::readPaste(clipboard()->text(), s.UiLanguage);
+    if (!r.ok)
+        return;
+    engine_->showTakenNumber(r.value);
+    CalcState& st = calcState();
+    if (std::fabs(numberOr0(engine_->valueOf(st.EntryText))) < kPasteLimit) {
+        engine_->finishTakenNumber();
+        return;
+    }
+    if (ctx_.dialogs) {
+        if (s.UiLanguage == 0)
+            ctx_.dialogs->message(this, QStringLiteral("Very greater number! Insertion given is not possible"),
+                                  QStringLiteral("Mistake of insertion"), platform::MsgIcon::Critical,
+                                  platform::MsgButtons::Ok);
+        else
+            ctx_.dialogs->message(
+                this, QStringLiteral("Диапозон числа выходит за допустимые значения! Вставка данных не возможна"),
+                QStringLiteral("Ошибка вставки"), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+    }
+    st.EntryText = engine_->plain(st.Operand);
+    OpredPanel();
+}
+
+bool Calc::pasteEnabled() const
+{
+    return copytext::pasteOffered(clipboard()->text(), ctx_.settings.UiLanguage);
+}

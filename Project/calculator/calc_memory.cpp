@@ -1,22 +1,169 @@
-// The memory registers in the window: the memory display, its tool tip, the operations
-// with the display's number, and section Memo of TL.INI.
+// The memory registers in the window: the memory display and its tool tip, the
+// operations with the display's number, the register selectors, the copies, and
+// section Memo of TL.INI. The arithmetic and its limits are MemoryBank's.
 #include "calculator/calc.h"
 
+#include "calculator/copy_text.h"
+#include "calculator/engine.h"
+#include "calculator/key_ids.h"
 #include "core/app_context.h"
+#include "core/ini_file.h"
+#include "platform/locale/user_locale.h"
+#include "platform/vb/number_text.h"
 
-void Calc::memoryLoad() {}
-void Calc::memorySave() {}
-void Calc::memoryShow() {}
-void Calc::memoryRecall(double) {}
-void Calc::memoryClear() {}
-void Calc::memoryAdd(double) {}
-void Calc::memorySubtract(double) {}
-void Calc::memoryMultiply(double) {}
-void Calc::memoryDivide(double) {}
-void Calc::memoryCopyNumber() {}
-void Calc::memoryCopyCurrency() {}
-void Calc::memoryCopyWords() {}
-void Calc::memorySelect(int) {}
-void Calc::memorySelectByKeyboard(int) {}
-void Calc::memorySelectByMenu(int) {}
-void Calc::updateMemoTip() {}
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace {
+
+const QString kSection = QStringLiteral("Memo");
+
+QString registerKey(int n) { return QStringLiteral("Memo%1").arg(n); }
+
+void putOnClipboard(const QString& text)
+{
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace
+
+void Calc::memoryLoad()
+{
+    MemoryBank& m = ctx_.memory;
+    for (int n = 1; n <= MemoryBank::kRegisters; ++n) {
+        bool ok = false;
+        const double v =
+            MemoryBank::registerFromText(iniRead(ctx_.settings.IniPath, kSection, registerKey(n), QStringLiteral("0")), &ok);
+        if (ok)
+            m.value(n) = vb::roundHalfEven(v, ctx_.settings.DecimalPlaces);
+    }
+    memoryShow();
+}
+
+void Calc::memorySave()
+{
+    const QChar sep = platform::userDecimalSeparator();
+    for (int n = 1; n <= MemoryBank::kRegisters; ++n)
+        iniWrite(ctx_.settings.IniPath, kSection, registerKey(n), vb::plainText(ctx_.memory.value(n), sep));
+}
+
+void Calc::memoryShow()
+{
+    panelMemo->setText(engine_->displayText(ctx_.memory.selected()));
+    updateMemoTip();
+}
+
+void Calc::updateMemoTip()
+{
+    double amount = panelMemoNumber();
+    if (ctx_.settings.RoundTextSum != 0)
+        amount = vb::roundHalfEven(amount, 2);
+    panelMemo->setToolTip(ctx_.vemt.Vemt(amount, ctx_.settings));
+}
+
+void Calc::memoryRecall(double value) { takeNumber(value); }
+
+void Calc::memoryClear()
+{
+    ctx_.memory.selected() = 0;
+    memoryShow();
+}
+
+void Calc::memoryAdd(double value)
+{
+    if (ctx_.memory.apply(MemoryOp::Add, value, ctx_.settings.DecimalPlaces))
+        memoryShow();
+}
+
+void Calc::memorySubtract(double value)
+{
+    if (ctx_.memory.apply(MemoryOp::Subtract, value, ctx_.settings.DecimalPlaces))
+        memoryShow();
+}
+
+void Calc::memoryMultiply(double value)
+{
+    if (ctx_.memory.apply(MemoryOp::Multiply, value, ctx_.settings.DecimalPlaces))
+        memoryShow();
+}
+
+void Calc::memoryDivide(double value)
+{
+    if (ctx_.memory.apply(MemoryOp::Divide, value, ctx_.settings.DecimalPlaces))
+        memoryShow();
+}
+
+void Calc::memoryCopyNumber()
+{
+    const AppSettings& s = ctx_.settings;
+    const double v = panelMemoNumber();
+    if (!copytext::readsTrue(s.NumberSystemFormat))
+        putOnClipboard(s.NumberPrefix + copytext::masked(v, s.NumberMask));
+    else if (s.DecimalPlaces == FloatPlaces)
+        putOnClipboard(copytext::masked(v, QStringLiteral("#,##0.######")));
+    else
+        putOnClipboard(copytext::localeNumber(v, s.DecimalPlaces, false));
+}
+
+void Calc::memoryCopyCurrency()
+{
+    const AppSettings& s = ctx_.settings;
+    const double v = panelMemoNumber();
+    putOnClipboard(copytext::readsTrue(s.CurrencySystemFormat) ? copytext::localeCurrency(v)
+                                                               : s.CurrencyPrefix + copytext::masked(v, s.CurrencyMask));
+}
+
+void Calc::memoryCopyWords()
+{
+    QGuiApplication::clipboard()->clear();
+    double amount = panelMemoNumber();
+    copyWords(amount);
+}
+
+namespace {
+
+PictureKey* selectorOf(Calc& c, int n)
+{
+    PictureKey* keys[] = {c.picM1, c.picM2, c.picM3, c.picM4};
+    return n >= 1 && n <= 4 ? keys[n - 1] : nullptr;
+}
+
+} // namespace
+
+void Calc::memorySelect(int n)
+{
+    if (n < 1 || n > MemoryBank::kRegisters)
+        return;
+    ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
+    memoryShow();
+    LastEffectId = -1;
+    ctx_.keys.KeyEffectId = key_ids::picM1 + n - 1;
+    offAllPicturesEffect();
+}
+
+void Calc::memorySelectByMenu(int n)
+{
+    if (n < 1 || n > MemoryBank::kRegisters)
+        return;
+    ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
+    const int id = key_ids::picM1 + n - 1;
+    if (PictureKey* key = selectorOf(*this, n))
+        key->showState(3);
+    if (ctx_.keys.KeyEffectId != id) {
+        ctx_.keys.KeyEffectId = id;
+        offAllPicturesEffect();
+    }
+    memoryShow();
+}
+
+void Calc::memorySelectByKeyboard(int n)
+{
+    if (n < 1 || n > MemoryBank::kRegisters)
+        return;
+    if (PictureKey* key = selectorOf(*this, n))
+        key->showState(4);
+    ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
+    memoryShow();
+}
