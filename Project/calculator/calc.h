@@ -7,6 +7,7 @@
 #include "platform/ui/picture_list.h"
 #include "calculator/corner_anim.h"  // window behaviour
 #include "calculator/hot_key.h"      // window behaviour
+#include <functional>                 // window behaviour
 
 #include <QWidget>
 #include <cstdint>
@@ -295,6 +296,9 @@ public:
     // The two hot-key readings and the corner animation's frame counter (the start-up resets them).
     HotKeyReadings hotKeyReadings;
     CornerAnimation cornerAnimation;
+    // Creates and shows the skin chooser (Scins); set by the skin area. While it is unset the
+    // skin chooser command does nothing.
+    std::function<void()> openSkinChooser;
     // Focus sink: a control out of sight that holds the focus so that keys reach the map.
     QWidget* opb = nullptr;
     // The window menu (mnuRestore, mnuMinimized and mnuClose are declared with the menus).

@@ -1,33 +1,491 @@
+// The calculator as a window: dragging the borderless window, the window menu, small and
+// big view, the rounded region, always on top, the lock-key hot key, the corner animation,
+// activation and resizing, and the commands that open the other windows.
 #include "calculator/calc.h"
 
+#include "calculator/key_ids.h"
+#include "calculator/lock_light.h"
+#include "calculator/window_region.h"
+#include "cash/ccash.h"
 #include "core/app_context.h"
+#include "core/app_forms.h"
+#include "core/ini_file.h"
+#include "core/shell_services.h"
+#include "options/options.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/ui/twips.h"
+#include "platform/vb/vb_error.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegion>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+#include <limits>
 
-void Calc::setupWindow() {}
-void Calc::wireSurface(PictureKey*, bool) {}
-void Calc::surfaceMouseUp(Qt::MouseButton, bool) {}
-void Calc::Form_Activate() {}
-void Calc::Form_Resize() {}
-void Calc::lightKey(int, int) {}
-void Calc::apiMoveForm() {}
-void Calc::surfaceMouseMove(Qt::MouseButtons, const QPoint&) {}
-void Calc::PicCl_Clicked() {}
-void Calc::vid_big() {}
-void Calc::PicTop_Clicked() {}
-void Calc::applyZOrder() {}
-void Calc::transpar() {}
-int Calc::ScalX(const int& tw) const { return tw * 15; }
-int Calc::ScalY(const int& tw) const { return tw * 15; }
-void Calc::OpredRect() {}
-void Calc::openOptions() {}
-void Calc::toggleCashWindow() {}
-void Calc::showSkinChooser() {}
-void Calc::showWindowMenu() {}
-void Calc::hotKeyPoll(int) {}
-void Calc::tmrHotKey_Timer() {}
-void Calc::tmrAnim_Timer() {}
-void Calc::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent(e); }
-void Calc::mouseReleaseEvent(QMouseEvent* e) { QWidget::mouseReleaseEvent(e); }
-void Calc::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
-void Calc::changeEvent(QEvent* e) { QWidget::changeEvent(e); }
+namespace {
+
+// Runs `handler` for the events of one control before the control sees them.
+class EventHook final : public QObject {
+public:
+    EventHook(QObject* target, std::function<bool(QEvent*)> handler)
+        : QObject(target), handler_(std::move(handler))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
+
+private:
+    std::function<bool(QEvent*)> handler_;
+};
+
+// A rectangle with elliptic corners, right and bottom exclusive, as a region.
+QRegion roundRectRegion(const region::RoundRect& r)
+{
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    if (width <= 0 || height <= 0)
+        return {};
+    const QRect whole(r.left, r.top, width, height);
+    const int ew = std::min(r.ellipseWidth, width), eh = std::min(r.ellipseHeight, height);
+    if (ew < 2 || eh < 2)
+        return QRegion(whole);
+    const double a = ew / 2.0, b = eh / 2.0;
+    const int band = eh / 2;  // rows cut at the top and again at the bottom
+    QRegion result(r.left, r.top + band, width, height - 2 * band);
+    for (int i = 0; i < band; ++i) {
+        const double dy = (b - (i + 0.5)) / b;
+        const int inset = static_cast<int>(std::lround(a - a * std::sqrt(std::max(0.0, 1.0 - dy * dy))));
+        const int w = width - 2 * inset;
+        if (w <= 0)
+            continue;
+        result += QRect(r.left + inset, r.top + i, w, 1);
+        result += QRect(r.left + inset, r.bottom - 1 - i, w, 1);
+    }
+    return result;
+}
+
+int twipsFromPixels(const int& pixels)
+{
+    // Through single precision, rounded half to even, as the original's scale conversion.
+    const float twips = static_cast<float>(pixels) * static_cast<float>(platform::kTwipsPerPixel);
+    const double rounded = std::nearbyint(static_cast<double>(twips));
+    if (rounded > std::numeric_limits<std::int32_t>::max() || rounded < std::numeric_limits<std::int32_t>::min())
+        throw vb::VbError(vb::ErrOverflow);
+    return static_cast<int>(rounded);
+}
+
+QString pick(int language, const char* english, const char* russian)
+{
+    return language != 0 ? QString::fromUtf8(russian) : QString::fromUtf8(english);
+}
+
+} // namespace
+
+void Calc::setupWindow()
+{
+    setMouseTracking(true);
+
+    // The focus sink: keys typed while the calculator is active reach the map through it.
+    opb = new QWidget(this);
+    opb->setObjectName(QStringLiteral("opb"));
+    opb->setFocusPolicy(Qt::StrongFocus);
+    opb->setGeometry(platform::twipsRect(6435, 2340, 105, 225));
+    setFocusProxy(opb);
+
+    // The window menu. Captions are the language step's; the shortcuts are only shown,
+    // the keyboard map handles them.
+    mnuForm = new QMenu(this);
+    mnuForm->setObjectName(QStringLiteral("mnuForm"));
+    auto entry = [this](QAction*& action, const char* name, const QString& caption, const QKeySequence& keys) {
+        if (!action)
+            action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) {
+            action->setShortcut(keys);
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+        mnuForm->addAction(action);
+        return action;
+    };
+    const bool ownRestore = !mnuRestore, ownMinimized = !mnuMinimized, ownClose = !mnuClose;
+    entry(mnuHelp, "mnuHelp", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
+    mnuSep010 = mnuForm->addSeparator();
+    entry(mnuScins, "mnuScins", QStringLiteral("&Skins"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    entry(mnuOption, "mnuOption", QStringLiteral("Option"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    entry(mnuTools, "mnuTools", QStringLiteral("&Tools"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuSep5 = mnuForm->addSeparator();
+    entry(mnuRestore, "mnuRestore", QStringLiteral("&Восстановить"), {});
+    entry(mnuMinimized, "mnuMinimized", QStringLiteral("&Свернуть"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuSep4 = mnuForm->addSeparator();
+    entry(mnuClose, "mnuClose", QStringLiteral("&Закрыть"), {});
+    connect(mnuHelp, &QAction::triggered, this, [this] { showHelp(ctx_); });
+    connect(mnuScins, &QAction::triggered, this, [this] { showSkinChooser(); });
+    connect(mnuOption, &QAction::triggered, this, [this] { openOptions(); });
+    connect(mnuTools, &QAction::triggered, this, [this] { toggleCashWindow(); });
+    // The menus' area wires these when it creates them.
+    if (ownRestore)
+        connect(mnuRestore, &QAction::triggered, this, [this] { mnuRestore_Click(); });
+    if (ownMinimized)
+        connect(mnuMinimized, &QAction::triggered, this, [this] { mnuMinimized_Click(); });
+    if (ownClose)
+        connect(mnuClose, &QAction::triggered, this, [this] { mnuClose_Click(); });
+
+    // Surfaces that are not keys drag the window and open the window menu.
+    wireSurface(picMain, true);
+    wireSurface(PicNiz, false);
+    wireSurface(Ugol, false);
+    // The display: its pointer moves reach the window's own handler (a label passes them
+    // on); a double click changes the sign.
+    panel->setMouseTracking(true);
+    new EventHook(panel, [this](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        Panel_Plus_Minus();
+        setFocus();
+        return true;
+    });
+    // The words line rests the keys but never drags on a move.
+    new EventHook(text_vemt, [this](QEvent* e) {
+        if (e->type() != QEvent::MouseMove)
+            return false;
+        ctx_.keys.KeyEffectId = 0;
+        offAllPicturesEffect();
+        return true;
+    });
+    text_vemt->setMouseTracking(true);
+
+    tmrHotKey->setInterval(50);
+    tmrHotKey->stop();
+    connect(tmrHotKey, &QTimer::timeout, this, [this] { tmrHotKey_Timer(); });
+    tmrAnim->setInterval(10000);
+    connect(tmrAnim, &QTimer::timeout, this, [this] { tmrAnim_Timer(); });
+    tmrAnim->start();
+}
+
+void Calc::wireSurface(PictureKey* surface, bool menuOnlyInside)
+{
+    if (!surface)
+        return;
+    connect(surface, &PictureKey::mouseMove, this, [this, surface](Qt::MouseButtons buttons, int x, int y) {
+        surfaceMouseMove(buttons, surface->mapToGlobal(QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y))));
+    });
+    connect(surface, &PictureKey::mouseUp, this, [this, surface, menuOnlyInside](Qt::MouseButton button, int x, int y) {
+        surfaceMouseUp(button, !menuOnlyInside || surface->inside(x, y));
+    });
+}
+
+void Calc::surfaceMouseUp(Qt::MouseButton button, bool inside)
+{
+    if (button == Qt::LeftButton)
+        dragging_ = false;
+    if (button == Qt::RightButton && inside)
+        showWindowMenu();
+}
+
+void Calc::surfaceMouseMove(Qt::MouseButtons buttons, const QPoint& globalPos)
+{
+    ctx_.keys.KeyEffectId = 0;
+    offAllPicturesEffect();
+    if (!(buttons & Qt::LeftButton)) {
+        dragging_ = false;
+        return;
+    }
+    if (dragging_) {
+        move(globalPos - dragAnchor_);
+        return;
+    }
+    dragAnchor_ = globalPos - pos();
+    pointerPos_ = globalPos;
+    apiMoveForm();
+}
+
+void Calc::apiMoveForm()
+{
+    // The window manager moves the window until the button is released; where it cannot,
+    // the window follows the pointer itself.
+    if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
+        dragging_ = false;
+        return;
+    }
+    if (!dragging_ && dragAnchor_.isNull())
+        dragAnchor_ = QCursor::pos() - pos();
+    dragging_ = true;
+}
+
+void Calc::mouseMoveEvent(QMouseEvent* event)
+{
+    surfaceMouseMove(event->buttons(), event->globalPosition().toPoint());
+}
+
+void Calc::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        dragAnchor_ = QPoint();
+    }
+    // Only a release on the window's own background: controls have menus of their own.
+    const QPoint p = event->position().toPoint();
+    if (childAt(p) != nullptr)
+        return;
+    if (event->button() == Qt::RightButton && p.x() >= 0 && p.y() >= 0 && p.x() <= width() && p.y() <= height())
+        showWindowMenu();
+}
+
+void Calc::showWindowMenu()
+{
+    mnuRestore->setEnabled(!isVisible());
+    pointerPos_ = QCursor::pos();
+    mnuForm->popup(pointerPos_);
+}
+
+void Calc::vid_big()
+{
+    const SkinLook& look = ctx_.skin;
+    resize(platform::twipsToPixels(look.BigViewWidth), platform::twipsToPixels(look.BigViewHeight));
+    if (PicNiz)
+        PicNiz->hide();
+    if (picPravo)
+        picPravo->hide();
+}
+
+void Calc::PicCl_Clicked()
+{
+    AppSettings& s = ctx_.settings;
+    const SkinLook& look = ctx_.skin;
+    if (s.BigView != 0) {
+        if (PicCl)
+            PicCl->showState(2);
+        if (PicNiz && look.HorizontalStripVisible == 1)
+            PicNiz->show();
+        if (picPravo && look.VerticalStripVisible == 1)
+            picPravo->show();
+        resize(platform::twipsToPixels(look.SmallViewWidth), platform::twipsToPixels(look.SmallViewHeight));
+        if (PicCl)
+            PicCl->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
+                                   "Отобразить подробные данные (Ctrl+M)"));
+        s.BigView = 0;
+    } else {
+        vid_big();
+        if (PicCl)
+            PicCl->showState(4);
+        UpdateTextVemt();
+        if (PicNiz)
+            PicNiz->hide();
+        if (PicCl)
+            PicCl->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
+                                   "Скрыть подробные данные (Ctrl+M)"));
+        s.BigView = 1;
+    }
+    transpar();
+}
+
+void Calc::PicTop_Clicked()
+{
+    AppSettings& s = ctx_.settings;
+    if (s.AlwaysOnTop == -1) {
+        s.AlwaysOnTop = -2;
+        if (PicTop) {
+            PicTop->showState(2);
+            PicTop->setToolTip(pick(s.UiLanguage, "Enable always on top (Ctrl+T)", "Включить поверх всех окон (Ctrl+T)"));
+        }
+    } else {
+        if (PicTop)
+            PicTop->showState(4);
+        s.AlwaysOnTop = -1;
+        if (PicTop)
+            PicTop->setToolTip(pick(s.UiLanguage, "Disable always on top (Ctrl+T)", "Отменить поверх всех окон (Ctrl+T)"));
+    }
+    applyZOrder();
+}
+
+void Calc::applyZOrder()
+{
+    // On X11 the hint is the window manager's _NET_WM_STATE_ABOVE; a shown window keeps its
+    // place and stays mapped while the state changes.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, ctx_.settings.AlwaysOnTop == -1);
+    if (flags != windowFlags()) {
+        if (QWindow* window = windowHandle()) {
+            overrideWindowFlags(flags);
+            window->setFlags(flags);
+        } else {
+            setWindowFlags(flags);
+        }
+    }
+    if (isVisible())
+        raise();
+}
+
+void Calc::transpar()
+{
+    const QRect client = rect();
+    const QRect outer = frameGeometry();
+    const region::RoundRect r = region::windowRegion(client.width(), client.height(), outer.width(), outer.height(),
+                                                     ctx_.skin.CornerRoundX, ctx_.skin.CornerRoundY);
+    QRegion shape = roundRectRegion(r);
+    // The region is given in the window's coordinates, the mask in the client's.
+    shape.translate(outer.topLeft() - geometry().topLeft());
+    if (shape.isEmpty())
+        clearMask();
+    else
+        setMask(shape);
+}
+
+int Calc::ScalX(const int& tw) const { return twipsFromPixels(tw); }
+int Calc::ScalY(const int& tw) const { return twipsFromPixels(tw); }
+
+void Calc::OpredRect()
+{
+    clientRect_ = rect();
+    const QRect outer = frameGeometry();
+    measuredWidth_ = outer.width();
+    measuredHeight_ = outer.height();
+    ctx_.skin.FrameWidth = static_cast<int>(std::nearbyint(measuredWidth_)) - clientRect_.width();
+    ctx_.skin.FrameHeight = static_cast<int>(std::nearbyint(measuredHeight_)) - clientRect_.height();
+}
+
+void Calc::openOptions()
+{
+    hide();
+    ctx_.flags.CalcWasShown = true;
+    if (ctx_.flags.CashShown && ctx_.forms.cash)
+        ctx_.forms.cash->hide();
+    tmrOffAllEffect->stop();
+    tmrAnim->stop();
+    tmrHotKey->stop();
+    optionsForm(ctx_).show();
+}
+
+void Calc::showSkinChooser()
+{
+    // Until the skin chooser exists the command leaves the windows as they are, so that
+    // the calculator is never hidden with nothing to bring it back.
+    if (!openSkinChooser)
+        return;
+    hide();
+    if (ctx_.flags.CashShown && ctx_.forms.cash)
+        ctx_.forms.cash->hide();
+    openSkinChooser();
+}
+
+void Calc::toggleCashWindow()
+{
+    CCash& cash = cashForm(ctx_);
+    const int language = ctx_.settings.UiLanguage;
+    if (cash.isVisible()) {
+        if (PicCash)
+            PicCash->showState(2);
+        const QPoint place = cash.pos();
+        const QString& ini = ctx_.settings.IniPath;
+        iniWrite(ini, QStringLiteral("Cash"), QStringLiteral("Top"),
+                 QString::number(static_cast<float>(platform::pixelsToTwips(place.y()))));
+        iniWrite(ini, QStringLiteral("Cash"), QStringLiteral("Left"),
+                 QString::number(static_cast<float>(platform::pixelsToTwips(place.x()))));
+        cash.close();
+        ctx_.flags.CashShown = false;
+        if (PicCash)
+            PicCash->setToolTip(pick(language, "Show cash money and Date Calculator (Ctrl+I)",
+                                     "Показать расчёт наличных и календарь(Ctrl+I)"));
+    } else {
+        if (PicCash)
+            PicCash->showState(4);
+        cash.show();
+        ctx_.flags.CashShown = true;
+        if (PicCash)
+            PicCash->setToolTip(pick(language, "Hide cash money and Date Calculator (Ctrl+I)",
+                                     "Убрать расчёт наличных и календарь (Ctrl+I)"));
+    }
+}
+
+void Calc::tmrHotKey_Timer()
+{
+    if (ctx_.settings.HotKeyLock != 0)
+        hotKeyPoll(hotkey::polledKey(ctx_.settings.HotKeyLock));
+}
+
+void Calc::hotKeyPoll(int key)
+{
+    const std::int16_t reading = ctx_.keyboard ? ctx_.keyboard->asyncKeyState(key) : 0;
+    if (!hotKeyReadings.released(reading))
+        return;
+    const int lamp = ctx_.settings.HotKeyLamp;
+    if (isVisible()) {
+        hide();
+        setLockKeyLight(ctx_, key, hotkey::lightOn(lamp, false), true);
+        tmrOffAllEffect->stop();
+        tmrAnim->stop();
+    } else {
+        show();
+        setLockKeyLight(ctx_, key, hotkey::lightOn(lamp, true), true);
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        activateWindow();
+        raise();
+        setFocus();
+        tmrOffAllEffect->start();
+        tmrAnim->start();
+    }
+}
+
+void Calc::tmrAnim_Timer()
+{
+    const SkinLook& look = ctx_.skin;
+    const AnimTiming timing{look.AnimProbability, look.AnimFrameInterval, look.AnimCheckInterval};
+    const CornerAnimation::Step step = cornerAnimation.tick(ctx_.settings.AnimationOn, timing, ctx_.settings.UiLanguage);
+    if (step.picture > 0 && Ugol)
+        Ugol->setPicture(ImageList3.pictureOr(step.picture));
+    if (step.interval > 0)
+        tmrAnim->setInterval(step.interval);
+    else if (step.interval == 0)
+        tmrAnim->stop();  // a look's interval of 0 switches the timer off
+    if (!step.caption.isNull())
+        setWindowTitle(step.caption);
+}
+
+void Calc::Form_Activate()
+{
+    // The start-up's hourglass ends here.
+    unsetCursor();
+    if (isVisible() && opb)
+        opb->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Calc::Form_Resize()
+{
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    for (QTimer* t : {tmrOffAllEffect, tmrAnim}) {
+        if (!normal)
+            t->stop();
+        else if (!t->isActive())
+            t->start();
+    }
+}
+
+void Calc::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Calc::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+    else if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void Calc::lightKey(int keyId, int state)
+{
+    for (PictureKey* key : pictureKeys())
+        if (key && key->id() == keyId) {
+            key->showState(state);
+            return;
+        }
+}

@@ -24,10 +24,11 @@ struct AnimTiming {
 
 class CornerAnimation {
 public:
-    // What one tick asks of the window; 0 and a null caption mean "leave as it is".
+    // What one tick asks of the window: picture 0, a negative interval and a null caption
+    // leave the window as it is.
     struct Step {
         int picture = 0;
-        int interval = 0;
+        int interval = -1;
         QString caption;
     };
 

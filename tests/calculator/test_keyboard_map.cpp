@@ -1,0 +1,135 @@
+// The keyboard map without a window: Qt key events as virtual-key codes, and the row
+// that a code and a modifier state pick.
+#include "calculator/key_ids.h"
+#include "calculator/key_map.h"
+
+#include <QtTest>
+
+using keymap::Row;
+Q_DECLARE_METATYPE(keymap::Row)
+
+class KeyboardMapTest : public QObject {
+    Q_OBJECT
+private slots:
+    void virtualKey_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("scanCode");
+        QTest::addColumn<int>("vk");
+        const int kp = Qt::KeypadModifier, sh = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("main-row 5") << int(Qt::Key_5) << 0 << 0 << 53;
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << kp << 0 << 101;
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << kp << 0 << 96;
+        QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << kp << 0 << 106;
+        QTest::newRow("keypad +") << int(Qt::Key_Plus) << kp << 0 << 107;
+        QTest::newRow("keypad -") << int(Qt::Key_Minus) << kp << 0 << 109;
+        QTest::newRow("keypad point") << int(Qt::Key_Period) << kp << 0 << 110;
+        QTest::newRow("keypad comma (locale point)") << int(Qt::Key_Comma) << kp << 0 << 110;
+        QTest::newRow("keypad /") << int(Qt::Key_Slash) << kp << 0 << 111;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << kp << 0 << 13;
+        QTest::newRow("keypad End, Num Lock off") << int(Qt::Key_End) << kp << 0 << 35;
+        QTest::newRow("main Enter") << int(Qt::Key_Return) << 0 << 0 << 13;
+        QTest::newRow("main =") << int(Qt::Key_Equal) << 0 << 0 << 187;
+        QTest::newRow("Shift+= gives + of the = key") << int(Qt::Key_Plus) << sh << 0 << 187;
+        QTest::newRow("main -") << int(Qt::Key_Minus) << 0 << 0 << 189;
+        QTest::newRow("main .") << int(Qt::Key_Period) << 0 << 0 << 190;
+        QTest::newRow("main /") << int(Qt::Key_Slash) << 0 << 0 << 191;
+        QTest::newRow("main backslash") << int(Qt::Key_Backslash) << 0 << 0 << 220;
+        QTest::newRow("Shift+8 is 8 (US *)") << int(Qt::Key_Asterisk) << sh << 0 << 56;
+        QTest::newRow("Shift+7 is 7 (US &)") << int(Qt::Key_Ampersand) << sh << 0 << 55;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << 0 << 67;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 0 << 8;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 0 << 46;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << 0 << 27;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 0 << 32;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0 << 36;
+        QTest::newRow("F4") << int(Qt::Key_F4) << 0 << 0 << 115;
+        QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 0 << 0 << 144;
+        // With the XKB keycode the main block goes by place, whatever the layout gives.
+        QTest::newRow("German Shift+7 (/) by place") << int(Qt::Key_Slash) << sh << 16 << 55;
+        QTest::newRow("Russian С by place is C") << 0x421 << ctrl << 54 << 67;
+        QTest::newRow("main = by place") << int(Qt::Key_Plus) << sh << 21 << 187;
+        QTest::newRow("keypad ignores the place") << int(Qt::Key_7) << kp << 79 << 103;
+        QTest::newRow("comma is no key of the map") << int(Qt::Key_Comma) << 0 << 59 << 188;
+        QTest::newRow("unknown key") << int(Qt::Key_VolumeUp) << 0 << 0 << 0;
+    }
+    void virtualKey()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        QFETCH(int, scanCode);
+        QFETCH(int, vk);
+        QCOMPARE(keymap::virtualKey(qtKey, Qt::KeyboardModifiers(modifiers), quint32(scanCode)), vk);
+    }
+
+    void modifierState()
+    {
+        QCOMPARE(keymap::modifierState(Qt::ShiftModifier | Qt::KeypadModifier), 1);
+        QCOMPARE(keymap::modifierState(Qt::ControlModifier | Qt::ShiftModifier), 3);
+        QCOMPARE(keymap::modifierState(Qt::AltModifier | Qt::MetaModifier), 4);
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<Row>("row");
+        QTest::newRow("Ctrl+Shift+C: no row") << 67 << 3 << Row::None;
+        QTest::newRow("Ctrl+C") << 67 << 2 << Row::CopyNumber;
+        QTest::newRow("Alt+C") << 67 << 4 << Row::CopyWords;
+        QTest::newRow("C alone") << 67 << 0 << Row::None;
+        QTest::newRow("Ctrl+5 types") << 53 << 2 << Row::Engine;
+        QTest::newRow("Alt+5 types") << 53 << 4 << Row::Engine;
+        QTest::newRow("Shift+5 types") << 53 << 1 << Row::Engine;
+        QTest::newRow("Alt+2 chooses a register") << 50 << 4 << Row::MemorySelect;
+        QTest::newRow("Alt+keypad 2 types") << 98 << 4 << Row::Engine;
+        QTest::newRow("Alt+grey +") << 107 << 4 << Row::MemoryAdd;
+        QTest::newRow("Ctrl+grey -") << 109 << 2 << Row::ChangeSign;
+        QTest::newRow("Shift+grey +") << 107 << 1 << Row::Engine;
+        QTest::newRow("Alt+Delete") << 46 << 4 << Row::MemoryClear;
+        QTest::newRow("Ctrl+Delete erases") << 46 << 2 << Row::Engine;
+        QTest::newRow("Alt+Enter") << 13 << 4 << Row::MemoryRecall;
+        QTest::newRow("Ctrl+Enter") << 13 << 2 << Row::TakeTapeNumber;
+        QTest::newRow("Ctrl+=") << 187 << 2 << Row::TakeTapeNumber;
+        QTest::newRow("Shift+Enter is =") << 13 << 1 << Row::Engine;
+        QTest::newRow("Shift+=") << 187 << 1 << Row::Engine;
+        QTest::newRow("Shift+7") << 55 << 1 << Row::SquareRoot;
+        QTest::newRow("Shift+6") << 54 << 1 << Row::Square;
+        QTest::newRow("Shift+8") << 56 << 1 << Row::Reciprocal;
+        QTest::newRow("Ctrl+Alt+Home moves the tape") << 36 << 6 << Row::MoveTape;
+        QTest::newRow("Shift+Left") << 37 << 1 << Row::UndoRedo;
+        QTest::newRow("Alt+F4") << 115 << 4 << Row::Close;
+        QTest::newRow("Alt+Space") << 32 << 4 << Row::WindowMenu;
+        QTest::newRow("Space") << 32 << 0 << Row::Engine;
+        QTest::newRow("Ctrl+W") << 87 << 2 << Row::SkinChooser;
+        QTest::newRow("Ctrl+Z") << 90 << 2 << Row::MinimizeKey;
+        QTest::newRow("Ctrl+Q") << 81 << 2 << Row::DecimalsMenu;
+        QTest::newRow("Ctrl+I") << 73 << 2 << Row::ToggleCash;
+        QTest::newRow("Ctrl+O") << 79 << 2 << Row::OpenOptions;
+        QTest::newRow("comma") << 188 << 0 << Row::None;
+    }
+    void rows()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shift);
+        QFETCH(Row, row);
+        QCOMPARE(keymap::keyDownRow(code, shift), row);
+    }
+
+    void engineKeys()
+    {
+        QCOMPARE(keymap::engineKeyId(48), key_ids::k0);
+        QCOMPARE(keymap::engineKeyId(105), key_ids::k0 + 9);
+        QCOMPARE(keymap::engineKeyId(220), key_ids::kdel);
+        QCOMPARE(keymap::engineKeyId(189), key_ids::kmin);
+        QCOMPARE(keymap::engineKeyId(8), key_ids::Kud);
+        QCOMPARE(keymap::engineKeyId(188), 0);
+        QVERIFY(keymap::minimizesOnRelease(90, 2));
+        QVERIFY(!keymap::minimizesOnRelease(90, 0));
+        QVERIFY(!keymap::minimizesOnRelease(90, 3));
+    }
+};
+
+QTEST_GUILESS_MAIN(KeyboardMapTest)
+#include "test_keyboard_map.moc"

@@ -1,0 +1,45 @@
+#pragma once
+// The calculator window with the built-in look, shown offscreen, with a fake keyboard.
+#include "calculator/calc.h"
+#include "calculator/key_ids.h"
+#include "core/app_context.h"
+#include "platform/keyboard/fake_keyboard.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/dialogs.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+#include <memory>
+
+struct WindowFixture {
+    testing_support::TestEnv env;
+    AppContext ctx;
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingShell shell;
+    platform::FakeKeyboard keyboard;
+    std::unique_ptr<Calc> calc;
+    bool exposed = false;
+
+    WindowFixture()
+    {
+        ctx.dialogs = &dialogs;
+        ctx.shell = &shell;
+        ctx.keyboard = &keyboard;
+        ctx.programDir = env.programDir();
+        ctx.settings.IniPath = env.programDir() + QStringLiteral("/TL.INI");
+        calc = std::make_unique<Calc>(ctx);
+        calc->tmrOffAllEffect->stop();  // the pointer of an offscreen screen is wherever
+        calc->defaultLoadSkin();
+        calc->transpar();
+        ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
+        calc->offAllPicturesEffect();
+        calc->unsetCursor();
+        calc->show();
+        exposed = QTest::qWaitForWindowExposed(calc.get());
+    }
+    ~WindowFixture()
+    {
+        calc.reset();
+        ctx.forms.destroyWindows();
+    }
+};
