@@ -6,7 +6,7 @@
 namespace numvox {
 
 class VemtClassFactory final : public automation::IClassFactory {
-public:
+  public:
     automation::HResult QueryInterface(const automation::Guid& iid, void** out) override;
     std::uint32_t AddRef() override;
     std::uint32_t Release() override;

@@ -6,7 +6,12 @@
 
 namespace numvox {
 
-enum LetterCase : std::int32_t { AllLettersSmall = 0, AllLettersTitle = 1, FirstLetterTitle = 2, EachWordTitle = 3 };
+enum LetterCase : std::int32_t {
+    AllLettersSmall = 0,
+    AllLettersTitle = 1,
+    FirstLetterTitle = 2,
+    EachWordTitle = 3
+};
 
 char16_t toUpperLetter(char16_t c);
 char16_t toLowerLetter(char16_t c);

@@ -14,7 +14,7 @@ inline constexpr automation::Guid CLSID_Vemt{
     0x71AB9637, 0x2BD3, 0x497B, {0x9C, 0x2C, 0xE3, 0x81, 0x85, 0x79, 0x93, 0xE6}};
 
 inline constexpr const char* ProgId = "Numvox.vemt";
-inline constexpr automation::DispId DISPID_Vemt = 1610809344;  // 0x60030000
+inline constexpr automation::DispId DISPID_Vemt = 1610809344; // 0x60030000
 
 // The dual interface: the seven members of IDispatch, then Vemt. All nine parameters
 // come by reference; the result text belongs to the caller.
@@ -25,7 +25,7 @@ struct _Vemt : automation::IDispatch {
                                      automation::Bstr* decimalPoint, automation::VariantBool* allText,
                                      automation::Bstr* result) = 0;
 
-protected:
+  protected:
     ~_Vemt() = default;
 };
 

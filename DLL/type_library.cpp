@@ -43,26 +43,31 @@ constexpr TypeAttr kVemtInterface{IID__Vemt,
                                   kVemtFuncs,
                                   nullptr};
 
-constexpr TypeAttr kVemtClass{CLSID_Vemt, u"Vemt",
-                              TypeKind::CoClass, typeflag::CanCreate | typeflag::AppObject | typeflag::PredeclId,
-                              0,          0,
-                              1,          0,
-                              nullptr,    &IID__Vemt};
+constexpr TypeAttr kVemtClass{CLSID_Vemt,
+                              u"Vemt",
+                              TypeKind::CoClass,
+                              typeflag::CanCreate | typeflag::AppObject | typeflag::PredeclId,
+                              0,
+                              0,
+                              1,
+                              0,
+                              nullptr,
+                              &IID__Vemt};
 
 constexpr const TypeAttr* kTypes[] = {&kVemtInterface, &kVemtClass};
 
 constexpr TypeLibrary kLibrary{LIBID_Numvox, u"Numvox", 1, 0, 2, kTypes};
 
 constexpr VersionString kVersionStrings[] = {
-    {"FileVersion", "1.00.0022"}, {"ProductVersion", "1.00.0022"}, {"InternalName", "Numvox"},
-    {"OriginalFilename", "Numvox.so"}, {"ProductName", "Vemt"}, {"OLESelfRegister", ""},
+    {"FileVersion", "1.00.0022"}, {"ProductVersion", "1.00.0022"},
+    {"InternalName", "Numvox"},   {"OriginalFilename", "Numvox.so"},
+    {"ProductName", "Vemt"},      {"OLESelfRegister", ""},
     {nullptr, nullptr},
 };
 
 constexpr VersionResource kVersion{{1, 0, 0, 22}, {1, 0, 0, 22}, kVersionStrings};
 
-bool sameNameNoCase(std::u16string_view a, std::u16string_view b)
-{
+bool sameNameNoCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; };
@@ -73,9 +78,8 @@ bool sameNameNoCase(std::u16string_view a, std::u16string_view b)
 
 // Static: its references hold the library in memory like a lock on the class object.
 class VemtTypeInfo final : public ITypeInfo {
-public:
-    HResult QueryInterface(const Guid& iid, void** out) override
-    {
+  public:
+    HResult QueryInterface(const Guid& iid, void** out) override {
         if (!out) return hr::Pointer;
         if (iid == IID_IUnknown || iid == IID_ITypeInfo) {
             *out = static_cast<ITypeInfo*>(this);
@@ -88,21 +92,18 @@ public:
     std::uint32_t AddRef() override { return std::uint32_t(module::lock()); }
     std::uint32_t Release() override { return std::uint32_t(module::unlock()); }
 
-    HResult GetTypeAttr(const TypeAttr** out) override
-    {
+    HResult GetTypeAttr(const TypeAttr** out) override {
         if (!out) return hr::Pointer;
         *out = &kVemtInterface;
         return hr::Ok;
     }
-    HResult GetFuncDesc(std::uint32_t index, const FuncDesc** out) override
-    {
+    HResult GetFuncDesc(std::uint32_t index, const FuncDesc** out) override {
         if (!out) return hr::Pointer;
         if (index >= kVemtInterface.funcCount) return hr::InvalidArg;
         *out = &kVemtFuncs[index];
         return hr::Ok;
     }
-    HResult GetIDsOfNames(const char16_t* const* names, std::uint32_t count, DispId* ids) override
-    {
+    HResult GetIDsOfNames(const char16_t* const* names, std::uint32_t count, DispId* ids) override {
         return memberIdsOfNames(names, count, ids);
     }
 };
@@ -111,10 +112,11 @@ VemtTypeInfo gTypeInfo;
 
 } // namespace
 
-automation::HResult memberIdsOfNames(const char16_t* const* names, std::uint32_t count, automation::DispId* ids)
-{
+automation::HResult memberIdsOfNames(const char16_t* const* names, std::uint32_t count,
+                                     automation::DispId* ids) {
     if (!names || !ids || count == 0) return hr::InvalidArg;
-    for (std::uint32_t i = 0; i < count; ++i) ids[i] = DispIdUnknown;
+    for (std::uint32_t i = 0; i < count; ++i)
+        ids[i] = DispIdUnknown;
     const FuncDesc& f = kVemtFuncs[0];
     if (!names[0] || !sameNameNoCase(names[0], f.name)) return hr::UnknownName;
     ids[0] = f.memberId;
@@ -128,11 +130,23 @@ automation::HResult memberIdsOfNames(const char16_t* const* names, std::uint32_t
     return result;
 }
 
-const TypeLibrary& typeLibrary() { return kLibrary; }
-const TypeAttr& vemtInterfaceType() { return kVemtInterface; }
-const TypeAttr& vemtClassType() { return kVemtClass; }
-const FuncDesc& vemtMethod() { return kVemtFuncs[0]; }
-const VersionResource& versionResource() { return kVersion; }
-ITypeInfo* vemtTypeInfo() { return &gTypeInfo; }
+const TypeLibrary& typeLibrary() {
+    return kLibrary;
+}
+const TypeAttr& vemtInterfaceType() {
+    return kVemtInterface;
+}
+const TypeAttr& vemtClassType() {
+    return kVemtClass;
+}
+const FuncDesc& vemtMethod() {
+    return kVemtFuncs[0];
+}
+const VersionResource& versionResource() {
+    return kVersion;
+}
+ITypeInfo* vemtTypeInfo() {
+    return &gTypeInfo;
+}
 
 } // namespace numvox

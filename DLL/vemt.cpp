@@ -8,7 +8,7 @@ namespace {
 
 using namespace automation;
 
-constexpr HResult kUnknownInterface = HResult(0x80020001u);  // GetIDsOfNames and Invoke take IID_NULL only
+constexpr HResult kUnknownInterface = HResult(0x80020001u); // GetIDsOfNames and Invoke take IID_NULL only
 
 constexpr std::u16string_view kDefaultBancnots = u"dollars ";
 constexpr std::u16string_view kDefaultBancnot = u"dollar ";
@@ -16,13 +16,14 @@ constexpr std::u16string_view kDefaultMelochs = u"cents";
 constexpr std::u16string_view kDefaultMeloch = u"cent";
 constexpr std::u16string_view kDefaultDecimalPoint = u"and ";
 
-bool omitted(const Variant* v) { return !v || (v->type == vt::Error && v->error == hr::ParamNotFound); }
+bool omitted(const Variant* v) {
+    return !v || (v->type == vt::Error && v->error == hr::ParamNotFound);
+}
 
 // Where the method reads (and may write) an argument of the declared type `type`: the
 // caller's variable when it came by reference with exactly that type, else the value's
 // own storage. Anything else is a type mismatch; the caller converts beforehand.
-void* storageOf(Variant& v, VarType type)
-{
+void* storageOf(Variant& v, VarType type) {
     if (v.type == (type | vt::ByRef)) return v.ref;
     if (v.type == type) return &v.raw;
     if (v.type == (vt::Variant | vt::ByRef) && v.refVariant) return storageOf(*v.refVariant, type);
@@ -31,11 +32,14 @@ void* storageOf(Variant& v, VarType type)
 
 } // namespace
 
-vemt::vemt() { module::objectCreated(); }
-vemt::~vemt() { module::objectDestroyed(); }
+vemt::vemt() {
+    module::objectCreated();
+}
+vemt::~vemt() {
+    module::objectDestroyed();
+}
 
-HResult vemt::QueryInterface(const Guid& iid, void** out)
-{
+HResult vemt::QueryInterface(const Guid& iid, void** out) {
     if (!out) return hr::Pointer;
     if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID__Vemt) {
         *out = static_cast<_Vemt*>(this);
@@ -46,50 +50,49 @@ HResult vemt::QueryInterface(const Guid& iid, void** out)
     return hr::NoInterface;
 }
 
-std::uint32_t vemt::AddRef() { return ++refs_; }
+std::uint32_t vemt::AddRef() {
+    return ++refs_;
+}
 
-std::uint32_t vemt::Release()
-{
+std::uint32_t vemt::Release() {
     const std::uint32_t left = --refs_;
     if (left == 0) delete this;
     return left;
 }
 
-HResult vemt::GetTypeInfoCount(std::uint32_t* count)
-{
+HResult vemt::GetTypeInfoCount(std::uint32_t* count) {
     if (!count) return hr::Pointer;
     *count = 1;
     return hr::Ok;
 }
 
-HResult vemt::GetTypeInfo(std::uint32_t index, std::uint32_t, ITypeInfo** out)
-{
+HResult vemt::GetTypeInfo(std::uint32_t index, std::uint32_t, ITypeInfo** out) {
     if (!out) return hr::Pointer;
     *out = nullptr;
-    if (index != 0) return HResult(0x8002000Bu);  // bad index
+    if (index != 0) return HResult(0x8002000Bu); // bad index
     *out = vemtTypeInfo();
     (*out)->AddRef();
     return hr::Ok;
 }
 
 HResult vemt::GetIDsOfNames(const Guid& iid, const char16_t* const* names, std::uint32_t count, std::uint32_t,
-                            DispId* ids)
-{
+                            DispId* ids) {
     if (!(iid == IID_NULL)) return kUnknownInterface;
     return memberIdsOfNames(names, count, ids);
 }
 
 HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_t flags, DispParams* params,
-                     Variant* result, ExcepInfo*, std::uint32_t* argErr)
-{
+                     Variant* result, ExcepInfo*, std::uint32_t* argErr) {
     if (!(iid == IID_NULL)) return kUnknownInterface;
     const FuncDesc& f = vemtMethod();
-    if (member != f.memberId || !(flags & (dispatch::Method | dispatch::PropertyGet))) return hr::MemberNotFound;
+    if (member != f.memberId || !(flags & (dispatch::Method | dispatch::PropertyGet)))
+        return hr::MemberNotFound;
     DispParams none;
     if (!params) params = &none;
     if (params->namedArgCount != 0) return hr::NoNamedArgs;
     const std::uint32_t count = params->argCount;
-    if (count > f.paramCount || count < std::uint32_t(f.paramCount - f.optionalCount)) return hr::BadParamCount;
+    if (count > f.paramCount || count < std::uint32_t(f.paramCount - f.optionalCount))
+        return hr::BadParamCount;
 
     // Arguments arrive last first: parameter p sits at args[count - 1 - p].
     void* slots[9] = {};
@@ -100,7 +103,7 @@ HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_
                 if (argErr) *argErr = count - 1 - p;
                 return hr::ParamNotOptional;
             }
-            continue;  // the default below
+            continue; // the default below
         }
         slots[p] = storageOf(*arg, VarType(f.params[p].type & vt::TypeMask));
         if (!slots[p]) {
@@ -112,11 +115,11 @@ HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_
     auto text = [&](int p, std::u16string_view fallback) {
         return slots[p] ? bstrView(*static_cast<Bstr*>(slots[p])) : fallback;
     };
-    const Bstr words = run(*static_cast<double*>(slots[0]), *static_cast<std::int32_t*>(slots[1]),
-                           *static_cast<std::int32_t*>(slots[2]), text(3, kDefaultBancnots),
-                           text(4, kDefaultBancnot), text(5, kDefaultMelochs), text(6, kDefaultMeloch),
-                           text(7, kDefaultDecimalPoint),
-                           slots[8] ? *static_cast<VariantBool*>(slots[8]) : VariantTrue);
+    const Bstr words =
+        run(*static_cast<double*>(slots[0]), *static_cast<std::int32_t*>(slots[1]),
+            *static_cast<std::int32_t*>(slots[2]), text(3, kDefaultBancnots), text(4, kDefaultBancnot),
+            text(5, kDefaultMelochs), text(6, kDefaultMeloch), text(7, kDefaultDecimalPoint),
+            slots[8] ? *static_cast<VariantBool*>(slots[8]) : VariantTrue);
     if (!words) return hr::OutOfMemory;
     if (result) {
         result->type = vt::Bstr;
@@ -128,10 +131,9 @@ HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_
 }
 
 HResult vemt::Vemt(double* itog, std::int32_t* registr, std::int32_t* lng, Bstr* Bancnots, Bstr* Bancnot,
-                   Bstr* Melochs, Bstr* Meloch, Bstr* decimalPoint, VariantBool* allText, Bstr* result)
-{
-    if (!itog || !registr || !lng || !Bancnots || !Bancnot || !Melochs || !Meloch || !decimalPoint || !allText ||
-        !result)
+                   Bstr* Melochs, Bstr* Meloch, Bstr* decimalPoint, VariantBool* allText, Bstr* result) {
+    if (!itog || !registr || !lng || !Bancnots || !Bancnot || !Melochs || !Meloch || !decimalPoint ||
+        !allText || !result)
         return hr::Pointer;
     *result = run(*itog, *registr, *lng, bstrView(*Bancnots), bstrView(*Bancnot), bstrView(*Melochs),
                   bstrView(*Meloch), bstrView(*decimalPoint), *allText);
@@ -140,8 +142,7 @@ HResult vemt::Vemt(double* itog, std::int32_t* registr, std::int32_t* lng, Bstr*
 
 Bstr vemt::run(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
                std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,
-               std::u16string_view decimalPoint, VariantBool allText)
-{
+               std::u16string_view decimalPoint, VariantBool allText) {
     words_.Vemt(itog, registr, lng, Bancnots, Bancnot, Melochs, Meloch, decimalPoint, allText != 0, text_);
     return bstrAlloc(text_);
 }

@@ -10,7 +10,7 @@
 namespace numvox {
 
 class vemt final : public _Vemt {
-public:
+  public:
     vemt();
     vemt(const vemt&) = delete;
     vemt& operator=(const vemt&) = delete;
@@ -20,19 +20,22 @@ public:
     std::uint32_t Release() override;
 
     automation::HResult GetTypeInfoCount(std::uint32_t* count) override;
-    automation::HResult GetTypeInfo(std::uint32_t index, std::uint32_t lcid, automation::ITypeInfo** out) override;
-    automation::HResult GetIDsOfNames(const automation::Guid& iid, const char16_t* const* names, std::uint32_t count,
-                                      std::uint32_t lcid, automation::DispId* ids) override;
+    automation::HResult GetTypeInfo(std::uint32_t index, std::uint32_t lcid,
+                                    automation::ITypeInfo** out) override;
+    automation::HResult GetIDsOfNames(const automation::Guid& iid, const char16_t* const* names,
+                                      std::uint32_t count, std::uint32_t lcid,
+                                      automation::DispId* ids) override;
     automation::HResult Invoke(automation::DispId member, const automation::Guid& iid, std::uint32_t lcid,
-                               std::uint16_t flags, automation::DispParams* params, automation::Variant* result,
-                               automation::ExcepInfo* excep, std::uint32_t* argErr) override;
+                               std::uint16_t flags, automation::DispParams* params,
+                               automation::Variant* result, automation::ExcepInfo* excep,
+                               std::uint32_t* argErr) override;
 
-    automation::HResult Vemt(double* itog, std::int32_t* registr, std::int32_t* lng, automation::Bstr* Bancnots,
-                             automation::Bstr* Bancnot, automation::Bstr* Melochs, automation::Bstr* Meloch,
-                             automation::Bstr* decimalPoint, automation::VariantBool* allText,
-                             automation::Bstr* result) override;
+    automation::HResult Vemt(double* itog, std::int32_t* registr, std::int32_t* lng,
+                             automation::Bstr* Bancnots, automation::Bstr* Bancnot, automation::Bstr* Melochs,
+                             automation::Bstr* Meloch, automation::Bstr* decimalPoint,
+                             automation::VariantBool* allText, automation::Bstr* result) override;
 
-private:
+  private:
     ~vemt();
     automation::Bstr run(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
                          std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,

@@ -8,10 +8,12 @@ namespace {
 
 using W = std::u16string_view;
 
-constexpr W kEnOnes[10] = {u"", u"one ", u"two ", u"three ", u"four ", u"five ", u"six ", u"seven ", u"eight ", u"nine "};
+constexpr W kEnOnes[10] = {u"",      u"one ", u"two ",   u"three ", u"four ",
+                           u"five ", u"six ", u"seven ", u"eight ", u"nine "};
 constexpr W kEnTeens[10] = {u"ten ",     u"eleven ",  u"twelve ",    u"thirteen ", u"fourteen ",
                             u"fifteen ", u"sixteen ", u"seventeen ", u"eighteen ", u"nineteen "};
-constexpr W kEnTens[10] = {u"", u"", u"twenty ", u"thirty ", u"forty ", u"fifty ", u"sixty ", u"seventy ", u"eighty ", u"ninety "};
+constexpr W kEnTens[10] = {u"",       u"",       u"twenty ",  u"thirty ", u"forty ",
+                           u"fifty ", u"sixty ", u"seventy ", u"eighty ", u"ninety "};
 constexpr W kEnHundreds[10] = {u"",
                                u"one hundred ",
                                u"two hundred ",
@@ -24,16 +26,24 @@ constexpr W kEnHundreds[10] = {u"",
                                u"nine hundred "};
 constexpr W kEnGroupWords[3] = {u"milliard ", u"million ", u"thousand "};
 
-constexpr W kRuOnesMasculine[10] = {u"",     u"один ", u"два ",   u"три ",    u"четыре ",
+constexpr W kRuOnesMasculine[10] = {u"",      u"один ",  u"два ",  u"три ",    u"четыре ",
                                     u"пять ", u"шесть ", u"семь ", u"восемь ", u"девять "};
-constexpr W kRuOnesFeminine[10] = {u"",     u"одна ", u"две ",   u"три ",    u"четыре ",
+constexpr W kRuOnesFeminine[10] = {u"",      u"одна ",  u"две ",  u"три ",    u"четыре ",
                                    u"пять ", u"шесть ", u"семь ", u"восемь ", u"девять "};
-constexpr W kRuTeens[10] = {u"десять ",       u"одиннадцать ", u"двенадцать ",   u"тринадцать ",
-                            u"четырнадцать ", u"пятнадцать ",  u"шестнадцать ",  u"семнадцать ",
+constexpr W kRuTeens[10] = {u"десять ",       u"одиннадцать ", u"двенадцать ",  u"тринадцать ",
+                            u"четырнадцать ", u"пятнадцать ",  u"шестнадцать ", u"семнадцать ",
                             u"восемнадцать ", u"девятнадцать "};
-constexpr W kRuTens[10] = {u"",          u"",           u"двадцать ",   u"тридцать ",    u"сорок ",
-                           u"пятьдесят ", u"шестьдесят ", u"семьдесят ", u"восемьдесят ", u"девяносто "};
-constexpr W kRuHundreds[10] = {u"",          u"сто ",       u"двести ",    u"триста ",   u"четыреста ",
+constexpr W kRuTens[10] = {u"",
+                           u"",
+                           u"двадцать ",
+                           u"тридцать ",
+                           u"сорок ",
+                           u"пятьдесят ",
+                           u"шестьдесят ",
+                           u"семьдесят ",
+                           u"восемьдесят ",
+                           u"девяносто "};
+constexpr W kRuHundreds[10] = {u"",         u"сто ",      u"двести ",  u"триста ",    u"четыреста ",
                                u"пятьсот ", u"шестьсот ", u"семьсот ", u"восемьсот ", u"девятьсот "};
 
 // One-form, few-form, many-form.
@@ -55,8 +65,7 @@ constexpr W kRuZeroRoubles = u"ноль рублей ";
 constexpr W kRuZeroKopecks = u"ноль копеек";
 
 // 0 one-form, 1 few-form, 2 many-form, by the last two digits.
-int russianForm(int tens, int ones)
-{
+int russianForm(int tens, int ones) {
     if (tens == 1) return 2;
     if (ones == 1) return 0;
     if (ones >= 2 && ones <= 4) return 1;
@@ -64,9 +73,8 @@ int russianForm(int tens, int ones)
 }
 
 // The first two digits after the point of the shortest decimal that reads back as `a`.
-std::int32_t hundredthsOf(double a)
-{
-    char buf[400];  // room for the longest fixed form of a subnormal
+std::int32_t hundredthsOf(double a) {
+    char buf[400]; // room for the longest fixed form of a subnormal
     const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed);
     const std::string_view text(buf, std::size_t(res.ptr - buf));
     const auto point = text.find('.');
@@ -79,15 +87,15 @@ std::int32_t hundredthsOf(double a)
 
 } // namespace
 
-void Words::split(double amount)
-{
+void Words::split(double amount) {
     whole_ = std::trunc(amount);
     hundredths_ = hundredthsOf(amount);
     hundredthsTens_ = std::uint8_t(hundredths_ / 10);
     hundredthsOnes_ = std::uint8_t(hundredths_ % 10);
 
     const auto w = static_cast<std::int64_t>(whole_);
-    const std::int64_t values[GroupCount] = {w / 1000000000, (w / 1000000) % 1000, (w / 1000) % 1000, w % 1000};
+    const std::int64_t values[GroupCount] = {w / 1000000000, (w / 1000000) % 1000, (w / 1000) % 1000,
+                                             w % 1000};
     for (int i = 0; i < GroupCount; ++i) {
         Group& g = groups_[i];
         const auto v = static_cast<int>(values[i]);
@@ -98,8 +106,7 @@ void Words::split(double amount)
     }
 }
 
-void Words::buildEnglish()
-{
+void Words::buildEnglish() {
     for (int i = 0; i < GroupCount; ++i) {
         Group& g = groups_[i];
         g.onesPiece = g.tens == 1 ? kEnTeens[g.ones] : kEnOnes[g.ones];
@@ -110,8 +117,10 @@ void Words::buildEnglish()
     }
 
     currencyPiece_.clear();
-    if (whole_ == 0) currencyPiece_.append(kEnZero).append(Bancnots_);
-    else currencyPiece_.append(whole_ == 1 ? Bancnot_ : Bancnots_);
+    if (whole_ == 0)
+        currencyPiece_.append(kEnZero).append(Bancnots_);
+    else
+        currencyPiece_.append(whole_ == 1 ? Bancnot_ : Bancnots_);
     currencyPiece_.append(decimalPoint_);
 
     fractionOnes_ = hundredthsTens_ == 1 ? kEnTeens[hundredthsOnes_] : kEnOnes[hundredthsOnes_];
@@ -125,8 +134,7 @@ void Words::buildEnglish()
     }
 }
 
-void Words::buildRussian()
-{
+void Words::buildRussian() {
     static constexpr const W* kGroupForms[3] = {kRuMilliards, kRuMillions, kRuThousands};
     for (int i = 0; i < GroupCount; ++i) {
         Group& g = groups_[i];
@@ -151,25 +159,25 @@ void Words::buildRussian()
     }
 }
 
-void Words::join(std::int32_t lng, bool allText, std::u16string& out) const
-{
+void Words::join(std::int32_t lng, bool allText, std::u16string& out) const {
     out.append(signWord_);
-    for (const Group& g : groups_) out.append(g.hundredsPiece).append(g.tensPiece).append(g.onesPiece).append(g.groupWord);
+    for (const Group& g : groups_)
+        out.append(g.hundredsPiece).append(g.tensPiece).append(g.onesPiece).append(g.groupWord);
     out.append(currencyPiece_);
     if (allText || lng == LangRussian) {
         out.append(fractionTens_).append(fractionOnes_).append(fractionWord_);
     } else {
         char digits[4];
         const auto res = std::to_chars(digits, digits + sizeof digits, hundredths_);
-        for (const char* p = digits; p != res.ptr; ++p) out.push_back(char16_t(*p));
+        for (const char* p = digits; p != res.ptr; ++p)
+            out.push_back(char16_t(*p));
         out.append(kDigitsEnd);
     }
 }
 
 void Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
                  std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,
-                 std::u16string_view decimalPoint, bool allText, std::u16string& out)
-{
+                 std::u16string_view decimalPoint, bool allText, std::u16string& out) {
     Bancnot_.assign(Bancnot);
     Bancnots_.assign(Bancnots);
     Meloch_.assign(Meloch);
@@ -180,13 +188,17 @@ void Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16s
     const double magnitude = std::fabs(itog);
     // An amount that is not a number has no words either.
     if (magnitude > WordsLimit || std::isnan(itog)) {
-        if (lng == LangEnglish) out.assign(kEnLimit);
-        else if (lng == LangRussian) out.assign(kRuLimit);
+        if (lng == LangEnglish)
+            out.assign(kEnLimit);
+        else if (lng == LangRussian)
+            out.assign(kRuLimit);
     } else if (magnitude == 0) {
         if (lng == LangEnglish) {
             out.append(kEnZero).append(Bancnots_).append(decimalPoint_);
-            if (allText) out.append(kEnZero).append(Melochs_);
-            else out.append(kEnZeroDigits);
+            if (allText)
+                out.append(kEnZero).append(Melochs_);
+            else
+                out.append(kEnZeroDigits);
         } else if (lng == LangRussian) {
             out.assign(kRuZeroAmount);
         }
@@ -194,8 +206,10 @@ void Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16s
         if (itog < 0) signWord_ = lng == LangEnglish ? kEnMinus : lng == LangRussian ? kRuMinus : W();
         itog = magnitude;
         split(magnitude);
-        if (lng == LangEnglish) buildEnglish();
-        else buildRussian();
+        if (lng == LangEnglish)
+            buildEnglish();
+        else
+            buildRussian();
         join(lng, allText, out);
         signWord_ = W();
     }
@@ -203,9 +217,8 @@ void Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16s
 }
 
 std::u16string Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
-                           std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,
-                           std::u16string_view decimalPoint, bool allText)
-{
+                           std::u16string_view Bancnot, std::u16string_view Melochs,
+                           std::u16string_view Meloch, std::u16string_view decimalPoint, bool allText) {
     std::u16string out;
     Vemt(itog, registr, lng, Bancnots, Bancnot, Melochs, Meloch, decimalPoint, allText, out);
     return out;

@@ -21,7 +21,7 @@ enum LanguageId : std::int32_t { LangEnglish = 0, LangRussian = 1 };
 inline constexpr double WordsLimit = 999999999999.999;
 
 class Words {
-public:
+  public:
     // The amount in words into `out` (its capacity is reused). `itog` receives its
     // absolute value on the words path only; the limit and zero paths leave it alone.
     void Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
@@ -32,7 +32,7 @@ public:
                         std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,
                         std::u16string_view decimalPoint, bool allText);
 
-private:
+  private:
     struct Group {
         double value = 0;
         std::uint8_t hundreds = 0, tens = 0, ones = 0;
@@ -53,7 +53,7 @@ private:
     std::u16string_view fractionTens_, fractionOnes_;
     std::u16string fractionWord_;
     Group groups_[GroupCount];
-    std::u16string currencyPiece_;  // the units group's fourth piece
+    std::u16string currencyPiece_; // the units group's fourth piece
 };
 
 } // namespace numvox

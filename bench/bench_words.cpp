@@ -27,8 +27,7 @@ namespace {
 constexpr std::size_t kAmounts = 100000;
 
 // Cents from 0.01 up to the limit, the decade chosen evenly, a third of them negative.
-const std::vector<double>& amounts()
-{
+const std::vector<double>& amounts() {
     static const std::vector<double> list = [] {
         std::mt19937_64 random(20240601);
         std::uniform_real_distribution<double> decade(-2.0, 12.0), sign(0.0, 3.0);
@@ -49,8 +48,7 @@ struct World {
     VemtObject tallimo;
     numvox::_Vemt* dual = nullptr;
 
-    World()
-    {
+    World() {
         char pattern[] = "/tmp/bench_words.XXXXXX";
         home = mkdtemp(pattern);
         setenv("XDG_CONFIG_HOME", home.c_str(), 1);
@@ -61,8 +59,7 @@ struct World {
         }
         object.get()->QueryInterface(numvox::IID__Vemt, reinterpret_cast<void**>(&dual));
     }
-    ~World()
-    {
+    ~World() {
         dual->Release();
         object.release();
         tallimo.release();
@@ -70,8 +67,10 @@ struct World {
     }
 };
 
-World* gWorld = nullptr;  // lives for the run of main
-World& world() { return *gWorld; }
+World* gWorld = nullptr; // lives for the run of main
+World& world() {
+    return *gWorld;
+}
 
 struct Arguments {
     std::int32_t registr = 2, lng;
@@ -79,14 +78,13 @@ struct Arguments {
          Meloch = bstrAlloc(u"cent"), decimalPoint = bstrAlloc(u"and ");
     VariantBool allText = VariantTrue;
     explicit Arguments(std::int32_t language) : lng(language) {}
-    ~Arguments()
-    {
-        for (Bstr b : {Bancnots, Bancnot, Melochs, Meloch, decimalPoint}) bstrFree(b);
+    ~Arguments() {
+        for (Bstr b : {Bancnots, Bancnot, Melochs, Meloch, decimalPoint})
+            bstrFree(b);
     }
 };
 
-void Direct(benchmark::State& state)
-{
+void Direct(benchmark::State& state) {
     numvox::_Vemt* dual = world().dual;
     Arguments a(std::int32_t(state.range(0)));
     const auto& list = amounts();
@@ -101,16 +99,16 @@ void Direct(benchmark::State& state)
     }
 }
 
-void ByName(benchmark::State& state)
-{
+void ByName(benchmark::State& state) {
     DispatchObject& object = world().object;
     Arguments a(std::int32_t(state.range(0)));
     const auto& list = amounts();
     std::size_t i = 0;
     for (auto _ : state) {
         double itog = list[i++ % kAmounts];
-        Variant args[9] = {byRef(itog),    byRef(a.registr), byRef(a.lng),    byRef(a.Bancnots),     byRef(a.Bancnot),
-                           byRef(a.Melochs), byRef(a.Meloch),  byRef(a.decimalPoint), byRef(a.allText)};
+        Variant args[9] = {byRef(itog),       byRef(a.registr),      byRef(a.lng),
+                           byRef(a.Bancnots), byRef(a.Bancnot),      byRef(a.Melochs),
+                           byRef(a.Meloch),   byRef(a.decimalPoint), byRef(a.allText)};
         Variant result;
         object.call(u"Vemt", args, &result);
         benchmark::DoNotOptimize(result.bstr);
@@ -118,8 +116,7 @@ void ByName(benchmark::State& state)
     }
 }
 
-void Tallimo(benchmark::State& state)
-{
+void Tallimo(benchmark::State& state) {
     const VemtObject& vemt = world().tallimo;
     AppSettings s;
     s.UiLanguage = int(state.range(0));
@@ -137,21 +134,20 @@ BENCHMARK(Tallimo)->ArgName("lng")->Arg(0)->Arg(1);
 
 // Keeps each run's time per call for the summary.
 class Collector : public benchmark::ConsoleReporter {
-public:
+  public:
     std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration)
-                nanos[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                nanos[r.benchmark_name()] =
+                    r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
     }
 };
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     World w;
@@ -170,10 +166,12 @@ int main(int argc, char** argv)
         if (direct == collector.nanos.end() || byName == collector.nanos.end()) continue;
         const double ratio = byName->second / direct->second;
         withinLimit = withinLimit && ratio <= 2.0;
-        std::printf("%s: direct %.0f ns, by name %.0f ns per call: %.2fx (limit 2x)%s", *lng == '0' ? "English" : "Russian",
-                    direct->second, byName->second, ratio, ratio <= 2.0 ? "" : " TOO SLOW");
+        std::printf("%s: direct %.0f ns, by name %.0f ns per call: %.2fx (limit 2x)%s",
+                    *lng == '0' ? "English" : "Russian", direct->second, byName->second, ratio,
+                    ratio <= 2.0 ? "" : " TOO SLOW");
         if (tallimo != collector.nanos.end())
-            std::printf("; Tallimo's call %.0f ns (%.2fx)", tallimo->second, tallimo->second / direct->second);
+            std::printf("; Tallimo's call %.0f ns (%.2fx)", tallimo->second,
+                        tallimo->second / direct->second);
         std::printf("\n");
     }
     return withinLimit ? 0 : 1;

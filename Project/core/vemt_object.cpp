@@ -9,8 +9,7 @@ namespace {
 
 using namespace automation;
 
-QString toQString(Bstr b)
-{
+QString toQString(Bstr b) {
     const std::u16string_view v = bstrView(b);
     return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
 }
@@ -28,13 +27,12 @@ struct VemtObject::Impl {
     DispatchObject object;
     std::array<Text, 5> texts;
 
-    ~Impl()
-    {
-        for (Text& t : texts) bstrFree(t.bstr);
+    ~Impl() {
+        for (Text& t : texts)
+            bstrFree(t.bstr);
     }
 
-    Bstr textFor(Text& t, const QString& s)
-    {
+    Bstr textFor(Text& t, const QString& s) {
         if (!t.bstr || t.text != s) {
             bstrFree(t.bstr);
             t.bstr = bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size()));
@@ -47,19 +45,21 @@ struct VemtObject::Impl {
 VemtObject::VemtObject() : d(std::make_unique<Impl>()) {}
 VemtObject::~VemtObject() = default;
 
-bool VemtObject::create(const QString& progId)
-{
+bool VemtObject::create(const QString& progId) {
     return succeeded(d->object.create(progId.toStdString()));
 }
 
-bool VemtObject::isCreated() const { return d->object.isCreated(); }
+bool VemtObject::isCreated() const {
+    return d->object.isCreated();
+}
 
-void VemtObject::release() { d->object.release(); }
+void VemtObject::release() {
+    d->object.release();
+}
 
 QString VemtObject::Vemt(double itog, int registr, int lng, const QString& Bancnots, const QString& Bancnot,
                          const QString& Melochs, const QString& Meloch, const QString& decimalPoint,
-                         bool allText) const
-{
+                         bool allText) const {
     if (!d->object.isCreated()) return {};
     // The component writes the absolute value back into the amount: it gets our copy.
     double amount = itog;
@@ -67,7 +67,8 @@ QString VemtObject::Vemt(double itog, int registr, int lng, const QString& Bancn
     std::int32_t language = lng;
     const QString* sources[5] = {&Bancnots, &Bancnot, &Melochs, &Meloch, &decimalPoint};
     Bstr texts[5];
-    for (int i = 0; i < 5; ++i) texts[i] = d->textFor(d->texts[i], *sources[i]);
+    for (int i = 0; i < 5; ++i)
+        texts[i] = d->textFor(d->texts[i], *sources[i]);
     VariantBool fraction = allText ? VariantTrue : VariantFalse;
 
     Variant args[9] = {byRef(amount),   byRef(letterCase), byRef(language), byRef(texts[0]), byRef(texts[1]),
@@ -89,8 +90,7 @@ QString VemtObject::Vemt(double itog, int registr, int lng, const QString& Bancn
     return words;
 }
 
-QString VemtObject::Vemt(double itog, const AppSettings& s) const
-{
+QString VemtObject::Vemt(double itog, const AppSettings& s) const {
     return Vemt(itog, s.WordsCase, s.UiLanguage, s.UnitPlural, s.UnitSingular, s.SubunitPlural,
                 s.SubunitSingular, s.PointWord, s.FractionInWords);
 }

@@ -25,13 +25,13 @@ inline constexpr HResult Pointer = HResult(0x80004003u);
 inline constexpr HResult Fail = HResult(0x80004005u);
 inline constexpr HResult OutOfMemory = HResult(0x8007000Eu);
 inline constexpr HResult InvalidArg = HResult(0x80070057u);
-inline constexpr HResult ModuleNotFound = HResult(0x8007007Eu);  // the library cannot be loaded
-inline constexpr HResult ProcNotFound = HResult(0x8007007Fu);    // an entry point is missing
+inline constexpr HResult ModuleNotFound = HResult(0x8007007Eu); // the library cannot be loaded
+inline constexpr HResult ProcNotFound = HResult(0x8007007Fu);   // an entry point is missing
 inline constexpr HResult NoAggregation = HResult(0x80040110u);
 inline constexpr HResult ClassNotAvailable = HResult(0x80040111u);
 inline constexpr HResult ClassNotRegistered = HResult(0x80040154u);
 inline constexpr HResult InvalidProgId = HResult(0x800401F3u);
-inline constexpr HResult SelfRegClass = HResult(0x80040201u);   // the class registry could not be written
+inline constexpr HResult SelfRegClass = HResult(0x80040201u); // the class registry could not be written
 inline constexpr HResult NotSelfRegistering = HResult(0x80040202u);
 inline constexpr HResult MemberNotFound = HResult(0x80020003u);
 inline constexpr HResult ParamNotFound = HResult(0x80020004u);
@@ -44,8 +44,12 @@ inline constexpr HResult BadParamCount = HResult(0x8002000Eu);
 inline constexpr HResult ParamNotOptional = HResult(0x8002000Fu);
 } // namespace hr
 
-inline constexpr bool succeeded(HResult h) { return h >= 0; }
-inline constexpr bool failed(HResult h) { return h < 0; }
+inline constexpr bool succeeded(HResult h) {
+    return h >= 0;
+}
+inline constexpr bool failed(HResult h) {
+    return h < 0;
+}
 
 struct Guid {
     std::uint32_t data1;
@@ -68,8 +72,7 @@ inline constexpr Guid CLSID_AutomationMarshaler{0x00020424, 0x0000, 0x0000, {0xC
 // a NUL just after the last character. nullptr is the empty text.
 using Bstr = char16_t*;
 
-inline Bstr bstrAlloc(const char16_t* text, std::uint32_t length)
-{
+inline Bstr bstrAlloc(const char16_t* text, std::uint32_t length) {
     auto* block = static_cast<char*>(std::malloc(sizeof(std::uint32_t) + (length + 1) * sizeof(char16_t)));
     if (!block) return nullptr;
     const std::uint32_t bytes = length * sizeof(char16_t);
@@ -79,19 +82,21 @@ inline Bstr bstrAlloc(const char16_t* text, std::uint32_t length)
     chars[length] = u'\0';
     return chars;
 }
-inline Bstr bstrAlloc(std::u16string_view text) { return bstrAlloc(text.data(), std::uint32_t(text.size())); }
-inline void bstrFree(Bstr text)
-{
+inline Bstr bstrAlloc(std::u16string_view text) {
+    return bstrAlloc(text.data(), std::uint32_t(text.size()));
+}
+inline void bstrFree(Bstr text) {
     if (text) std::free(reinterpret_cast<char*>(text) - sizeof(std::uint32_t));
 }
-inline std::uint32_t bstrLength(const char16_t* text)
-{
+inline std::uint32_t bstrLength(const char16_t* text) {
     if (!text) return 0;
     std::uint32_t bytes;
     std::memcpy(&bytes, reinterpret_cast<const char*>(text) - sizeof(std::uint32_t), sizeof bytes);
     return bytes / sizeof(char16_t);
 }
-inline std::u16string_view bstrView(const char16_t* text) { return {text ? text : u"", bstrLength(text)}; }
+inline std::u16string_view bstrView(const char16_t* text) {
+    return {text ? text : u"", bstrLength(text)};
+}
 
 // ---- values ------------------------------------------------------------------------
 using VarType = std::uint16_t;
@@ -160,7 +165,7 @@ struct ExcepInfo {
 };
 
 using DispId = std::int32_t;
-inline constexpr DispId DispIdValue = 0;     // the default property
+inline constexpr DispId DispIdValue = 0; // the default property
 inline constexpr DispId DispIdUnknown = -1;
 
 namespace dispatch {
@@ -192,18 +197,18 @@ enum class TypeKind : std::uint16_t { Interface = 3, Dispatch = 4, CoClass = 5 }
 
 struct ParamDesc {
     const char16_t* name;
-    VarType type;  // the declared type, vt::ByRef included
+    VarType type; // the declared type, vt::ByRef included
     std::uint16_t flags;
 };
 
 struct FuncDesc {
     DispId memberId;
     const char16_t* name;
-    std::uint16_t invokeKind;     // dispatch::Method, PropertyGet or PropertyPut
-    std::uint16_t vtableOffset;   // byte offset of the member in the interface's table
+    std::uint16_t invokeKind;   // dispatch::Method, PropertyGet or PropertyPut
+    std::uint16_t vtableOffset; // byte offset of the member in the interface's table
     VarType resultType;
     std::uint16_t paramCount;
-    std::uint16_t optionalCount;  // the last optionalCount parameters may be left out
+    std::uint16_t optionalCount; // the last optionalCount parameters may be left out
     const ParamDesc* params;
 };
 
@@ -211,9 +216,9 @@ struct TypeAttr {
     Guid guid;
     const char16_t* name;
     TypeKind kind;
-    std::uint16_t flags;          // typeflag
+    std::uint16_t flags; // typeflag
     std::uint16_t funcCount;
-    std::uint16_t vtableSize;     // bytes
+    std::uint16_t vtableSize; // bytes
     std::uint16_t majorVersion;
     std::uint16_t minorVersion;
     const FuncDesc* funcs;
@@ -241,8 +246,7 @@ struct VersionResource {
     const VersionString* strings;
 };
 
-inline const char* versionString(const VersionResource& res, std::string_view key)
-{
+inline const char* versionString(const VersionResource& res, std::string_view key) {
     for (const VersionString* s = res.strings; s && s->key; ++s)
         if (key == s->key) return s->value;
     return nullptr;
@@ -256,7 +260,7 @@ struct IUnknown {
     virtual std::uint32_t AddRef() = 0;
     virtual std::uint32_t Release() = 0;
 
-protected:
+  protected:
     ~IUnknown() = default;
 };
 
@@ -264,7 +268,7 @@ struct IClassFactory : IUnknown {
     virtual HResult CreateInstance(IUnknown* outer, const Guid& iid, void** out) = 0;
     virtual HResult LockServer(std::int32_t lock) = 0;
 
-protected:
+  protected:
     ~IClassFactory() = default;
 };
 
@@ -273,7 +277,7 @@ struct ITypeInfo : IUnknown {
     virtual HResult GetFuncDesc(std::uint32_t index, const FuncDesc** out) = 0;
     virtual HResult GetIDsOfNames(const char16_t* const* names, std::uint32_t count, DispId* ids) = 0;
 
-protected:
+  protected:
     ~ITypeInfo() = default;
 };
 
@@ -285,7 +289,7 @@ struct IDispatch : IUnknown {
     virtual HResult Invoke(DispId member, const Guid& iid, std::uint32_t lcid, std::uint16_t flags,
                            DispParams* params, Variant* result, ExcepInfo* excep, std::uint32_t* argErr) = 0;
 
-protected:
+  protected:
     ~IDispatch() = default;
 };
 
@@ -305,19 +309,20 @@ using GetClassObjectFn = HResult (*)(const Guid& clsid, const Guid& iid, void** 
 using CanUnloadNowFn = HResult (*)();
 
 // ---- values: release what a Variant owns ---------------------------------------------
-inline void variantClear(Variant& v)
-{
+inline void variantClear(Variant& v) {
     if (!(v.type & vt::ByRef)) {
-        if (v.type == vt::Bstr) bstrFree(v.bstr);
-        else if (v.type == vt::Dispatch && v.dispatch) v.dispatch->Release();
-        else if (v.type == vt::Unknown && v.unknown) v.unknown->Release();
+        if (v.type == vt::Bstr)
+            bstrFree(v.bstr);
+        else if (v.type == vt::Dispatch && v.dispatch)
+            v.dispatch->Release();
+        else if (v.type == vt::Unknown && v.unknown)
+            v.unknown->Release();
     }
     v.type = vt::Empty;
     v.raw = 0;
 }
 
-inline void excepClear(ExcepInfo& e)
-{
+inline void excepClear(ExcepInfo& e) {
     bstrFree(e.source);
     bstrFree(e.description);
     e = ExcepInfo{};

@@ -2,9 +2,9 @@
 // The class registry: which library serves which class, kept in the per-user settings
 // store (application "Tallimo/Classes") in the layout of the system registry:
 //   [ProgID\<ProgID>]              CLSID
-//   [CLSID\{clsid}]                Name, ProgID, InprocServer32 (library path), ThreadingModel, TypeLib, Version
-//   [TypeLib\{libid}\<major.minor>] Name, Path, Flags
-//   [Interface\{iid}]              Name, ProxyStubClsid32, TypeLib, Version
+//   [CLSID\{clsid}]                Name, ProgID, InprocServer32 (library path), ThreadingModel, TypeLib,
+//   Version [TypeLib\{libid}\<major.minor>] Name, Path, Flags [Interface\{iid}]              Name,
+//   ProxyStubClsid32, TypeLib, Version
 // Components write their own entries from DllRegisterServer; callers only read them.
 // Names match without regard to letter case.
 #include "platform/automation/automation_abi.h"
@@ -24,7 +24,7 @@ struct InprocServerEntry {
     std::string threadingModel;
     Guid libId;
     std::string typeLibName;
-    std::string typeLibVersion;  // "major.minor"
+    std::string typeLibVersion; // "major.minor"
     Guid iid;
     std::string interfaceName;
 };
@@ -37,7 +37,7 @@ struct ClassLocation {
 };
 
 class ClassRegistry {
-public:
+  public:
     static constexpr const char* StoreName = "Tallimo/Classes";
 
     ClassRegistry();
@@ -56,7 +56,7 @@ public:
     static std::string typeLibSection(const Guid& libId, std::string_view version);
     static std::string interfaceSection(const Guid& iid);
 
-private:
+  private:
     platform::SettingsStore store_;
 };
 

@@ -15,22 +15,19 @@ struct Parked {
     CanUnloadNowFn canUnloadNow;
 };
 
-std::mutex& parkedLock()
-{
+std::mutex& parkedLock() {
     static std::mutex m;
     return m;
 }
 
-std::vector<Parked>& parked()
-{
+std::vector<Parked>& parked() {
     static std::vector<Parked> list;
     return list;
 }
 
 } // namespace
 
-void ComponentLibrary::freeUnusedLibraries()
-{
+void ComponentLibrary::freeUnusedLibraries() {
     std::lock_guard guard(parkedLock());
     auto& list = parked();
     for (auto it = list.begin(); it != list.end();) {
@@ -43,12 +40,15 @@ void ComponentLibrary::freeUnusedLibraries()
     }
 }
 
-ComponentLibrary::~ComponentLibrary() { unload(); }
+ComponentLibrary::~ComponentLibrary() {
+    unload();
+}
 
-ComponentLibrary::ComponentLibrary(ComponentLibrary&& other) noexcept { *this = std::move(other); }
+ComponentLibrary::ComponentLibrary(ComponentLibrary&& other) noexcept {
+    *this = std::move(other);
+}
 
-ComponentLibrary& ComponentLibrary::operator=(ComponentLibrary&& other) noexcept
-{
+ComponentLibrary& ComponentLibrary::operator=(ComponentLibrary&& other) noexcept {
     if (this != &other) {
         unload();
         handle_ = std::exchange(other.handle_, nullptr);
@@ -60,8 +60,7 @@ ComponentLibrary& ComponentLibrary::operator=(ComponentLibrary&& other) noexcept
     return *this;
 }
 
-HResult ComponentLibrary::load(const std::string& path)
-{
+HResult ComponentLibrary::load(const std::string& path) {
     unload();
     error_.clear();
     // A bare file name would make the loader search its own folders.
@@ -89,47 +88,44 @@ HResult ComponentLibrary::load(const std::string& path)
     return hr::Ok;
 }
 
-void* ComponentLibrary::symbol(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
+void* ComponentLibrary::symbol(const char* name) const {
+    return handle_ ? dlsym(handle_, name) : nullptr;
+}
 
-HResult ComponentLibrary::getClassObject(const Guid& clsid, const Guid& iid, void** out) const
-{
+HResult ComponentLibrary::getClassObject(const Guid& clsid, const Guid& iid, void** out) const {
     if (!out) return hr::Pointer;
     *out = nullptr;
     return getClassObject_ ? getClassObject_(clsid, iid, out) : hr::ModuleNotFound;
 }
 
-HResult ComponentLibrary::canUnloadNow() const { return canUnloadNow_ ? canUnloadNow_() : hr::Ok; }
+HResult ComponentLibrary::canUnloadNow() const {
+    return canUnloadNow_ ? canUnloadNow_() : hr::Ok;
+}
 
-RegisterServerFn ComponentLibrary::registerServer() const
-{
+RegisterServerFn ComponentLibrary::registerServer() const {
     return reinterpret_cast<RegisterServerFn>(symbol(entry::RegisterServer));
 }
 
-UnregisterServerFn ComponentLibrary::unregisterServer() const
-{
+UnregisterServerFn ComponentLibrary::unregisterServer() const {
     return reinterpret_cast<UnregisterServerFn>(symbol(entry::UnregisterServer));
 }
 
-const VersionResource* ComponentLibrary::versionResource() const
-{
+const VersionResource* ComponentLibrary::versionResource() const {
     return static_cast<const VersionResource*>(symbol(entry::VersionResource));
 }
 
-const TypeLibrary* ComponentLibrary::typeLibrary() const
-{
+const TypeLibrary* ComponentLibrary::typeLibrary() const {
     return static_cast<const TypeLibrary*>(symbol(entry::TypeLibrary));
 }
 
-void ComponentLibrary::unload()
-{
+void ComponentLibrary::unload() {
     if (handle_) dlclose(handle_);
     handle_ = nullptr;
     getClassObject_ = nullptr;
     canUnloadNow_ = nullptr;
 }
 
-void ComponentLibrary::release()
-{
+void ComponentLibrary::release() {
     if (handle_) {
         if (canUnloadNow() == hr::Ok) {
             unload();

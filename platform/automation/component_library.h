@@ -8,7 +8,7 @@
 namespace automation {
 
 class ComponentLibrary {
-public:
+  public:
     ComponentLibrary() = default;
     ~ComponentLibrary();
     ComponentLibrary(ComponentLibrary&& other) noexcept;
@@ -41,7 +41,7 @@ public:
     // Unloads what earlier releases left loaded and is unused now.
     static void freeUnusedLibraries();
 
-private:
+  private:
     void* symbol(const char* name) const;
 
     void* handle_ = nullptr;

@@ -12,8 +12,7 @@ namespace {
 
 constexpr std::uint32_t kNoArgError = 0xFFFFFFFFu;
 
-bool sameName(std::u16string_view a, std::u16string_view b)
-{
+bool sameName(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) return false;
     auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; };
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -21,14 +20,17 @@ bool sameName(std::u16string_view a, std::u16string_view b)
     return true;
 }
 
-bool isOmitted(const Variant& v) { return v.type == vt::Error && v.error == hr::ParamNotFound; }
+bool isOmitted(const Variant& v) {
+    return v.type == vt::Error && v.error == hr::ParamNotFound;
+}
 
 } // namespace
 
-DispatchObject::~DispatchObject() { release(); }
+DispatchObject::~DispatchObject() {
+    release();
+}
 
-HResult DispatchObject::create(std::string_view progId)
-{
+HResult DispatchObject::create(std::string_view progId) {
     release();
     const auto where = ClassRegistry().findByProgId(progId);
     if (!where) return hr::ClassNotRegistered;
@@ -50,8 +52,7 @@ HResult DispatchObject::create(std::string_view progId)
     return hr::Ok;
 }
 
-void DispatchObject::release()
-{
+void DispatchObject::release() {
     if (typeInfo_) typeInfo_->Release();
     typeInfo_ = nullptr;
     cached_ = Member{};
@@ -61,8 +62,7 @@ void DispatchObject::release()
     library_.release();
 }
 
-HResult DispatchObject::resolve(std::u16string_view member)
-{
+HResult DispatchObject::resolve(std::u16string_view member) {
     if (!cached_.name.empty() && sameName(cached_.name, member)) return hr::Ok;
     cached_ = Member{};
     const std::u16string name(member);
@@ -89,8 +89,7 @@ HResult DispatchObject::resolve(std::u16string_view member)
 }
 
 HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args, Variant* result,
-                             std::uint32_t* argError)
-{
+                             std::uint32_t* argError) {
     if (result) variantClear(*result);
     if (argError) *argError = kNoArgError;
     if (!object_) return hr::Pointer;
@@ -113,7 +112,8 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
     }
     std::vector<Variant> temps;
     auto freeTemps = [&] {
-        for (Variant& t : temps) variantClear(t);
+        for (Variant& t : temps)
+            variantClear(t);
     };
 
     for (std::size_t i = 0; i < n; ++i) {
@@ -135,34 +135,44 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
     DispParams params{passed, nullptr, std::uint32_t(n), 0};
     ExcepInfo excep;
     std::uint32_t badArg = kNoArgError;
-    const HResult h = object_->Invoke(cached_.id, IID_NULL, 0, dispatch::Method, &params, result, &excep, &badArg);
+    const HResult h =
+        object_->Invoke(cached_.id, IID_NULL, 0, dispatch::Method, &params, result, &excep, &badArg);
     excepClear(excep);
     freeTemps();
     if (argError && badArg < n) *argError = std::uint32_t(n - 1 - badArg);
     return h;
 }
 
-int runtimeErrorNumber(HResult h)
-{
+int runtimeErrorNumber(HResult h) {
     switch (h) {
     case hr::Ok:
-    case hr::False: return 0;
-    case hr::TypeMismatch: return vb::ErrTypeMismatch;
-    case hr::Overflow: return vb::ErrOverflow;
-    case hr::OutOfMemory: return vb::ErrOutOfMemory;
+    case hr::False:
+        return 0;
+    case hr::TypeMismatch:
+        return vb::ErrTypeMismatch;
+    case hr::Overflow:
+        return vb::ErrOverflow;
+    case hr::OutOfMemory:
+        return vb::ErrOutOfMemory;
     case hr::UnknownName:
-    case hr::MemberNotFound: return vb::ErrNoSuchMember;
+    case hr::MemberNotFound:
+        return vb::ErrNoSuchMember;
     case hr::BadParamCount:
-    case hr::NoNamedArgs: return 450;        // Wrong number of arguments or invalid property assignment
-    case hr::ParamNotOptional: return 449;   // Argument not optional
-    case hr::Pointer: return vb::ErrObjectNotSet;
+    case hr::NoNamedArgs:
+        return 450; // Wrong number of arguments or invalid property assignment
+    case hr::ParamNotOptional:
+        return 449; // Argument not optional
+    case hr::Pointer:
+        return vb::ErrObjectNotSet;
     case hr::ClassNotRegistered:
     case hr::ClassNotAvailable:
     case hr::ModuleNotFound:
     case hr::ProcNotFound:
     case hr::NoInterface:
-    case hr::InvalidProgId: return vb::ErrCantCreateObject;
-    default: return vb::ErrInvalidCall;
+    case hr::InvalidProgId:
+        return vb::ErrCantCreateObject;
+    default:
+        return vb::ErrInvalidCall;
     }
 }
 

@@ -17,7 +17,7 @@
 namespace automation {
 
 class DispatchObject {
-public:
+  public:
     DispatchObject() = default;
     ~DispatchObject();
     DispatchObject(const DispatchObject&) = delete;
@@ -38,11 +38,11 @@ public:
     HResult call(std::u16string_view member, std::span<Variant> args, Variant* result = nullptr,
                  std::uint32_t* argError = nullptr);
 
-private:
+  private:
     struct Member {
         std::u16string name;
         DispId id = DispIdUnknown;
-        const FuncDesc* desc = nullptr;  // nullptr: the object describes no types
+        const FuncDesc* desc = nullptr; // nullptr: the object describes no types
     };
     HResult resolve(std::u16string_view member);
 
@@ -57,15 +57,65 @@ private:
 int runtimeErrorNumber(HResult h);
 
 // Variants for call(): values and references to the caller's variables (none owned).
-inline Variant byValue(double v) { Variant x; x.type = vt::R8; x.r8 = v; return x; }
-inline Variant byValue(std::int32_t v) { Variant x; x.type = vt::I4; x.i4 = v; return x; }
-inline Variant byValue(Bstr v) { Variant x; x.type = vt::Bstr; x.bstr = v; return x; }
-inline Variant byValue(IDispatch* v) { Variant x; x.type = vt::Dispatch; x.dispatch = v; return x; }
-inline Variant byValueBool(bool v) { Variant x; x.type = vt::Bool; x.boolean = v ? VariantTrue : VariantFalse; return x; }
-inline Variant byRef(double& v) { Variant x; x.type = vt::R8 | vt::ByRef; x.refR8 = &v; return x; }
-inline Variant byRef(std::int32_t& v) { Variant x; x.type = vt::I4 | vt::ByRef; x.refI4 = &v; return x; }
-inline Variant byRef(Bstr& v) { Variant x; x.type = vt::Bstr | vt::ByRef; x.refBstr = &v; return x; }
-inline Variant byRef(VariantBool& v) { Variant x; x.type = vt::Bool | vt::ByRef; x.refBool = &v; return x; }
-inline Variant omittedArg() { Variant x; x.type = vt::Error; x.error = hr::ParamNotFound; return x; }
+inline Variant byValue(double v) {
+    Variant x;
+    x.type = vt::R8;
+    x.r8 = v;
+    return x;
+}
+inline Variant byValue(std::int32_t v) {
+    Variant x;
+    x.type = vt::I4;
+    x.i4 = v;
+    return x;
+}
+inline Variant byValue(Bstr v) {
+    Variant x;
+    x.type = vt::Bstr;
+    x.bstr = v;
+    return x;
+}
+inline Variant byValue(IDispatch* v) {
+    Variant x;
+    x.type = vt::Dispatch;
+    x.dispatch = v;
+    return x;
+}
+inline Variant byValueBool(bool v) {
+    Variant x;
+    x.type = vt::Bool;
+    x.boolean = v ? VariantTrue : VariantFalse;
+    return x;
+}
+inline Variant byRef(double& v) {
+    Variant x;
+    x.type = vt::R8 | vt::ByRef;
+    x.refR8 = &v;
+    return x;
+}
+inline Variant byRef(std::int32_t& v) {
+    Variant x;
+    x.type = vt::I4 | vt::ByRef;
+    x.refI4 = &v;
+    return x;
+}
+inline Variant byRef(Bstr& v) {
+    Variant x;
+    x.type = vt::Bstr | vt::ByRef;
+    x.refBstr = &v;
+    return x;
+}
+inline Variant byRef(VariantBool& v) {
+    Variant x;
+    x.type = vt::Bool | vt::ByRef;
+    x.refBool = &v;
+    return x;
+}
+inline Variant omittedArg() {
+    Variant x;
+    x.type = vt::Error;
+    x.error = hr::ParamNotFound;
+    return x;
+}
 
 } // namespace automation

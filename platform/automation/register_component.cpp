@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const bool unregister = argc == 3 && std::strcmp(argv[1], "-u") == 0;
     if (argc != 2 && !unregister) {
         std::fprintf(stderr, "usage: %s [-u] LIBRARY\n", argv[0]);

@@ -8,8 +8,7 @@
 namespace automation {
 namespace {
 
-RegistrarResult run(const std::string& path, bool unregister)
-{
+RegistrarResult run(const std::string& path, bool unregister) {
     // The registry must name the file itself, wherever the caller stands.
     char resolved[PATH_MAX];
     if (!realpath(path.c_str(), resolved)) return {hr::ModuleNotFound, path + ": no such file"};
@@ -28,7 +27,11 @@ RegistrarResult run(const std::string& path, bool unregister)
 
 } // namespace
 
-RegistrarResult registerLibrary(const std::string& path) { return run(path, false); }
-RegistrarResult unregisterLibrary(const std::string& path) { return run(path, true); }
+RegistrarResult registerLibrary(const std::string& path) {
+    return run(path, false);
+}
+RegistrarResult unregisterLibrary(const std::string& path) {
+    return run(path, true);
+}
 
 } // namespace automation

@@ -10,7 +10,7 @@ namespace automation {
 
 struct RegistrarResult {
     HResult result = hr::Ok;
-    std::string message;  // empty on success
+    std::string message; // empty on success
 };
 
 RegistrarResult registerLibrary(const std::string& path);

@@ -18,8 +18,7 @@ namespace {
 
 const std::string kLibrary = TALLIMO_BIN_DIR "/Numvox.so";
 
-QString toQString(Bstr b)
-{
+QString toQString(Bstr b) {
     const auto v = bstrView(b);
     return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
 }
@@ -27,7 +26,8 @@ QString toQString(Bstr b)
 // A text variable of the caller's, freed with it.
 struct Text {
     Bstr b;
-    explicit Text(const QString& s) : b(bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size()))) {}
+    explicit Text(const QString& s)
+        : b(bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size()))) {}
     ~Text() { bstrFree(b); }
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
@@ -35,7 +35,8 @@ struct Text {
 
 struct Units {
     QString Bancnots = QStringLiteral("dollars "), Bancnot = QStringLiteral("dollar "),
-            Melochs = QStringLiteral("cents"), Meloch = QStringLiteral("cent"), decimalPoint = QStringLiteral("and ");
+            Melochs = QStringLiteral("cents"), Meloch = QStringLiteral("cent"),
+            decimalPoint = QStringLiteral("and ");
 };
 
 } // namespace
@@ -47,8 +48,8 @@ class NumvoxTest : public QObject {
     DispatchObject object;
 
     // All nine arguments by reference, as Tallimo passes them.
-    QString vemt(double& itog, int registr, int lng, bool allText, const Units& u = {}, HResult* h = nullptr)
-    {
+    QString vemt(double& itog, int registr, int lng, bool allText, const Units& u = {},
+                 HResult* h = nullptr) {
         std::int32_t r = registr, l = lng;
         Text t1(u.Bancnots), t2(u.Bancnot), t3(u.Melochs), t4(u.Meloch), t5(u.decimalPoint);
         VariantBool all = allText ? VariantTrue : VariantFalse;
@@ -62,22 +63,19 @@ class NumvoxTest : public QObject {
         return text;
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         env = std::make_unique<testing_support::TestEnv>();
         const auto reg = registerLibrary(kLibrary);
         QVERIFY2(succeeded(reg.result), reg.message.c_str());
         QCOMPARE(object.create("Numvox.vemt"), hr::Ok);
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         object.release();
         env.reset();
     }
 
-    void wordsTable_data()
-    {
+    void wordsTable_data() {
         QTest::addColumn<double>("amount");
         QTest::addColumn<int>("registr");
         QTest::addColumn<int>("lng");
@@ -101,16 +99,23 @@ private slots:
         row("1001", 1001, 2, 0, true, "One thousand one dollars and zero cents");
         row("1,000,001", 1000001, 2, 0, true, "One million one dollars and zero cents");
         row("1,000,000,000", 1e9, 2, 0, true, "One milliard dollars and zero cents");
-        row("-1234.56", -1234.56, 2, 0, true, "Minus one thousand two hundred thirty four dollars and fifty six cents");
-        row("1234.56 registr 0", 1234.56, 0, 0, true, "one thousand two hundred thirty four dollars and fifty six cents");
-        row("1234.56 registr 1", 1234.56, 1, 0, true, "ONE THOUSAND TWO HUNDRED THIRTY FOUR DOLLARS AND FIFTY SIX CENTS");
-        row("1234.56 registr 3", 1234.56, 3, 0, true, "One Thousand Two Hundred Thirty Four Dollars And Fifty Six Cents");
-        row("1234.56 registr 7", 1234.56, 7, 0, true, "one thousand two hundred thirty four dollars and fifty six cents");
-        row("1234.56 registr -1", 1234.56, -1, 0, true, "one thousand two hundred thirty four dollars and fifty six cents");
+        row("-1234.56", -1234.56, 2, 0, true,
+            "Minus one thousand two hundred thirty four dollars and fifty six cents");
+        row("1234.56 registr 0", 1234.56, 0, 0, true,
+            "one thousand two hundred thirty four dollars and fifty six cents");
+        row("1234.56 registr 1", 1234.56, 1, 0, true,
+            "ONE THOUSAND TWO HUNDRED THIRTY FOUR DOLLARS AND FIFTY SIX CENTS");
+        row("1234.56 registr 3", 1234.56, 3, 0, true,
+            "One Thousand Two Hundred Thirty Four Dollars And Fifty Six Cents");
+        row("1234.56 registr 7", 1234.56, 7, 0, true,
+            "one thousand two hundred thirty four dollars and fifty six cents");
+        row("1234.56 registr -1", 1234.56, -1, 0, true,
+            "one thousand two hundred thirty four dollars and fifty six cents");
         row("1234.5 digits", 1234.5, 2, 0, false, "One thousand two hundred thirty four dollars and 50/100");
         row("1234.05 digits", 1234.05, 2, 0, false, "One thousand two hundred thirty four dollars and 5/100");
         row("the bound", 999999999999.999, 2, 0, true,
-            "Nine hundred ninety nine milliard nine hundred ninety nine million nine hundred ninety nine thousand "
+            "Nine hundred ninety nine milliard nine hundred ninety nine million nine hundred ninety nine "
+            "thousand "
             "nine hundred ninety nine dollars and ninety nine cents");
         row("1e12", 1e12, 2, 0, true, "It's one trillion or more. i don't know!");
         row("1e12 registr 3", 1e12, 3, 0, true, "It's One Trillion Or More. I Don't Know!");
@@ -133,26 +138,32 @@ private slots:
         row("3,000,000,000 ru", 3e9, 2, 1, true, "Три миллиарда рублей ноль копеек");
         row("11,000,000,000 ru", 11e9, 2, 1, true, "Одиннадцать миллиардов рублей ноль копеек");
         row("-3.5 ru", -3.5, 2, 1, true, "Минус три рубля пятьдесят копеек");
-        row("1234.56 ru digits", 1234.56, 2, 1, false, "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек");
-        row("1e12 ru", 1e12, 2, 1, true, "Больше или равно одному триллиону рублей - я таких денег не понимаю!");
+        row("1234.56 ru digits", 1234.56, 2, 1, false,
+            "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек");
+        row("1e12 ru", 1e12, 2, 1, true,
+            "Больше или равно одному триллиону рублей - я таких денег не понимаю!");
         row("0 lng 2", 0, 2, 2, true, "");
         row("2e12 lng 2", 2e12, 2, 2, true, "");
-        row("-1234.56 lng 2", -1234.56, 2, 2, true, "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек");
-        row("-1234.56 lng 2 digits", -1234.56, 2, 2, false, "Одна тысяча двести тридцать четыре рубля 56/100");
+        row("-1234.56 lng 2", -1234.56, 2, 2, true,
+            "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек");
+        row("-1234.56 lng 2 digits", -1234.56, 2, 2, false,
+            "Одна тысяча двести тридцать четыре рубля 56/100");
         // Further rows: the other letter cases over Cyrillic, the plural forms, NaN.
         row("1 ru registr 1", 1, 1, 1, true, "ОДИН РУБЛЬ НОЛЬ КОПЕЕК");
-        row("1e12 ru registr 3", 1e12, 3, 1, true, "Больше Или Равно Одному Триллиону Рублей - Я Таких Денег Не Понимаю!");
+        row("1e12 ru registr 3", 1e12, 3, 1, true,
+            "Больше Или Равно Одному Триллиону Рублей - Я Таких Денег Не Понимаю!");
         row("22,222,222,222.22 ru", 22222222222.22, 2, 1, true,
-            "Двадцать два миллиарда двести двадцать два миллиона двести двадцать две тысячи двести двадцать два "
+            "Двадцать два миллиарда двести двадцать два миллиона двести двадцать две тысячи двести двадцать "
+            "два "
             "рубля двадцать две копейки");
         row("115,000,000 ru", 115e6, 2, 1, true, "Сто пятнадцать миллионов рублей ноль копеек");
         row("6009.07", 6009.07, 0, 0, true, "six thousand nine dollars and seven cents");
-        row("NaN", std::numeric_limits<double>::quiet_NaN(), 2, 0, true, "It's one trillion or more. i don't know!");
+        row("NaN", std::numeric_limits<double>::quiet_NaN(), 2, 0, true,
+            "It's one trillion or more. i don't know!");
         row("-infinity ru", -std::numeric_limits<double>::infinity(), 2, 1, true,
             "Больше или равно одному триллиону рублей - я таких денег не понимаю!");
     }
-    void wordsTable()
-    {
+    void wordsTable() {
         QFETCH(double, amount);
         QFETCH(int, registr);
         QFETCH(int, lng);
@@ -165,19 +176,25 @@ private slots:
     }
 
     // The caller's unit texts are joined as they come and take the letter case too.
-    void unitTexts_data()
-    {
+    void unitTexts_data() {
         QTest::addColumn<int>("registr");
         QTest::addColumn<QString>("Bancnots");
         QTest::addColumn<QString>("Melochs");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no trailing blank") << 2 << "dollars" << "cents" << "Five dollarsand ten cents";
-        QTest::newRow("capitals lowered") << 2 << "DOLLARS " << "Cents" << "Five dollars and ten cents";
-        QTest::newRow("tab starts a word") << 3 << "big\tbucks " << "cents" << "Five Big\tBucks And Ten Cents";
-        QTest::newRow("accented and Cyrillic units") << 1 << "écus " << "грошей" << "FIVE ÉCUS AND TEN ГРОШЕЙ";
+        QTest::newRow("no trailing blank") << 2 << "dollars"
+                                           << "cents"
+                                           << "Five dollarsand ten cents";
+        QTest::newRow("capitals lowered") << 2 << "DOLLARS "
+                                          << "Cents"
+                                          << "Five dollars and ten cents";
+        QTest::newRow("tab starts a word") << 3 << "big\tbucks "
+                                           << "cents"
+                                           << "Five Big\tBucks And Ten Cents";
+        QTest::newRow("accented and Cyrillic units") << 1 << "écus "
+                                                     << "грошей"
+                                                     << "FIVE ÉCUS AND TEN ГРОШЕЙ";
     }
-    void unitTexts()
-    {
+    void unitTexts() {
         QFETCH(int, registr);
         QFETCH(QString, Bancnots);
         QFETCH(QString, Melochs);
@@ -190,8 +207,7 @@ private slots:
     }
 
     // The absolute value reaches a by-reference amount on the words path only.
-    void writeBack_data()
-    {
+    void writeBack_data() {
         QTest::addColumn<double>("amount");
         QTest::addColumn<double>("after");
         QTest::newRow("-5 words") << -5.0 << 5.0;
@@ -199,8 +215,7 @@ private slots:
         QTest::newRow("-0 zero") << -0.0 << -0.0;
         QTest::newRow("-0.001 words") << -0.001 << 0.001;
     }
-    void writeBack()
-    {
+    void writeBack() {
         QFETCH(double, amount);
         QFETCH(double, after);
         double itog = amount;
@@ -208,8 +223,7 @@ private slots:
         QCOMPARE(itog, after);
         QCOMPARE(std::signbit(itog), std::signbit(after));
     }
-    void amountByValueIsNotWrittenBack()
-    {
+    void amountByValueIsNotWrittenBack() {
         std::int32_t r = 2, l = 0;
         Variant args[] = {byValue(-5.0), byRef(r), byRef(l)};
         Variant result;
@@ -219,8 +233,7 @@ private slots:
         QCOMPARE(args[0].r8, -5.0);
     }
 
-    void boundAndNextDouble()
-    {
+    void boundAndNextDouble() {
         double bound = 999999999999.999;
         QVERIFY(vemt(bound, 0, 0, true).startsWith(QLatin1String("nine hundred ninety nine milliard")));
         double next = std::nextafter(999999999999.999, 2e12);
@@ -228,8 +241,7 @@ private slots:
     }
 
     // Left out, the last six take "dollars ", "dollar ", "cents", "cent", "and ", True.
-    void omittedArgumentsTakeDefaults()
-    {
+    void omittedArgumentsTakeDefaults() {
         double itog = 1.01;
         std::int32_t r = 2, l = 0;
         Variant args[] = {byRef(itog), byRef(r), byRef(l), omittedArg()};
@@ -242,8 +254,7 @@ private slots:
         QCOMPARE(object.call(u"Vemt", tooFew, &result), hr::BadParamCount);
     }
 
-    void memberNameAndIdentifier()
-    {
+    void memberNameAndIdentifier() {
         const char16_t* names[] = {u"vEMT", u"ALLTEXT"};
         DispId ids[2] = {};
         QCOMPARE(object.get()->GetIDsOfNames(IID_NULL, names, 2, 0, ids), hr::Ok);
@@ -255,14 +266,13 @@ private slots:
     }
 
     // The dual interface's table gives the same text as the call by name.
-    void dualInterface()
-    {
+    void dualInterface() {
         numvox::_Vemt* dual = nullptr;
         QCOMPARE(object.get()->QueryInterface(numvox::IID__Vemt, reinterpret_cast<void**>(&dual)), hr::Ok);
         double itog = -21.21;
         std::int32_t r = 3, l = 1;
-        Text t1(QStringLiteral("x")), t2(QStringLiteral("x")), t3(QStringLiteral("x")), t4(QStringLiteral("x")),
-            t5(QStringLiteral("x"));
+        Text t1(QStringLiteral("x")), t2(QStringLiteral("x")), t3(QStringLiteral("x")),
+            t4(QStringLiteral("x")), t5(QStringLiteral("x"));
         VariantBool all = VariantFalse;
         Bstr result = nullptr;
         QCOMPARE(dual->Vemt(&itog, &r, &l, &t1.b, &t2.b, &t3.b, &t4.b, &t5.b, &all, &result), hr::Ok);
@@ -272,13 +282,13 @@ private slots:
         dual->Release();
     }
 
-    void identity()
-    {
+    void identity() {
         ComponentLibrary lib;
         QCOMPARE(lib.load(kLibrary), hr::Ok);
         const VersionResource* version = lib.versionResource();
         QVERIFY(version);
-        QCOMPARE(std::vector<int>(version->fileVersion, version->fileVersion + 4), (std::vector<int>{1, 0, 0, 22}));
+        QCOMPARE(std::vector<int>(version->fileVersion, version->fileVersion + 4),
+                 (std::vector<int>{1, 0, 0, 22}));
         QCOMPARE(std::vector<int>(version->productVersion, version->productVersion + 4),
                  (std::vector<int>{1, 0, 0, 22}));
         QCOMPARE(QString::fromUtf8(versionString(*version, "FileVersion")), QStringLiteral("1.00.0022"));
@@ -294,7 +304,8 @@ private slots:
         QCOMPARE(tlb->typeCount, 2);
         const TypeAttr& itf = *tlb->types[0];
         QCOMPARE(QString::fromUtf16(itf.name), QStringLiteral("_Vemt"));
-        QCOMPARE(itf.flags & (typeflag::Dual | typeflag::Hidden | typeflag::NonExtensible | typeflag::OleAutomation),
+        QCOMPARE(itf.flags &
+                     (typeflag::Dual | typeflag::Hidden | typeflag::NonExtensible | typeflag::OleAutomation),
                  typeflag::Dual | typeflag::Hidden | typeflag::NonExtensible | typeflag::OleAutomation);
         QCOMPARE(itf.funcCount, 1);
         const FuncDesc& f = itf.funcs[0];
@@ -302,7 +313,8 @@ private slots:
         QCOMPARE(f.vtableOffset, 7 * sizeof(void*));
         QCOMPARE(f.paramCount, 9);
         QCOMPARE(f.optionalCount, 6);
-        for (int p = 0; p < f.paramCount; ++p) QVERIFY(f.params[p].type & vt::ByRef);
+        for (int p = 0; p < f.paramCount; ++p)
+            QVERIFY(f.params[p].type & vt::ByRef);
         const TypeAttr& cls = *tlb->types[1];
         QVERIFY(cls.guid == numvox::CLSID_Vemt);
         QCOMPARE(QString::fromUtf16(cls.name), QStringLiteral("Vemt"));
@@ -311,21 +323,22 @@ private slots:
     }
 
     // The library may go once no object and no lock on its class object remains.
-    void canUnloadNow()
-    {
+    void canUnloadNow() {
         ComponentLibrary lib;
         QCOMPARE(lib.load(kLibrary), hr::Ok);
-        QCOMPARE(lib.canUnloadNow(), hr::False);  // the test's object lives
+        QCOMPARE(lib.canUnloadNow(), hr::False); // the test's object lives
         IClassFactory* factory = nullptr;
-        QCOMPARE(lib.getClassObject(numvox::CLSID_Vemt, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
-                 hr::Ok);
+        QCOMPARE(
+            lib.getClassObject(numvox::CLSID_Vemt, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
+            hr::Ok);
         object.release();
-        QCOMPARE(lib.canUnloadNow(), hr::False);  // the class object is held
+        QCOMPARE(lib.canUnloadNow(), hr::False); // the class object is held
         factory->LockServer(1);
         factory->Release();
-        QCOMPARE(lib.canUnloadNow(), hr::False);  // and locked
-        QCOMPARE(lib.getClassObject(numvox::CLSID_Vemt, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
-                 hr::Ok);
+        QCOMPARE(lib.canUnloadNow(), hr::False); // and locked
+        QCOMPARE(
+            lib.getClassObject(numvox::CLSID_Vemt, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
+            hr::Ok);
         factory->LockServer(0);
         factory->Release();
         QCOMPARE(lib.canUnloadNow(), hr::Ok);

@@ -10,9 +10,8 @@
 class VemtObjectTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void wordsWithTheSettings()
-    {
+  private slots:
+    void wordsWithTheSettings() {
         testing_support::TestEnv env;
         QVERIFY(!automation::failed(automation::registerLibrary(TALLIMO_BIN_DIR "/Numvox.so").result));
         VemtObject vemt;
@@ -20,7 +19,8 @@ private slots:
         QVERIFY(vemt.isCreated());
 
         AppSettings s;
-        QCOMPARE(vemt.Vemt(1234.56, s), QStringLiteral("One thousand two hundred thirty four dollars and fifty six cents"));
+        QCOMPARE(vemt.Vemt(1234.56, s),
+                 QStringLiteral("One thousand two hundred thirty four dollars and fifty six cents"));
         s.UiLanguage = Russian;
         s.WordsCase = 3;
         QCOMPARE(vemt.Vemt(-21.21, s), QString::fromUtf8("Минус Двадцать Один Рубль Двадцать Одна Копейка"));
@@ -37,12 +37,11 @@ private slots:
 
         vemt.release();
         QVERIFY(!vemt.isCreated());
-        vemt.release();  // a second release is harmless
-        QCOMPARE(vemt.Vemt(1, s), QString());  // so is a call after it
+        vemt.release();                       // a second release is harmless
+        QCOMPARE(vemt.Vemt(1, s), QString()); // so is a call after it
     }
 
-    void nothingRegistered()
-    {
+    void nothingRegistered() {
         testing_support::TestEnv env;
         VemtObject vemt;
         QVERIFY(!vemt.create());

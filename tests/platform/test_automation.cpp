@@ -19,16 +19,16 @@ namespace {
 
 const std::string kLibrary = TALLIMO_BIN_DIR "/Numvox.so";
 
-QString toQString(Bstr b)
-{
+QString toQString(Bstr b) {
     const auto v = bstrView(b);
     return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
 }
 
-Bstr toBstr(const QString& s) { return bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size())); }
+Bstr toBstr(const QString& s) {
+    return bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size()));
+}
 
-bool libraryMapped()
-{
+bool libraryMapped() {
     void* h = dlopen(kLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (h) dlclose(h);
     return h != nullptr;
@@ -36,10 +36,10 @@ bool libraryMapped()
 
 // An object whose default property is a text, as a label's caption is.
 class Label final : public IDispatch {
-public:
-    explicit Label(QString caption, bool hasDefault = true) : caption_(std::move(caption)), hasDefault_(hasDefault) {}
-    HResult QueryInterface(const Guid& iid, void** out) override
-    {
+  public:
+    explicit Label(QString caption, bool hasDefault = true)
+        : caption_(std::move(caption)), hasDefault_(hasDefault) {}
+    HResult QueryInterface(const Guid& iid, void** out) override {
         if (iid == IID_IUnknown || iid == IID_IDispatch) {
             *out = this;
             AddRef();
@@ -50,23 +50,26 @@ public:
     }
     std::uint32_t AddRef() override { return ++refs; }
     std::uint32_t Release() override { return --refs; }
-    HResult GetTypeInfoCount(std::uint32_t* count) override { *count = 0; return hr::Ok; }
+    HResult GetTypeInfoCount(std::uint32_t* count) override {
+        *count = 0;
+        return hr::Ok;
+    }
     HResult GetTypeInfo(std::uint32_t, std::uint32_t, ITypeInfo**) override { return hr::NotImplemented; }
-    HResult GetIDsOfNames(const Guid&, const char16_t* const*, std::uint32_t, std::uint32_t, DispId*) override
-    {
+    HResult GetIDsOfNames(const Guid&, const char16_t* const*, std::uint32_t, std::uint32_t,
+                          DispId*) override {
         return hr::UnknownName;
     }
-    HResult Invoke(DispId member, const Guid&, std::uint32_t, std::uint16_t flags, DispParams*, Variant* result,
-                   ExcepInfo*, std::uint32_t*) override
-    {
-        if (!hasDefault_ || member != DispIdValue || !(flags & dispatch::PropertyGet)) return hr::MemberNotFound;
+    HResult Invoke(DispId member, const Guid&, std::uint32_t, std::uint16_t flags, DispParams*,
+                   Variant* result, ExcepInfo*, std::uint32_t*) override {
+        if (!hasDefault_ || member != DispIdValue || !(flags & dispatch::PropertyGet))
+            return hr::MemberNotFound;
         result->type = vt::Bstr;
         result->bstr = toBstr(caption_);
         return hr::Ok;
     }
     std::uint32_t refs = 1;
 
-private:
+  private:
     QString caption_;
     bool hasDefault_;
 };
@@ -76,17 +79,15 @@ private:
 class AutomationTest : public QObject {
     Q_OBJECT
 
-    static void registerNumvox()
-    {
+    static void registerNumvox() {
         const auto r = registerLibrary(kLibrary);
         QVERIFY2(succeeded(r.result), r.message.c_str());
     }
 
-private slots:
+  private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void registrationWritesAndRemovesTheEntries()
-    {
+    void registrationWritesAndRemovesTheEntries() {
         testing_support::TestEnv env;
         registerNumvox();
         platform::SettingsStore store(ClassRegistry::StoreName);
@@ -103,7 +104,8 @@ private slots:
         QCOMPARE(store.read("Interface\\" + iid, "Name"), std::string("_Vemt"));
         QCOMPARE(store.read("Interface\\" + iid, "ProxyStubClsid32"),
                  std::string("{00020424-0000-0000-C000-000000000046}"));
-        QVERIFY(QFileInfo(QString::fromStdString(store.filePath())).absolutePath().startsWith(env.configHome()));
+        QVERIFY(
+            QFileInfo(QString::fromStdString(store.filePath())).absolutePath().startsWith(env.configHome()));
 
         QCOMPARE(unregisterLibrary(kLibrary).result, hr::Ok);
         QVERIFY(!store.value("ProgID\\Numvox.vemt", "CLSID"));
@@ -114,8 +116,7 @@ private slots:
         QCOMPARE(o.create("Numvox.vemt"), hr::ClassNotRegistered);
     }
 
-    void notAComponent()
-    {
+    void notAComponent() {
         testing_support::TestEnv env;
         const QString junk = env.writeFile(QStringLiteral("program/junk.so"), "not a library");
         QCOMPARE(registerLibrary(junk.toStdString()).result, hr::ModuleNotFound);
@@ -123,8 +124,7 @@ private slots:
     }
 
     // Every failure to create is the "can't create object" error of the start-up.
-    void creationFailures()
-    {
+    void creationFailures() {
         testing_support::TestEnv env;
         DispatchObject o;
         HResult h = o.create("Numvox.vemt");
@@ -135,7 +135,8 @@ private slots:
         registerNumvox();
         platform::SettingsStore store(ClassRegistry::StoreName);
         const std::string section = "CLSID\\" + guidToString(numvox::CLSID_Vemt);
-        QVERIFY(store.write(section, "InprocServer32", (env.root() + QStringLiteral("/gone/Numvox.so")).toStdString()));
+        QVERIFY(store.write(section, "InprocServer32",
+                            (env.root() + QStringLiteral("/gone/Numvox.so")).toStdString()));
         h = o.create("Numvox.vemt");
         QCOMPARE(h, hr::ModuleNotFound);
         QCOMPARE(runtimeErrorNumber(h), 429);
@@ -143,8 +144,7 @@ private slots:
         QCOMPARE(o.call(u"Vemt", {}), hr::Pointer);
     }
 
-    void progIdIgnoresLetterCase()
-    {
+    void progIdIgnoresLetterCase() {
         testing_support::TestEnv env;
         registerNumvox();
         for (const char* id : {"Numvox.vemt", "NUMVOX.VEMT", "numvox.Vemt"}) {
@@ -158,20 +158,30 @@ private slots:
     }
 
     // By-value arguments are converted to the declared types before the member runs.
-    void conversions_data()
-    {
+    void conversions_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("amountText");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "en_US" << "1234.56" << "one thousand two hundred thirty four dollars and fifty six cents";
-        QTest::newRow("groups") << "en_US" << "1,234,567.5" << "one million two hundred thirty four thousand five hundred sixty seven dollars and fifty cents";
-        QTest::newRow("blanks and sign") << "en_US" << "  -12.5 " << "minus twelve dollars and fifty cents";
-        QTest::newRow("parentheses") << "en_US" << "(3)" << "minus three dollars and zero cents";
-        QTest::newRow("german") << "de_DE" << "1.234,56" << "one thousand two hundred thirty four dollars and fifty six cents";
-        QTest::newRow("russian") << "ru_RU" << QString::fromUtf8("1\u00a0234,5") << "one thousand two hundred thirty four dollars and fifty cents";
+        QTest::newRow("plain") << "en_US"
+                               << "1234.56"
+                               << "one thousand two hundred thirty four dollars and fifty six cents";
+        QTest::newRow("groups") << "en_US"
+                                << "1,234,567.5"
+                                << "one million two hundred thirty four thousand five hundred sixty seven "
+                                   "dollars and fifty cents";
+        QTest::newRow("blanks and sign") << "en_US"
+                                         << "  -12.5 "
+                                         << "minus twelve dollars and fifty cents";
+        QTest::newRow("parentheses") << "en_US"
+                                     << "(3)"
+                                     << "minus three dollars and zero cents";
+        QTest::newRow("german") << "de_DE"
+                                << "1.234,56"
+                                << "one thousand two hundred thirty four dollars and fifty six cents";
+        QTest::newRow("russian") << "ru_RU" << QString::fromUtf8("1\u00a0234,5")
+                                 << "one thousand two hundred thirty four dollars and fifty cents";
     }
-    void conversions()
-    {
+    void conversions() {
         QFETCH(QString, locale);
         QFETCH(QString, amountText);
         QFETCH(QString, expected);
@@ -185,13 +195,12 @@ private slots:
         Variant result;
         QCOMPARE(o.call(u"Vemt", args, &result), hr::Ok);
         QCOMPARE(toQString(result.bstr), expected);
-        QCOMPARE(toQString(amount), amountText);  // the caller's text stays
+        QCOMPARE(toQString(amount), amountText); // the caller's text stays
         variantClear(result);
         bstrFree(amount);
     }
 
-    void numbersObjectsAndBooleans()
-    {
+    void numbersObjectsAndBooleans() {
         testing_support::TestEnv env;
         registerNumvox();
         DispatchObject o;
@@ -205,22 +214,25 @@ private slots:
             return text;
         };
         Label panel(QStringLiteral("7.25"));
-        QCOMPARE(words({byValue(&panel), byValue(0), byValue(0)}), QStringLiteral("seven dollars and twenty five cents"));
+        QCOMPARE(words({byValue(&panel), byValue(0), byValue(0)}),
+                 QStringLiteral("seven dollars and twenty five cents"));
         QCOMPARE(panel.refs, 1u);
-        QCOMPARE(words({byValue(5), byValue(2.5), byValue(0)}), QStringLiteral("Five dollars and zero cents"));  // 2.5 -> 2
-        QCOMPARE(words({byValue(5), byValue(0.5), byValue(0)}), QStringLiteral("five dollars and zero cents"));  // 0.5 -> 0
+        QCOMPARE(words({byValue(5), byValue(2.5), byValue(0)}),
+                 QStringLiteral("Five dollars and zero cents")); // 2.5 -> 2
+        QCOMPARE(words({byValue(5), byValue(0.5), byValue(0)}),
+                 QStringLiteral("five dollars and zero cents")); // 0.5 -> 0
         Bstr no = toBstr(QStringLiteral("False"));
-        QCOMPARE(words({byValue(5.5), byValue(0), byValue(0), omittedArg(), omittedArg(), omittedArg(), omittedArg(),
-                        omittedArg(), byValue(no)}),
+        QCOMPARE(words({byValue(5.5), byValue(0), byValue(0), omittedArg(), omittedArg(), omittedArg(),
+                        omittedArg(), omittedArg(), byValue(no)}),
                  QStringLiteral("five dollars and 50/100"));
         bstrFree(no);
-        QCOMPARE(words({byValue(5.5), byValue(0), byValue(0), byValue(1.5)}), QStringLiteral("five 1.5and fifty cents"));
+        QCOMPARE(words({byValue(5.5), byValue(0), byValue(0), byValue(1.5)}),
+                 QStringLiteral("five 1.5and fifty cents"));
     }
 
     // A value that cannot be converted fails the call before the member runs, so
     // nothing of the caller's changes.
-    void typeMismatch_data()
-    {
+    void typeMismatch_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("error");
@@ -230,8 +242,7 @@ private slots:
         QTest::newRow("allText text") << 8 << "yes" << 13;
         QTest::newRow("letter case overflow") << 1 << "1e10" << 6;
     }
-    void typeMismatch()
-    {
+    void typeMismatch() {
         QFETCH(int, position);
         QFETCH(QString, text);
         QFETCH(int, error);
@@ -241,8 +252,9 @@ private slots:
         QCOMPARE(o.create("Numvox.vemt"), hr::Ok);
         double itog = -5;
         std::int32_t r = 2, l = 0;
-        Bstr units[5] = {toBstr(QStringLiteral("a ")), toBstr(QStringLiteral("b ")), toBstr(QStringLiteral("c")),
-                         toBstr(QStringLiteral("d")), toBstr(QStringLiteral("e "))};
+        Bstr units[5] = {toBstr(QStringLiteral("a ")), toBstr(QStringLiteral("b ")),
+                         toBstr(QStringLiteral("c")), toBstr(QStringLiteral("d")),
+                         toBstr(QStringLiteral("e "))};
         VariantBool all = VariantTrue;
         Variant args[] = {byRef(itog),     byRef(r),        byRef(l),        byRef(units[0]), byRef(units[1]),
                           byRef(units[2]), byRef(units[3]), byRef(units[4]), byRef(all)};
@@ -258,7 +270,8 @@ private slots:
         QCOMPARE(r, 2);
         QCOMPARE(toQString(units[0]), QStringLiteral("a "));
         bstrFree(bad);
-        for (Bstr b : units) bstrFree(b);
+        for (Bstr b : units)
+            bstrFree(b);
 
         Label noDefault(QStringLiteral("1"), false);
         Variant objectArgs[] = {byValue(&noDefault), byValue(0), byValue(0)};
@@ -266,12 +279,11 @@ private slots:
         QCOMPARE(noDefault.refs, 1u);
     }
 
-    void changeTypeRules_data()
-    {
+    void changeTypeRules_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("target");
-        QTest::addColumn<int>("result");   // HResult
-        QTest::addColumn<QString>("value");  // the converted value as text
+        QTest::addColumn<int>("result");    // HResult
+        QTest::addColumn<QString>("value"); // the converted value as text
         QTest::newRow("text to double") << "1,000.25" << int(vt::R8) << hr::Ok << "1000.25";
         QTest::newRow("text to long rounds to even") << "4.5" << int(vt::I4) << hr::Ok << "4";
         QTest::newRow("text to long overflow") << "3000000000" << int(vt::I4) << hr::Overflow << "";
@@ -280,8 +292,7 @@ private slots:
         QTest::newRow("number text to bool") << "0" << int(vt::Bool) << hr::Ok << "False";
         QTest::newRow("word to double") << "ten" << int(vt::R8) << hr::TypeMismatch << "";
     }
-    void changeTypeRules()
-    {
+    void changeTypeRules() {
         QFETCH(QString, text);
         QFETCH(int, target);
         QFETCH(int, result);
@@ -303,8 +314,7 @@ private slots:
     }
 
     // Release gives up the object; the library goes once nothing of it remains.
-    void releaseAndUnload()
-    {
+    void releaseAndUnload() {
         testing_support::TestEnv env;
         registerNumvox();
         QVERIFY(!libraryMapped());
