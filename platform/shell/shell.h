@@ -17,7 +17,8 @@ public:
     virtual bool editText(const QString& path) = 0;
 };
 
-// The real opener (xdg-open by way of QDesktopServices).
+// The real opener: the desktop's handler by way of QDesktopServices (xdg-open); text files
+// go to the plain-text application that xdg-mime names.
 class DesktopShell final : public Shell {
 public:
     bool open(const QString& target) override;
