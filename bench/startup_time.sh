@@ -23,10 +23,9 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config" "$home/data" "$home/run"
 chmod 700 "$home/run"
-# Numvox's class registration lives in the user's settings store; take it along.
-real_config=${XDG_CONFIG_HOME:-$HOME/.config}
-[ -d "$real_config/Numvox" ] && cp -r "$real_config/Numvox" "$home/config/"
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
+# Numvox registered in the temporary home, as the build does it in the real one.
+"$build/tools/register_component" "$build/bin/Numvox.so"
 unset QT_QPA_PLATFORM
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -18,6 +18,12 @@ struct Control {
 #define CALC_CONTROL(n) {#n, [](Calc& c) -> QObject* { return c.n; }}
 const Control kCalcControls[] = {
     {"Calc", [](Calc& c) -> QObject* { return &c; }},
+    CALC_CONTROL(mnuHelp), CALC_CONTROL(mnuScins), CALC_CONTROL(mnuOption), CALC_CONTROL(mnuTools),
+    CALC_CONTROL(mnuRestore), CALC_CONTROL(mnuMinimized), CALC_CONTROL(mnuClose),
+    CALC_CONTROL(mnuCopy), CALC_CONTROL(mnuCopyText), CALC_CONTROL(mnuCopyVemt), CALC_CONTROL(mnuPast),
+    CALC_CONTROL(mnuMemoClear), CALC_CONTROL(mnuMemoRegistr), CALC_CONTROL(mnuMemoOperation),
+    CALC_CONTROL(mnuMemoTakeNumber), CALC_CONTROL(mnuMemoCopyAsNumber), CALC_CONTROL(mnuMemoCopyAsCurrency),
+    CALC_CONTROL(mnuMemoCopyAsText),
     CALC_CONTROL(mnuListPast), CALC_CONTROL(mnuListCopy), CALC_CONTROL(mnuListCopyText),
     CALC_CONTROL(mnuListCopyVemt), CALC_CONTROL(mnuListRep), CALC_CONTROL(mnuListClear),
     CALC_CONTROL(mnuListMemoOperation), CALC_CONTROL(mnuFloat),
@@ -27,14 +33,6 @@ const Control kCalcControls[] = {
     CALC_CONTROL(ListBox),
 };
 #undef CALC_CONTROL
-
-QObject* calcControl(Calc& calc, const char* name)
-{
-    for (const Control& c : kCalcControls)
-        if (qstrcmp(c.name, name) == 0)
-            return c.get(calc);
-    return nullptr;
-}
 
 void writeRow(QObject* target, TextProperty property, const QString& text)
 {
@@ -83,6 +81,14 @@ void writeCalcTable(AppContext& ctx, int language)
 }
 
 } // namespace
+
+QObject* calcControl(Calc& calc, const char* name)
+{
+    for (const Control& c : kCalcControls)
+        if (qstrcmp(c.name, name) == 0)
+            return c.get(calc);
+    return nullptr;
+}
 
 void englishCalc(AppContext& ctx) { writeCalcTable(ctx, 0); }
 void russianCalc(AppContext& ctx) { writeCalcTable(ctx, 1); }

@@ -5,12 +5,15 @@
 // A window that does not exist yet is created hidden, with its own load steps, first.
 struct AppContext;
 class Calc;
+class QObject;
 
 void setLanguage(AppContext& ctx);
 
 // The calculator's table (core/texts.h) written into the window.
 void englishCalc(AppContext& ctx);
 void russianCalc(AppContext& ctx);
+// The control of Calc that a table row names (nullptr for a name the window lacks).
+QObject* calcControl(Calc& calc, const char* name);
 
 // The other windows' tables (their texts come with those windows).
 void englishOptions(AppContext& ctx);

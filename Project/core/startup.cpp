@@ -6,9 +6,12 @@
 #include "platform/registry/settings_store.h"
 #include "platform/shell/single_instance.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/twips.h"
+#include "platform/vb/vb_convert.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cmath>
 
 #ifndef TALLIMO_VERSION
 #define TALLIMO_VERSION "0.0.0"
@@ -23,31 +26,6 @@ QString optionsValue(const char* key, const char* fallback)
     return QString::fromStdString(platform::SettingsStore(kApp).read("Options", key, fallback));
 }
 
-// The leading number of a text: blanks skipped, '.' as the decimal point, 0 when there is none.
-double leadingNumber(const QString& text)
-{
-    QString digits;
-    bool point = false;
-    int i = 0;
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        digits += text[i++];
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128)
-            digits += c;
-        else if (c == QLatin1Char('.') && !point) {
-            point = true;
-            digits += c;
-        } else if (c != QLatin1Char(' '))
-            break;
-    }
-    bool ok = false;
-    const double v = digits.toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 } // namespace
 
 QString runningVersion() { return QStringLiteral(TALLIMO_VERSION); }
@@ -58,9 +36,13 @@ bool reportTypeNeedsRegistration(const QString& regIco, const QString& version)
     const QStringList running = version.split(QLatin1Char('.'));
     if (stored.size() < 3)
         return true;
-    for (int i = 0; i < 3; ++i)
-        if (leadingNumber(stored[i]) != running.value(i).toDouble())
-            return true;
+    try {
+        for (int i = 0; i < 3; ++i)
+            if (vb::val(stored[i]) != running.value(i).toDouble())
+                return true;
+    } catch (const vb::VbError&) {
+        return true;  // a part beyond any number names no version
+    }
     return false;
 }
 
@@ -77,7 +59,7 @@ StartUpResult startUp(AppContext& ctx, platform::SingleInstance& instance)
 
     // Every copy registers itself as running, whatever its own "Double".
     const bool another = instance.anotherRunning();
-    if (another && leadingNumber(optionsValue("Double", "0")) == 1) {
+    if (another && vb::toNumber(optionsValue("Double", "0")).value_or(0) == 1) {
         r.result = StartResult::AnotherCopyRunning;
         return r;
     }
@@ -96,4 +78,43 @@ StartUpResult startUp(AppContext& ctx, platform::SingleInstance& instance)
     r.calc = std::make_unique<Calc>(ctx);
     r.calc->Form_Load();
     return r;
+}
+
+namespace {
+
+// Twips to pixels, rounded half to even.
+int px(double twips) { return static_cast<int>(std::nearbyint(twips / platform::kTwipsPerPixel)); }
+
+} // namespace
+
+std::optional<QPoint> startPlacement(const StartPlaceInput& in)
+{
+    const double W = in.width, H = in.height, SW = in.screenWidth, SH = in.screenHeight;
+    switch (in.startPlace) {
+    case 0: {
+        // The pointer at the window's horizontal middle, at the lower edge of the display
+        // as designed (top 720, height 285 twips); nothing is clamped to the screen.
+        const double left = in.pointer.x() - W / 2 / platform::kTwipsPerPixel;
+        const double top = in.pointer.y() - (720.0 + 285.0) / platform::kTwipsPerPixel;
+        return QPoint(static_cast<int>(std::nearbyint(left)), static_cast<int>(std::nearbyint(top)));
+    }
+    case 1: {
+        double x = in.xx.value_or((SW - W) / 2);
+        double y = in.yy.value_or((SH - H) / 2);
+        if (x < 0)
+            x = 0;
+        if (y < 0)
+            y = 0;
+        // Up to half the window may reach past the right or lower edge; beyond that it is centred.
+        if (SW - W / 2 < x)
+            x = std::nearbyint((SW - W) / 2);
+        if (SH - H / 2 < y)
+            y = std::nearbyint((SH - H) / 2);
+        return QPoint(px(x), px(y));
+    }
+    case 2:
+        return QPoint(px((SW - W) / 2), px((SH - H) / 2));
+    default:
+        return std::nullopt;
+    }
 }

@@ -2,8 +2,10 @@
 // The program-level start-up: title, the single-instance rule of "Double", the report file
 // type when "RegIco" is not this version, the number-to-words object, then the calculator
 // window, whose Form_Load runs loadTwo and shows it.
+#include <QPoint>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class Calc;
 struct AppContext;
@@ -31,3 +33,15 @@ QString runningVersion();
 bool reportTypeNeedsRegistration(const QString& regIco, const QString& version);
 // The text of the box shown when the number-to-words object cannot be created.
 QString wordsObjectErrorText();
+
+// Where the start-up puts the window (step "place by StartPlace"). Sizes in twips, the
+// pointer in screen pixels, x-x / y-y as stored (nullopt when missing or unreadable).
+// nullopt: a StartPlace without a rule; the window stays where the platform puts it.
+struct StartPlaceInput {
+    int startPlace = 0;
+    double width = 0, height = 0;              // the window, twips
+    double screenWidth = 0, screenHeight = 0;  // twips
+    QPoint pointer;                            // pixels
+    std::optional<double> xx, yy;              // twips
+};
+std::optional<QPoint> startPlacement(const StartPlaceInput& in);

@@ -16,8 +16,6 @@ void skinError(AppContext& ctx, int number, const QString& description)
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    if (ctx.forms.calc)
-        ctx.forms.calc->unsetCursor();
     if (ctx.dialogs)
         ctx.dialogs->message(ctx.forms.calc, skinErrorText(number, description),
                              QStringLiteral("Tallimo - Skin Error"), platform::MsgIcon::Critical);

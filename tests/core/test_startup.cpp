@@ -1,0 +1,295 @@
+#include "calculator/calc_state.h"
+#include "calculator/tape.h"
+#include "cash/ccash.h"
+#include "cash/preview.h"
+#include "options/options.h"
+#include "core/ini_file.h"
+#include "skin/skin_error.h"
+#include "start_fixture.h"
+
+#include <QFile>
+#include <QScreen>
+#include <csignal>
+
+#include "core/shutdown.h"
+
+using testing_support::TestEnv;
+
+namespace {
+
+// The 33 keys of section Options after a run that wrote them.
+const char* const kAllKeys[] = {
+    "Razryadnost", "Razmer", "Top", "AddPrefixText", "PrefixText", "copyText", "copyPrefixText",
+    "copyTextDefault", "copyNumber", "copyPrefixNumber", "copyNumberDefault", "RegStroka", "animationOf",
+    "lngEnRus", "ShowPosition", "formatClipboard", "x-x", "y-y", "HotKey", "HotKeyActive", "TextRound",
+    "ScrollTapeAll", "CurrencyUSAorUk", "DD", "DDs", "MM", "MMs", "DecPoint", "allText",
+    // written by the report file type's registration and the settings dialog / save dialog
+    "RegIco", "App_Path"};
+
+QString iniValue(const TestEnv& env, const char* section, const char* key)
+{
+    return iniRead(env.programDir() + QStringLiteral("/TL.INI"), QString::fromLatin1(section),
+                   QString::fromLatin1(key), QStringLiteral("<missing>"));
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartGivesDefaultsAndExitWritesEverything()
+    {
+        TestEnv env;
+        registerNumvox();
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        Calc& calc = run.calc();
+        QVERIFY(calc.isVisible());
+        QVERIFY(run.dialogs.messages.empty());
+        QCOMPARE(optionsValue("RegIco"), runningVersion());  // the report type was registered
+        QCOMPARE(run.ctx.settings.DecimalPlaces, 2);
+        QCOMPARE(run.ctx.settings.CurrencyMask, QStringLiteral("#,###,###,###,##0.00"));
+        QCOMPARE(run.ctx.memory.MemoChoice, 1);
+        QCOMPARE(run.ctx.skin.SkinPath, QString());
+        QCOMPARE(calc.calcState().EntryText, QStringLiteral("0"));
+        QCOMPARE(calc.tape().count(), 1);
+        QVERIFY(run.ctx.forms.cash && !run.ctx.forms.cash->isVisible());
+        QVERIFY(run.ctx.forms.options && run.ctx.forms.preview);
+        QCOMPARE(run.ctx.HelpFile, env.programDir() + QStringLiteral("/CalcEng.hlp"));
+
+        run.close();
+        QCOMPARE(run.ended->count(), 1);
+        QVERIFY(!run.ctx.vemt.isCreated());
+        for (const char* key : kAllKeys)
+            QVERIFY2(optionsValue(key) != QStringLiteral("<missing>"), key);
+        QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("2"));
+        QCOMPARE(optionsValue("ScrollTapeAll"), QStringLiteral("-1"));
+        QCOMPARE(optionsValue("allText"), QStringLiteral("True"));
+        QCOMPARE(optionsValue("copyTextDefault"), QStringLiteral("1"));
+        QCOMPARE(optionsValue("DD"), QStringLiteral("dollar "));
+        QCOMPARE(iniValue(env, "Memo", "Choice"), QStringLiteral("1"));
+        QCOMPARE(iniValue(env, "Skin", "Path"), QString());
+    }
+
+    void secondStartReadsBack()
+    {
+        TestEnv env;
+        registerNumvox();
+        {
+            Run run(env);
+            QCOMPARE(run.start(), StartResult::Running);
+            run.ctx.settings.DecimalPlaces = 4;
+            run.ctx.settings.UiLanguage = 1;
+            run.ctx.settings.UnitSingular = QStringLiteral("euro  ");
+            run.ctx.settings.TapeSubtotals = false;
+            run.ctx.settings.AlwaysOnTop = -1;
+            run.ctx.memory.MemoChoice = 3;
+            run.close();
+        }
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        QCOMPARE(run.ctx.settings.DecimalPlaces, 4);
+        QCOMPARE(run.ctx.settings.UiLanguage, 1);
+        QCOMPARE(run.ctx.settings.UnitSingular, QStringLiteral("euro  "));
+        QCOMPARE(run.ctx.settings.TapeSubtotals, false);
+        QCOMPARE(run.ctx.settings.AlwaysOnTop, -1);
+        QCOMPARE(run.ctx.memory.MemoChoice, 3);
+        QCOMPARE(run.calc().windowTitle(), QStringLiteral("Калькулятор"));
+        QCOMPARE(run.ctx.HelpFile, env.programDir() + QStringLiteral("/CalcRus.hlp"));
+        run.close();
+    }
+
+    void doubleWithARunningCopy_data()
+    {
+        QTest::addColumn<QString>("doubleValue");
+        QTest::addColumn<bool>("otherCopy");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("Double 1, another copy") << "1" << true << false;
+        QTest::newRow("Double 1, alone") << "1" << false << true;
+        QTest::newRow("Double 0, another copy") << "0" << true << true;
+        QTest::newRow("Double not a number") << "yes" << true << true;
+    }
+    void doubleWithARunningCopy()
+    {
+        QFETCH(QString, doubleValue);
+        QFETCH(bool, otherCopy);
+        QFETCH(bool, runs);
+        TestEnv env;
+        registerNumvox();
+        setOption("Double", doubleValue);
+        platform::SingleInstance other(QStringLiteral("Tallimo"));
+        if (otherCopy)
+            QVERIFY(!other.anotherRunning());
+        Run run(env);
+        QCOMPARE(run.start() == StartResult::Running, runs);
+        QVERIFY(run.dialogs.messages.empty());
+        if (!runs) {
+            QVERIFY(!run.started.calc);
+            QCOMPARE(optionsValue("RegIco"), QStringLiteral("<missing>"));  // nothing else happened
+        }
+    }
+
+    void regIco_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("registers");
+        QTest::newRow("this version") << runningVersion() << false;
+        QTest::newRow("two parts") << "3.3" << true;
+        QTest::newRow("other revision") << "1.0.7" << true;
+        QTest::newRow("trailing text") << runningVersion() + QStringLiteral("beta") << false;
+        QTest::newRow("empty") << "" << true;
+    }
+    void regIco()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, registers);
+        QCOMPARE(reportTypeNeedsRegistration(stored, runningVersion()), registers);
+
+        TestEnv env;
+        registerNumvox();
+        setOption("RegIco", stored);
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        // The registration stores App_Path; without one it is never written.
+        QCOMPARE(optionsValue("App_Path") != QStringLiteral("<missing>"), registers);
+        run.close();
+    }
+
+    void noWordsObjectShowsThe429MessageAndWritesNothing()
+    {
+        TestEnv env;  // nothing registered
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::NoWordsObject);
+        QVERIFY(!run.started.calc);
+        QCOMPARE(run.dialogs.messages.size(), size_t(1));
+        const auto& m = run.dialogs.messages.front();
+        QCOMPARE(m.title, QStringLiteral("Tallimo"));
+        QCOMPARE(m.text, QStringLiteral("Run-Time Error '429':\r\n\r\nActiveX component can't create object - "
+                                        "numvox.dll\r\nPlease reinstall 'Tallimo'"));
+        QCOMPARE(m.icon, platform::MsgIcon::Critical);
+        QCOMPARE(m.buttons, platform::MsgButtons::Ok);
+        QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("<missing>"));
+        QVERIFY(!QFile::exists(env.programDir() + QStringLiteral("/TL.INI")));
+    }
+
+    void skinFolderWithoutSkinIniFallsBack()
+    {
+        TestEnv env;
+        registerNumvox();
+        const QString folder = env.programDir() + QStringLiteral("/Skins/Gone");
+        iniWrite(env.programDir() + QStringLiteral("/TL.INI"), QStringLiteral("Skin"), QStringLiteral("Path"), folder);
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        QCOMPARE(run.dialogs.messages.size(), size_t(1));
+        const auto& m = run.dialogs.messages.front();
+        QCOMPARE(m.title, QStringLiteral("Tallimo - Skin Error"));
+        QCOMPARE(m.text, QStringLiteral("Skin cannot be loaded\rError: 0   "));
+        QCOMPARE(m.icon, platform::MsgIcon::Critical);
+        QCOMPARE(run.ctx.skin.SkinPath, QString());
+        run.close();
+        QCOMPARE(iniValue(env, "Skin", "Path"), QString());
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<int>("startPlace");
+        QTest::addColumn<QString>("xx");
+        QTest::addColumn<QString>("yy");
+        QTest::addColumn<QString>("expect");  // "x,y" in pixels, "centre", or "unmoved"
+        QTest::newRow("last place") << 1 << "1500" << "3000" << "100,200";
+        QTest::newRow("last place, left of the screen") << 1 << "-500" << "3000" << "0,200";
+        QTest::newRow("last place, far right") << 1 << "900000" << "3000" << "centre-x,200";
+        QTest::newRow("last place, keys missing") << 1 << "" << "" << "centre";
+        QTest::newRow("middle of the screen") << 2 << "1500" << "3000" << "centre";
+        QTest::newRow("unknown StartPlace") << 5 << "" << "" << "unmoved";
+    }
+    void placement()
+    {
+        QFETCH(int, startPlace);
+        QFETCH(QString, xx);
+        QFETCH(QString, yy);
+        QFETCH(QString, expect);
+        TestEnv env;
+        registerNumvox();
+        setOption("ShowPosition", QString::number(startPlace));
+        setOption("Top", QStringLiteral("-1"));
+        if (!xx.isEmpty()) {
+            setOption("x-x", xx);
+            setOption("y-y", yy);
+        }
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        const QRect screen = run.calc().screen()->geometry();
+        const int cx = (screen.width() - run.calc().width() + 1) / 2;
+        const int cy = (screen.height() - run.calc().height() + 1) / 2;
+        const QPoint at = run.calc().pos();
+        if (expect == QLatin1String("centre")) {
+            QVERIFY2(qAbs(at.x() - cx) <= 1 && qAbs(at.y() - cy) <= 1, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        } else if (expect == QLatin1String("centre-x,200")) {
+            QVERIFY(qAbs(at.x() - cx) <= 1);
+            QCOMPARE(at.y(), 200);
+        } else if (expect == QLatin1String("unmoved")) {
+            QVERIFY(!(run.calc().windowFlags() & Qt::WindowStaysOnTopHint));
+        } else {
+            const QStringList p = expect.split(QLatin1Char(','));
+            QCOMPARE(at, QPoint(p[0].toInt(), p[1].toInt()));
+        }
+        run.close();
+    }
+
+    void closeWhileCashShownOnlyHidesThenCashEndsTheProgram()
+    {
+        TestEnv env;
+        registerNumvox();
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        CCash& cash = *run.ctx.forms.cash;
+        cash.show();
+        run.ctx.flags.CashShown = true;
+        run.close();
+        QVERIFY(!run.calc().isVisible());
+        QCOMPARE(run.ended->count(), 0);
+        QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("<missing>"));
+        QVERIFY(run.ctx.vemt.isCreated());
+
+        // The cash window's closing, with the calculator hidden, ends the program once.
+        run.ctx.flags.CashShown = false;
+        cash.close();
+        QCOMPARE(run.ended->count(), 1);
+        QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("2"));
+        QVERIFY(!run.ctx.vemt.isCreated());
+    }
+
+    void closeWhileMinimizedStoresTheNormalPlace()
+    {
+        TestEnv env;
+        registerNumvox();
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        run.calc().move(120, 80);
+        run.calc().showMinimized();
+        run.close();
+        QCOMPARE(optionsValue("x-x"), QStringLiteral("1800"));
+        QCOMPARE(optionsValue("y-y"), QStringLiteral("1200"));
+    }
+
+    void sessionEndWritesOnceEvenWithTheCashWindowShown()
+    {
+        TestEnv env;
+        registerNumvox();
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        run.ctx.forms.cash->show();
+        run.ctx.flags.CashShown = true;
+        SessionEnd sessionEnd(run.calc());
+        ::raise(SIGTERM);
+        QTRY_COMPARE(run.ended->count(), 1);
+        QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("2"));
+        run.calc().endSession();
+        run.close();
+        QCOMPARE(run.ended->count(), 1);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
