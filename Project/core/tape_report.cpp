@@ -53,6 +53,7 @@ QString askReportFile(AppContext& ctx)
     const QString remembered =
         QString::fromStdString(store.read(kOptionsSection, kSaveReport, "report"));
 
+    // One request per call does what a clsOpenSave object did: title, filters, start, suffix.
     platform::SaveFileRequest request;
     request.title = english(ctx) ? QStringLiteral("Save File as") : QStringLiteral("Сохранить файл как");
     request.filters = {QStringLiteral("TL Report Files (*.tlr)"), QStringLiteral("Text files (*.txt)"),
