@@ -67,15 +67,6 @@ constexpr VersionString kVersionStrings[] = {
 
 constexpr VersionResource kVersion{{1, 0, 0, 22}, {1, 0, 0, 22}, kVersionStrings};
 
-bool sameNameNoCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; };
-        if (fold(a[i]) != fold(b[i])) return false;
-    }
-    return true;
-}
-
 // Static: its references hold the library in memory like a lock on the class object.
 class VemtTypeInfo final : public ITypeInfo {
   public:
@@ -118,13 +109,13 @@ automation::HResult memberIdsOfNames(const char16_t* const* names, std::uint32_t
     for (std::uint32_t i = 0; i < count; ++i)
         ids[i] = DispIdUnknown;
     const FuncDesc& f = kVemtFuncs[0];
-    if (!names[0] || !sameNameNoCase(names[0], f.name)) return hr::UnknownName;
+    if (!names[0] || !sameMemberName(names[0], f.name)) return hr::UnknownName;
     ids[0] = f.memberId;
     // Further names are the member's parameters; their ids are their positions.
     HResult result = hr::Ok;
     for (std::uint32_t i = 1; i < count; ++i) {
         for (std::uint16_t p = 0; p < f.paramCount; ++p)
-            if (names[i] && sameNameNoCase(names[i], f.params[p].name)) ids[i] = p;
+            if (names[i] && sameMemberName(names[i], f.params[p].name)) ids[i] = p;
         if (ids[i] == DispIdUnknown) result = hr::UnknownName;
     }
     return result;

@@ -1,20 +1,12 @@
 #include "core/vemt_object.h"
 
 #include "core/app_settings.h"
+#include "platform/automation/bstr_text.h"
 #include "platform/automation/dispatch_object.h"
 
 #include <array>
 
-namespace {
-
 using namespace automation;
-
-QString toQString(Bstr b) {
-    const std::u16string_view v = bstrView(b);
-    return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
-}
-
-} // namespace
 
 // The words settings rarely change between calls, so their texts are kept ready in the
 // component's form and rebuilt only when they differ.
@@ -35,7 +27,7 @@ struct VemtObject::Impl {
     Bstr textFor(Text& t, const QString& s) {
         if (!t.bstr || t.text != s) {
             bstrFree(t.bstr);
-            t.bstr = bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size()));
+            t.bstr = toBstr(s);
             t.text = s;
         }
         return t.bstr;

@@ -308,6 +308,15 @@ using UnregisterServerFn = HResult (*)();
 using GetClassObjectFn = HResult (*)(const Guid& clsid, const Guid& iid, void** out);
 using CanUnloadNowFn = HResult (*)();
 
+// ---- names: members and parameters match without regard to (ASCII) letter case ----
+inline bool sameMemberName(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
 // ---- values: release what a Variant owns ---------------------------------------------
 inline void variantClear(Variant& v) {
     if (!(v.type & vt::ByRef)) {

@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::uint32_t kNoArgError = 0xFFFFFFFFu;
 
-bool sameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(a[i]) != fold(b[i])) return false;
-    return true;
-}
-
 bool isOmitted(const Variant& v) {
     return v.type == vt::Error && v.error == hr::ParamNotFound;
 }
@@ -63,7 +55,7 @@ void DispatchObject::release() {
 }
 
 HResult DispatchObject::resolve(std::u16string_view member) {
-    if (!cached_.name.empty() && sameName(cached_.name, member)) return hr::Ok;
+    if (!cached_.name.empty() && sameMemberName(cached_.name, member)) return hr::Ok;
     cached_ = Member{};
     const std::u16string name(member);
     const char16_t* names[] = {name.c_str()};

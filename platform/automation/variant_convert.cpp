@@ -1,5 +1,7 @@
 #include "platform/automation/variant_convert.h"
 
+#include "platform/automation/bstr_text.h"
+
 #include "platform/vb/number_text.h"
 
 #include <QString>
@@ -9,15 +11,6 @@ namespace automation {
 namespace {
 
 constexpr int kMaxDefaultDepth = 4; // objects whose default property is an object again
-
-QString toQString(Bstr b) {
-    const std::u16string_view v = bstrView(b);
-    return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
-}
-
-Bstr fromQString(const QString& s) {
-    return bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size()));
-}
 
 // What a by-value source holds, as a double; hr::Ok or the failure.
 HResult numberOf(const Variant& in, double& value) {
@@ -135,7 +128,7 @@ HResult convertValue(Variant& out, const Variant& in, VarType target, int depth)
             return hr::TypeMismatch;
         }
         out.type = vt::Bstr;
-        out.bstr = fromQString(text);
+        out.bstr = toBstr(text);
         return out.bstr ? hr::Ok : hr::OutOfMemory;
     }
     case vt::Dispatch:

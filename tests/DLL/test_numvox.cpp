@@ -1,6 +1,7 @@
 // Numvox through the real library, created by its ProgID and called by name as Tallimo
 // calls it, plus its dual interface and identity.
 #include "DLL/numvox_interface.h"
+#include "platform/automation/bstr_text.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/component_library.h"
 #include "platform/automation/dispatch_object.h"
@@ -18,16 +19,10 @@ namespace {
 
 const std::string kLibrary = TALLIMO_BIN_DIR "/Numvox.so";
 
-QString toQString(Bstr b) {
-    const auto v = bstrView(b);
-    return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
-}
-
 // A text variable of the caller's, freed with it.
 struct Text {
     Bstr b;
-    explicit Text(const QString& s)
-        : b(bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size()))) {}
+    explicit Text(const QString& s) : b(toBstr(s)) {}
     ~Text() { bstrFree(b); }
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;

@@ -2,6 +2,7 @@
 // ProgID, the call by name with its conversions, release and unload. The component
 // is the real Numvox library.
 #include "DLL/numvox_interface.h"
+#include "platform/automation/bstr_text.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/dispatch_object.h"
 #include "platform/automation/guid_text.h"
@@ -18,15 +19,6 @@ using namespace automation;
 namespace {
 
 const std::string kLibrary = TALLIMO_BIN_DIR "/Numvox.so";
-
-QString toQString(Bstr b) {
-    const auto v = bstrView(b);
-    return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
-}
-
-Bstr toBstr(const QString& s) {
-    return bstrAlloc(reinterpret_cast<const char16_t*>(s.utf16()), std::uint32_t(s.size()));
-}
 
 bool libraryMapped() {
     void* h = dlopen(kLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD);
