@@ -2,6 +2,7 @@
 #include "core/app_context.h"
 #include "core/shutdown.h"
 #include "core/startup.h"
+#include "platform/keyboard/keyboard.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/single_instance.h"
 #include "platform/ui/dialogs.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     platform::DesktopShell shell;
     ctx.dialogs = &dialogs;
     ctx.shell = &shell;
+    const std::unique_ptr<platform::Keyboard> keyboard = platform::systemKeyboard();
+    ctx.keyboard = keyboard.get();
     ctx.programDir = AppContext::defaultProgramDir();
 
     platform::SingleInstance instance(QStringLiteral("Tallimo"));

@@ -12,6 +12,9 @@
 #include <csignal>
 
 #include "core/shutdown.h"
+#include "platform/keyboard/fake_keyboard.h"
+
+#include <QTimer>
 
 using testing_support::TestEnv;
 
@@ -234,6 +237,76 @@ private slots:
             const QStringList p = expect.split(QLatin1Char(','));
             QCOMPARE(at, QPoint(p[0].toInt(), p[1].toInt()));
         }
+        run.close();
+    }
+
+    void placementRules_data()
+    {
+        QTest::addColumn<int>("startPlace");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("expect");
+        // a 3660 x 4320 twips window (244 x 288 px) on a 1280 x 1024 px screen
+        QTest::newRow("under the pointer") << 0 << QPoint(500, 400) << QPoint(500 - 122, 400 - 67);
+        QTest::newRow("under the pointer, lower right corner") << 0 << QPoint(1279, 1023)
+                                                               << QPoint(1279 - 122, 1023 - 67);
+        QTest::newRow("under the pointer, upper left corner") << 0 << QPoint(0, 0) << QPoint(-122, -67);
+        QTest::newRow("middle of the screen") << 2 << QPoint(0, 0) << QPoint(518, 368);
+    }
+    void placementRules()
+    {
+        QFETCH(int, startPlace);
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, expect);
+        StartPlaceInput in;
+        in.startPlace = startPlace;
+        in.width = 3660;
+        in.height = 4320;
+        in.screenWidth = 1280 * 15;
+        in.screenHeight = 1024 * 15;
+        in.pointer = pointer;
+        QCOMPARE(startPlacement(in), std::optional<QPoint>(expect));
+        in.startPlace = 3;
+        QCOMPARE(startPlacement(in), std::nullopt);
+    }
+
+    void lockKeyLightAtTheFirstShow_data()
+    {
+        QTest::addColumn<int>("hotKey");
+        QTest::addColumn<int>("lamp");
+        QTest::addColumn<bool>("numLight");
+        QTest::addColumn<bool>("scrollLight");
+        QTest::addColumn<bool>("polled");
+        QTest::newRow("Num Lock, lamp 0") << 1 << 0 << true << false << true;
+        QTest::newRow("Num Lock, lamp 1") << 1 << 1 << true << false << true;
+        QTest::newRow("Num Lock, lamp 2") << 1 << 2 << false << false << true;
+        QTest::newRow("Scroll Lock, lamp 0") << 2 << 0 << false << true << true;
+        QTest::newRow("no hot key") << 0 << 0 << false << false << false;
+    }
+    void lockKeyLightAtTheFirstShow()
+    {
+        QFETCH(int, hotKey);
+        QFETCH(int, lamp);
+        QFETCH(bool, numLight);
+        QFETCH(bool, scrollLight);
+        QFETCH(bool, polled);
+        TestEnv env;
+        registerNumvox();
+        setOption("HotKey", QString::number(hotKey));
+        setOption("HotKeyActive", QString::number(lamp));
+        platform::FakeKeyboard keyboard;
+        Run run(env);
+        run.ctx.keyboard = &keyboard;
+        QCOMPARE(run.start(), StartResult::Running);
+        QCOMPARE(keyboard.light(144), numLight);
+        QCOMPARE(keyboard.light(145), scrollLight);
+        QCOMPARE(run.calc().tmrHotKey->isActive(), polled);
+        if (!polled)
+            QCOMPARE(keyboard.writes, 0);
+        // A close that only hides (the cash window is shown) gives the hidden calculator's light.
+        run.ctx.flags.CashShown = true;
+        run.close();
+        QCOMPARE(keyboard.light(144), hotKey == 1 && lamp == 1);
+        run.ctx.flags.CashShown = false;
         run.close();
     }
 
