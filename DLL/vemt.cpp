@@ -21,12 +21,21 @@ bool omitted(const Variant* v) {
 }
 
 // Where the method reads (and may write) an argument of the declared type `type`: the
-// caller's variable when it came by reference with exactly that type, else the value's
-// own storage. Anything else is a type mismatch; the caller converts beforehand.
-void* storageOf(Variant& v, VarType type) {
+// caller's variable when it came by reference with exactly that type; a value of that
+// type is copied into `local` first, so that the write-back stays here. Anything else is
+// a type mismatch: the caller's side converts beforehand.
+void* storageOf(const Variant& v, VarType type, Variant& local) {
     if (v.type == (type | vt::ByRef)) return v.ref;
-    if (v.type == type) return &v.raw;
-    if (v.type == (vt::Variant | vt::ByRef) && v.refVariant) return storageOf(*v.refVariant, type);
+    if (v.type == type) {
+        local = v;
+        return &local.raw;
+    }
+    if (v.type == (vt::Variant | vt::ByRef) && v.refVariant) {
+        // The caller's variant variable: its value is the caller's variable.
+        Variant& inner = *v.refVariant;
+        if (inner.type == type) return &inner.raw;
+        if (inner.type == (type | vt::ByRef)) return inner.ref;
+    }
     return nullptr;
 }
 
@@ -96,6 +105,7 @@ HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_
 
     // Arguments arrive last first: parameter p sits at args[count - 1 - p].
     void* slots[9] = {};
+    Variant locals[9];
     for (std::uint32_t p = 0; p < f.paramCount; ++p) {
         Variant* arg = p < count ? &params->args[count - 1 - p] : nullptr;
         if (omitted(arg)) {
@@ -105,7 +115,7 @@ HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_
             }
             continue; // the default below
         }
-        slots[p] = storageOf(*arg, VarType(f.params[p].type & vt::TypeMask));
+        slots[p] = storageOf(*arg, VarType(f.params[p].type & vt::TypeMask), locals[p]);
         if (!slots[p]) {
             if (argErr) *argErr = count - 1 - p;
             return hr::TypeMismatch;

@@ -6,6 +6,8 @@
 namespace numvox {
 namespace {
 
+static_assert(WordsLimit == 999999999999.9990234375, "the bound is the double nearest 999999999999.999");
+
 using W = std::u16string_view;
 
 constexpr W kEnOnes[10] = {u"",      u"one ", u"two ",   u"three ", u"four ",

@@ -12,6 +12,15 @@ namespace {
 
 constexpr std::uint32_t kNoArgError = 0xFFFFFFFFu;
 
+// A value of exactly the declared type, or a reference to a variable of it (also inside
+// the caller's variant variable), goes to the member as it is.
+bool passesThrough(const Variant& v, VarType declared) {
+    if (v.type == declared || v.type == (declared | vt::ByRef)) return true;
+    if (v.type == (vt::Variant | vt::ByRef) && v.refVariant)
+        return v.refVariant->type == declared || v.refVariant->type == (declared | vt::ByRef);
+    return false;
+}
+
 bool isOmitted(const Variant& v) {
     return v.type == vt::Error && v.error == hr::ParamNotFound;
 }
@@ -113,7 +122,7 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
         const Variant& arg = args[i];
         if (!desc || isOmitted(arg)) continue;
         const VarType declared = VarType(desc->params[i].type & vt::TypeMask);
-        if (arg.type == (declared | vt::ByRef) || arg.type == declared) continue;
+        if (passesThrough(arg, declared)) continue;
         Variant converted;
         if (const HResult h = changeType(converted, arg, declared); failed(h)) {
             freeTemps();

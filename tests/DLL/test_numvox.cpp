@@ -218,14 +218,31 @@ class NumvoxTest : public QObject {
         QCOMPARE(itog, after);
         QCOMPARE(std::signbit(itog), std::signbit(after));
     }
-    void amountByValueIsNotWrittenBack() {
+    // Only a double variable passed by reference (also inside a variant variable) is the
+    // member's to write; a value or a variable of another type reaches it as a temporary.
+    void amountPassingForms() {
         std::int32_t r = 2, l = 0;
-        Variant args[] = {byValue(-5.0), byRef(r), byRef(l)};
-        Variant result;
-        QCOMPARE(object.call(u"Vemt", args, &result), hr::Ok);
-        QCOMPARE(toQString(result.bstr), QStringLiteral("Minus five dollars and zero cents"));
-        variantClear(result);
-        QCOMPARE(args[0].r8, -5.0);
+        auto words = [&](Variant amount) {
+            Variant args[] = {amount, byRef(r), byRef(l)};
+            Variant result;
+            const HResult h = object.call(u"Vemt", args, &result);
+            const QString text = succeeded(h) ? toQString(result.bstr) : QStringLiteral("failed");
+            variantClear(result);
+            return text;
+        };
+        const QString minusFive = QStringLiteral("Minus five dollars and zero cents");
+        QCOMPARE(words(byValue(-5.0)), minusFive);
+
+        std::int32_t whole = -5;
+        QCOMPARE(words(byRef(whole)), minusFive);
+        QCOMPARE(whole, -5);
+
+        Variant variable = byValue(-5.0);
+        Variant ref;
+        ref.type = vt::Variant | vt::ByRef;
+        ref.refVariant = &variable;
+        QCOMPARE(words(ref), minusFive);
+        QCOMPARE(variable.r8, 5.0);
     }
 
     void boundAndNextDouble() {
