@@ -18,6 +18,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace automation;
@@ -136,6 +137,7 @@ BENCHMARK(Tallimo)->ArgName("lng")->Arg(0)->Arg(1);
 class Collector : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> nanos;
+    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
