@@ -1,7 +1,7 @@
 #pragma once
 // The binary interface between in-process components and their callers.
 //
-// A component is a shared library that exports four entry points (see EntryPoints) and
+// A component is a shared library that exports four entry points (namespace entry) and
 // two read-only data blocks that stand for its resources (version and type library).
 // Objects are reached through interfaces: abstract classes whose first member is the
 // pointer to their function table, reference counted through IUnknown. Texts cross the
