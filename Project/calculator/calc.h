@@ -117,6 +117,8 @@ private:
     void setupMemoryMenus();
     void prepareMemoMenu();
     void memorySelectByMenu(int n);
+    // Empties the clipboard, then puts the one text on it.
+    static void putOnClipboard(const QString& text);
 public:
     // The number the display shows, read by the user's locale.
     double panelNumber() const;

@@ -15,113 +15,83 @@
 
 namespace {
 
-QClipboard* clipboard() { return QGuiApplication::clipboard(); }
-
-// Every copy empties the clipboard first, then puts its one text on it.
-void putOnClipboard(const QString& text)
-{
-    clipboard()->clear();
-    clipboard()->setText(text);
+QClipboard* clipboard() {
+    return QGuiApplication::clipboard();
 }
 
 // A pasted number of this magnitude or more is refused with a message.
 constexpr double kPasteLimit = 1e12;
 
-double numberOr0(double v) { return std::isnan(v) ? 0 : v; }
+double numberOr0(double v) {
+    return std::isnan(v) ? 0 : v;
+}
 
 } // namespace
 
-double Calc::panelNumber() const { return numberOr0(engine_->valueOf(panel->text())); }
-double Calc::panelMemoNumber() const { return numberOr0(engine_->valueOf(panelMemo->text())); }
-
-void Calc::copyPanelNumber()
-{
-    const AppSettings& s = ctx_.settings;
-    const double v = panelNumber();
-    if (!copytext::readsTrue(s.NumberSystemFormat)) {
-        putOnClipboard(s.NumberPrefix + copytext::masked(v, s.NumberMask));
-        return;
-    }
-    const int d = s.DecimalPlaces;
-    putOnClipboard(d == FloatPlaces ? engine_->plain(vb::roundHalfEven(v, FloatPlaces))
-                                    : copytext::localeNumber(vb::roundHalfEven(v, d), d, false));
+void Calc::putOnClipboard(const QString& text) {
+    clipboard()->clear();
+    clipboard()->setText(text);
 }
 
-void Calc::copyPanelCurrency()
-{
-    const AppSettings& s = ctx_.settings;
-    const double v = panelNumber();
-    putOnClipboard(copytext::readsTrue(s.CurrencySystemFormat) ? copytext::localeCurrency(v)
-                                                               : s.CurrencyPrefix + copytext::masked(v, s.CurrencyMask));
+double Calc::panelNumber() const {
+    return numberOr0(engine_->valueOf(panel->text()));
+}
+double Calc::panelMemoNumber() const {
+    return numberOr0(engine_->valueOf(panelMemo->text()));
 }
 
-void Calc::copyPanelWords()
-{
+void Calc::copyPanelNumber() {
+    putOnClipboard(copytext::numberCopy(panelNumber(), ctx_.settings, copytext::CopySource::Display));
+}
+
+void Calc::copyPanelCurrency() {
+    putOnClipboard(copytext::currencyCopy(panelNumber(), ctx_.settings, copytext::CopySource::Display));
+}
+
+void Calc::copyPanelWords() {
     clipboard()->clear();
     double amount = panelNumber();
     copyWords(amount);
 }
 
-void Calc::copyTapeNumber()
-{
+void Calc::copyTapeNumber() {
+    // the entries are offered only on number lines
     const double v = engine_->valueOf(selectedTapeNumber());
-    if (std::isnan(v))
-        return; // the entry is offered only on number lines
-    const AppSettings& s = ctx_.settings;
-    if (!copytext::readsTrue(s.NumberSystemFormat)) {
-        putOnClipboard(s.NumberPrefix + copytext::masked(v, s.NumberMask));
-        return;
-    }
-    const int d = s.DecimalPlaces;
-    putOnClipboard(d == FloatPlaces ? engine_->plain(vb::roundHalfEven(v, FloatPlaces))
-                                    : copytext::localeNumber(v, d, false));
+    if (!std::isnan(v)) putOnClipboard(copytext::numberCopy(v, ctx_.settings, copytext::CopySource::Tape));
 }
 
-void Calc::copyTapeCurrency()
-{
+void Calc::copyTapeCurrency() {
     const double v = engine_->valueOf(selectedTapeNumber());
-    if (std::isnan(v))
-        return;
-    const AppSettings& s = ctx_.settings;
-    if (!copytext::readsTrue(s.CurrencySystemFormat)) {
-        putOnClipboard(s.CurrencyPrefix + copytext::masked(v, s.CurrencyMask));
-        return;
-    }
-    const int d = s.DecimalPlaces;
-    putOnClipboard(copytext::localeCurrency(v, d == FloatPlaces ? -1 : d));
+    if (!std::isnan(v)) putOnClipboard(copytext::currencyCopy(v, ctx_.settings, copytext::CopySource::Tape));
 }
 
-void Calc::copyTapeWords()
-{
+void Calc::copyTapeWords() {
     const double v = engine_->valueOf(selectedTapeNumber());
-    if (std::isnan(v))
-        return;
+    if (std::isnan(v)) return;
     clipboard()->clear();
     double amount = v;
     copyWords(amount);
 }
 
-void Calc::copyWords(double& amount)
-{
+void Calc::copyWords(double& amount) {
     const AppSettings& s = ctx_.settings;
     amount = copytext::wordsAmount(amount, s.RoundTextSum);
     const int layout = s.WordsCopyFormat;
     // The number and currency parts come first: the words call may change the amount.
-    const QString number = copytext::layoutNeedsNumber(layout) ? copytext::layoutNumber(amount, s) : QString();
-    const QString currency = copytext::layoutNeedsCurrency(layout) ? copytext::layoutCurrency(amount, s) : QString();
+    const QString number =
+        copytext::layoutNeedsNumber(layout) ? copytext::layoutNumber(amount, s) : QString();
+    const QString currency =
+        copytext::layoutNeedsCurrency(layout) ? copytext::layoutCurrency(amount, s) : QString();
     const QString words = ctx_.vemt.Vemt(amount, s);
     QString text = copytext::wordsLayout(layout, words, number, currency);
-    if (s.AddWordsPrefix)
-        text.prepend(s.WordsPrefix);
+    if (s.AddWordsPrefix) text.prepend(s.WordsPrefix);
     clipboard()->setText(text);
 }
 
-void Calc::pasteNumber()
-{
+void Calc::pasteNumber() {
     const AppSettings& s = ctx_.settings;
     const copytext::PasteReading r = copytext::readPaste(clipboard()->text(), s.UiLanguage);
-    if (!r.ok)
-        return;
+    if (!r.ok) return;
     engine_->showTakenNumber(r.value);
     CalcState& st = calcState();
     if (std::fabs(numberOr0(engine_->valueOf(st.EntryText))) < kPasteLimit) {
@@ -130,19 +100,20 @@ void Calc::pasteNumber()
     }
     if (ctx_.dialogs) {
         if (s.UiLanguage == 0)
-            ctx_.dialogs->message(this, QStringLiteral("Very greater number! Insertion given is not possible"),
+            ctx_.dialogs->message(this,
+                                  QStringLiteral("Very greater number! Insertion given is not possible"),
                                   QStringLiteral("Mistake of insertion"), platform::MsgIcon::Critical,
                                   platform::MsgButtons::Ok);
         else
             ctx_.dialogs->message(
-                this, QStringLiteral("Диапозон числа выходит за допустимые значения! Вставка данных не возможна"),
+                this,
+                QStringLiteral("Диапозон числа выходит за допустимые значения! Вставка данных не возможна"),
                 QStringLiteral("Ошибка вставки"), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
     }
     st.EntryText = engine_->plain(st.Operand);
     OpredPanel();
 }
 
-bool Calc::pasteEnabled() const
-{
+bool Calc::pasteEnabled() const {
     return copytext::pasteOffered(clipboard()->text(), ctx_.settings.UiLanguage);
 }

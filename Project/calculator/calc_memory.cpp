@@ -19,104 +19,81 @@ namespace {
 
 const QString kSection = QStringLiteral("Memo");
 
-QString registerKey(int n) { return QStringLiteral("Memo%1").arg(n); }
-
-void putOnClipboard(const QString& text)
-{
-    QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(text);
+QString registerKey(int n) {
+    return QStringLiteral("Memo%1").arg(n);
 }
 
 } // namespace
 
-void Calc::memoryLoad()
-{
+void Calc::memoryLoad() {
     MemoryBank& m = ctx_.memory;
     for (int n = 1; n <= MemoryBank::kRegisters; ++n) {
         bool ok = false;
-        const double v =
-            MemoryBank::registerFromText(iniRead(ctx_.settings.IniPath, kSection, registerKey(n), QStringLiteral("0")), &ok);
-        if (ok)
-            m.value(n) = vb::roundHalfEven(v, ctx_.settings.DecimalPlaces);
+        const double v = MemoryBank::registerFromText(
+            iniRead(ctx_.settings.IniPath, kSection, registerKey(n), QStringLiteral("0")), &ok);
+        if (ok) m.value(n) = vb::roundHalfEven(v, ctx_.settings.DecimalPlaces);
     }
     memoryShow();
 }
 
-void Calc::memorySave()
-{
+void Calc::memorySave() {
     const QChar sep = platform::userDecimalSeparator();
     for (int n = 1; n <= MemoryBank::kRegisters; ++n)
         iniWrite(ctx_.settings.IniPath, kSection, registerKey(n), vb::plainText(ctx_.memory.value(n), sep));
 }
 
-void Calc::memoryShow()
-{
+void Calc::memoryShow() {
     panelMemo->setText(engine_->displayText(ctx_.memory.selected()));
     updateMemoTip();
 }
 
-void Calc::updateMemoTip()
-{
+void Calc::updateMemoTip() {
     double amount = panelMemoNumber();
-    if (ctx_.settings.RoundTextSum != 0)
-        amount = vb::roundHalfEven(amount, 2);
+    if (ctx_.settings.RoundTextSum != 0) amount = vb::roundHalfEven(amount, 2);
     panelMemo->setToolTip(ctx_.vemt.Vemt(amount, ctx_.settings));
 }
 
-void Calc::memoryRecall(double value) { takeNumber(value); }
+void Calc::memoryRecall(double value) {
+    takeNumber(value);
+}
 
-void Calc::memoryClear()
-{
+void Calc::memoryClear() {
     ctx_.memory.selected() = 0;
     memoryShow();
 }
 
-void Calc::memoryAdd(double value)
-{
-    if (ctx_.memory.apply(MemoryOp::Add, value, ctx_.settings.DecimalPlaces))
-        memoryShow();
+namespace {
+
+// One operation on the selected register; the display changes only when it is stored.
+void operate(Calc& c, MemoryOp op, double value) {
+    AppContext& ctx = c.context();
+    if (ctx.memory.apply(op, value, ctx.settings.DecimalPlaces)) c.memoryShow();
 }
 
-void Calc::memorySubtract(double value)
-{
-    if (ctx_.memory.apply(MemoryOp::Subtract, value, ctx_.settings.DecimalPlaces))
-        memoryShow();
+} // namespace
+
+void Calc::memoryAdd(double value) {
+    operate(*this, MemoryOp::Add, value);
+}
+void Calc::memorySubtract(double value) {
+    operate(*this, MemoryOp::Subtract, value);
+}
+void Calc::memoryMultiply(double value) {
+    operate(*this, MemoryOp::Multiply, value);
+}
+void Calc::memoryDivide(double value) {
+    operate(*this, MemoryOp::Divide, value);
 }
 
-void Calc::memoryMultiply(double value)
-{
-    if (ctx_.memory.apply(MemoryOp::Multiply, value, ctx_.settings.DecimalPlaces))
-        memoryShow();
+void Calc::memoryCopyNumber() {
+    putOnClipboard(copytext::numberCopy(panelMemoNumber(), ctx_.settings, copytext::CopySource::Memory));
 }
 
-void Calc::memoryDivide(double value)
-{
-    if (ctx_.memory.apply(MemoryOp::Divide, value, ctx_.settings.DecimalPlaces))
-        memoryShow();
+void Calc::memoryCopyCurrency() {
+    putOnClipboard(copytext::currencyCopy(panelMemoNumber(), ctx_.settings, copytext::CopySource::Memory));
 }
 
-void Calc::memoryCopyNumber()
-{
-    const AppSettings& s = ctx_.settings;
-    const double v = panelMemoNumber();
-    if (!copytext::readsTrue(s.NumberSystemFormat))
-        putOnClipboard(s.NumberPrefix + copytext::masked(v, s.NumberMask));
-    else if (s.DecimalPlaces == FloatPlaces)
-        putOnClipboard(copytext::masked(v, QStringLiteral("#,##0.######")));
-    else
-        putOnClipboard(copytext::localeNumber(v, s.DecimalPlaces, false));
-}
-
-void Calc::memoryCopyCurrency()
-{
-    const AppSettings& s = ctx_.settings;
-    const double v = panelMemoNumber();
-    putOnClipboard(copytext::readsTrue(s.CurrencySystemFormat) ? copytext::localeCurrency(v)
-                                                               : s.CurrencyPrefix + copytext::masked(v, s.CurrencyMask));
-}
-
-void Calc::memoryCopyWords()
-{
+void Calc::memoryCopyWords() {
     QGuiApplication::clipboard()->clear();
     double amount = panelMemoNumber();
     copyWords(amount);
@@ -124,18 +101,15 @@ void Calc::memoryCopyWords()
 
 namespace {
 
-PictureKey* selectorOf(Calc& c, int n)
-{
+PictureKey* selectorOf(Calc& c, int n) {
     PictureKey* keys[] = {c.picM1, c.picM2, c.picM3, c.picM4};
     return n >= 1 && n <= 4 ? keys[n - 1] : nullptr;
 }
 
 } // namespace
 
-void Calc::memorySelect(int n)
-{
-    if (n < 1 || n > MemoryBank::kRegisters)
-        return;
+void Calc::memorySelect(int n) {
+    if (n < 1 || n > MemoryBank::kRegisters) return;
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
     memoryShow();
     LastEffectId = -1;
@@ -143,14 +117,11 @@ void Calc::memorySelect(int n)
     offAllPicturesEffect();
 }
 
-void Calc::memorySelectByMenu(int n)
-{
-    if (n < 1 || n > MemoryBank::kRegisters)
-        return;
+void Calc::memorySelectByMenu(int n) {
+    if (n < 1 || n > MemoryBank::kRegisters) return;
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
     const int id = key_ids::picM1 + n - 1;
-    if (PictureKey* key = selectorOf(*this, n))
-        key->showState(3);
+    if (PictureKey* key = selectorOf(*this, n)) key->showState(3);
     if (ctx_.keys.KeyEffectId != id) {
         ctx_.keys.KeyEffectId = id;
         offAllPicturesEffect();
@@ -158,12 +129,9 @@ void Calc::memorySelectByMenu(int n)
     memoryShow();
 }
 
-void Calc::memorySelectByKeyboard(int n)
-{
-    if (n < 1 || n > MemoryBank::kRegisters)
-        return;
-    if (PictureKey* key = selectorOf(*this, n))
-        key->showState(4);
+void Calc::memorySelectByKeyboard(int n) {
+    if (n < 1 || n > MemoryBank::kRegisters) return;
+    if (PictureKey* key = selectorOf(*this, n)) key->showState(4);
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
     memoryShow();
 }

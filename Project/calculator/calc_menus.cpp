@@ -14,16 +14,14 @@
 namespace {
 
 // A shortcut that the menu shows; the keyboard map is what acts on the key.
-void showShortcut(QAction* a, const QKeySequence& keys)
-{
+void showShortcut(QAction* a, const QKeySequence& keys) {
     a->setShortcut(keys);
     a->setShortcutContext(Qt::WidgetShortcut);
 }
 
 } // namespace
 
-void Calc::setupMenus()
-{
+void Calc::setupMenus() {
     // The display's menu: memory submenu, copies, Paste.
     mnuPanel = new QMenu(this);
     mnuPanelMemo = mnuPanel->addMenu(QStringLiteral("&Memory"));
@@ -78,8 +76,7 @@ void Calc::setupMenus()
     connect(onMemo, &LabelEvents::doubleClicked, this, [this] { panelMemo_DblClick(); });
 }
 
-void Calc::setupMemoryMenus()
-{
+void Calc::setupMemoryMenus() {
     // The memory submenu of the display's menu.
     mnuMemoClear = mnuPanelMemo->addAction(QStringLiteral("C&lears the number stored in memory"));
     connect(mnuMemoClear, &QAction::triggered, this, [this] { memoryClear(); });
@@ -131,17 +128,18 @@ void Calc::setupMemoryMenus()
         mnuListMemoOperationMinus = mnuListMemoOperation->addAction(QStringLiteral(" M -"));
         mnuListMemoOperationUm = mnuListMemoOperation->addAction(QStringLiteral(" M x"));
         mnuListMemoOperationDel = mnuListMemoOperation->addAction(QStringLiteral(" M /"));
-        connect(mnuListMemoOperationPlus, &QAction::triggered, this, [this, tapeValue] { memoryAdd(tapeValue()); });
+        connect(mnuListMemoOperationPlus, &QAction::triggered, this,
+                [this, tapeValue] { memoryAdd(tapeValue()); });
         connect(mnuListMemoOperationMinus, &QAction::triggered, this,
                 [this, tapeValue] { memorySubtract(tapeValue()); });
         connect(mnuListMemoOperationUm, &QAction::triggered, this,
                 [this, tapeValue] { memoryMultiply(tapeValue()); });
-        connect(mnuListMemoOperationDel, &QAction::triggered, this, [this, tapeValue] { memoryDivide(tapeValue()); });
+        connect(mnuListMemoOperationDel, &QAction::triggered, this,
+                [this, tapeValue] { memoryDivide(tapeValue()); });
     }
 }
 
-void Calc::prepareMemoMenu()
-{
+void Calc::prepareMemoMenu() {
     const std::int16_t choice = ctx_.memory.MemoChoice;
     QAction* regs[] = {mnuMemoReg1, mnuMemoReg2, mnuMemoReg3, mnuMemoReg4};
     if (choice >= 1 && choice <= MemoryBank::kRegisters)
@@ -152,8 +150,7 @@ void Calc::prepareMemoMenu()
         recalls[n - 1]->setText(engine_->displayText(ctx_.memory.value(n)));
 }
 
-void Calc::showPanelMenu(const QPoint& globalPos, bool fromWords)
-{
+void Calc::showPanelMenu(const QPoint& globalPos, bool fromWords) {
     mnuPanelMemo->menuAction()->setVisible(!fromWords);
     mnuSep6->setVisible(!fromWords);
     mnuSep1->setVisible(!fromWords);
@@ -165,22 +162,18 @@ void Calc::showPanelMenu(const QPoint& globalPos, bool fromWords)
     mnuPanel->popup(globalPos);
 }
 
-void Calc::panel_MouseUp(Qt::MouseButton button, const QPoint& globalPos)
-{
-    if (button == Qt::RightButton)
-        showPanelMenu(globalPos, false);
+void Calc::panel_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button == Qt::RightButton) showPanelMenu(globalPos, false);
 }
 
-void Calc::text_vemt_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
-{
+void Calc::text_vemt_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
     if (button == Qt::LeftButton)
         apiMoveForm();
     else if (button == Qt::RightButton)
         showPanelMenu(globalPos, true);
 }
 
-void Calc::text_vemt_Click()
-{
+void Calc::text_vemt_Click() {
     activateWindow();
     if (opb)
         opb->setFocus(Qt::MouseFocusReason);
@@ -188,24 +181,30 @@ void Calc::text_vemt_Click()
         setFocus(Qt::MouseFocusReason);
 }
 
-void Calc::text_vemt_DblClick() { copyPanelWords(); }
+void Calc::text_vemt_DblClick() {
+    copyPanelWords();
+}
 
-void Calc::panelMemo_MouseMove(Qt::MouseButtons buttons)
-{
+void Calc::panelMemo_MouseMove(Qt::MouseButtons buttons) {
     ctx_.keys.KeyEffectId = 0;
     offAllPicturesEffect();
-    if (buttons & Qt::LeftButton)
-        apiMoveForm();
+    if (buttons & Qt::LeftButton) apiMoveForm();
 }
 
-void Calc::panelMemo_MouseUp(Qt::MouseButton button, const QPoint& globalPos)
-{
-    if (button == Qt::RightButton)
-        mnuMemo->popup(globalPos);
+void Calc::panelMemo_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button == Qt::RightButton) mnuMemo->popup(globalPos);
 }
 
-void Calc::panelMemo_DblClick() { memoryRecall(panelMemoNumber()); }
+void Calc::panelMemo_DblClick() {
+    memoryRecall(panelMemoNumber());
+}
 
-void Calc::mnuClose_Click() { close(); }
-void Calc::mnuMinimized_Click() { minimizeCalc(ctx_); }
-void Calc::mnuRestore_Click() { restoreCalc(ctx_); }
+void Calc::mnuClose_Click() {
+    close();
+}
+void Calc::mnuMinimized_Click() {
+    minimizeCalc(ctx_);
+}
+void Calc::mnuRestore_Click() {
+    restoreCalc(ctx_);
+}

@@ -12,36 +12,30 @@ namespace copytext {
 namespace {
 
 // "0.00" for 2 places, "#,##0.00" with grouping.
-QString placesMask(int places, bool grouping)
-{
+QString placesMask(int places, bool grouping) {
     QString mask = grouping ? QStringLiteral("#,##0") : QStringLiteral("0");
-    if (places > 0)
-        mask += u'.' + QString(places, u'0');
+    if (places > 0) mask += u'.' + QString(places, u'0');
     return mask;
 }
 
 // v rounded half away from zero on its decimal text, as the formatter rounds.
-double roundAway(double v, int places)
-{
+double roundAway(double v, int places) {
     const auto text = vb::formatNumber(v, placesMask(places, false), QLocale::c());
     return text ? text->toDouble() : v;
 }
 
 // The number of decimals of the locale's currency format.
-int currencyDigits(const QLocale& locale)
-{
+int currencyDigits(const QLocale& locale) {
     const QString zero = locale.toCurrencyString(0.0);
     const qsizetype point = zero.lastIndexOf(locale.decimalPoint());
-    if (point < 0)
-        return 0;
+    if (point < 0) return 0;
     int n = 0;
     for (qsizetype i = point + 1; i < zero.size() && zero[i].isDigit(); ++i)
         ++n;
     return n;
 }
 
-QString keep(QStringView text, bool withSigns)
-{
+QString keep(QStringView text, bool withSigns) {
     QString k;
     for (QChar c : text) {
         const bool digit = c >= u'0' && c <= u'9';
@@ -54,8 +48,7 @@ QString keep(QStringView text, bool withSigns)
 // The reading of a kept text that the locale does not read: "-" and "=" past the first
 // place are decimal points ("1250-50" is 1250.50); "," is one where the locale or the
 // Russian interface writes it so, and is grouping (dropped) otherwise.
-double fallbackValue(const QString& k, int uiLanguage, const QLocale& locale)
-{
+double fallbackValue(const QString& k, int uiLanguage, const QLocale& locale) {
     const bool commaPoint = uiLanguage == 1 || locale.decimalPoint() == QLatin1String(",");
     QString f;
     for (qsizetype i = 0; i < k.size(); ++i) {
@@ -63,8 +56,7 @@ double fallbackValue(const QString& k, int uiLanguage, const QLocale& locale)
         if ((c == u'-' || c == u'=') && i > 0)
             f += u'.';
         else if (c == u',') {
-            if (commaPoint)
-                f += u'.';
+            if (commaPoint) f += u'.';
         } else
             f += c;
     }
@@ -77,88 +69,98 @@ double fallbackValue(const QString& k, int uiLanguage, const QLocale& locale)
 
 } // namespace
 
-bool readsTrue(const QString& setting)
-{
+bool readsTrue(const QString& setting) {
     return vb::toTruth(setting).value_or(false);
 }
 
-QString masked(double v, const QString& mask, const QLocale& locale)
-{
-    if (auto text = vb::formatNumber(v, mask, locale))
-        return *text;
+QString masked(double v, const QString& mask, const QLocale& locale) {
+    if (auto text = vb::formatNumber(v, mask, locale)) return *text;
     return *vb::formatNumber(v, QString(), locale);
 }
 
-QString localeNumber(double v, int places, bool grouping, const QLocale& locale)
-{
+QString localeNumber(double v, int places, bool grouping, const QLocale& locale) {
     return masked(v, placesMask(places, grouping), locale);
 }
 
-QString localeCurrency(double v, int places, const QLocale& locale)
-{
+QString localeCurrency(double v, int places, const QLocale& locale) {
     const int digits = places < 0 ? currencyDigits(locale) : places;
     return locale.toCurrencyString(roundAway(v, digits), QString(), digits);
 }
 
-QString layoutNumber(double v, const AppSettings& s, const QLocale& locale)
-{
+QString numberCopy(double v, const AppSettings& s, CopySource from, const QLocale& locale) {
+    if (!readsTrue(s.NumberSystemFormat)) return s.NumberPrefix + masked(v, s.NumberMask, locale);
+    const int d = s.DecimalPlaces;
+    if (d == FloatPlaces)
+        return from == CopySource::Memory
+                   ? masked(v, QStringLiteral("#,##0.######"), locale)
+                   : vb::plainText(vb::roundHalfEven(v, FloatPlaces), locale.decimalPoint().at(0));
+    return localeNumber(from == CopySource::Display ? vb::roundHalfEven(v, d) : v, d, false, locale);
+}
+
+QString currencyCopy(double v, const AppSettings& s, CopySource from, const QLocale& locale) {
+    if (!readsTrue(s.CurrencySystemFormat)) return s.CurrencyPrefix + masked(v, s.CurrencyMask, locale);
+    const bool places = from == CopySource::Tape && s.DecimalPlaces != FloatPlaces;
+    return localeCurrency(v, places ? s.DecimalPlaces : -1, locale);
+}
+
+QString layoutNumber(double v, const AppSettings& s, const QLocale& locale) {
     return readsTrue(s.NumberSystemFormat) ? localeNumber(v, kLocaleDigits, true, locale)
                                            : masked(v, s.NumberMask, locale);
 }
 
-QString layoutCurrency(double v, const AppSettings& s, const QLocale& locale)
-{
-    return readsTrue(s.CurrencySystemFormat) ? localeCurrency(v, -1, locale) : masked(v, s.CurrencyMask, locale);
+QString layoutCurrency(double v, const AppSettings& s, const QLocale& locale) {
+    return readsTrue(s.CurrencySystemFormat) ? localeCurrency(v, -1, locale)
+                                             : masked(v, s.CurrencyMask, locale);
 }
 
-double wordsAmount(double amount, int roundTextSum)
-{
-    if (roundTextSum == 1)
-        return vb::roundHalfEven(amount, 2);
+double wordsAmount(double amount, int roundTextSum) {
+    if (roundTextSum == 1) return vb::roundHalfEven(amount, 2);
     // Cut on the decimal text, so that 0.29 (0.28999... in binary) stays 0.29.
     const QString text = vb::plainText(amount, u'.');
-    if (text.contains(u'E'))
-        return std::fabs(amount) < 1 ? 0.0 : amount;
+    if (text.contains(u'E')) return std::fabs(amount) < 1 ? 0.0 : amount;
     const qsizetype point = text.indexOf(u'.');
     const double cut = (point < 0 ? text : text.left(point + 3)).toDouble();
     return cut == 0 ? 0.0 : cut;
 }
 
-bool layoutNeedsNumber(int layout) { return layout == 1 || layout == 2; }
-bool layoutNeedsCurrency(int layout) { return layout == 3 || layout == 4; }
+bool layoutNeedsNumber(int layout) {
+    return layout == 1 || layout == 2;
+}
+bool layoutNeedsCurrency(int layout) {
+    return layout == 3 || layout == 4;
+}
 
-QString wordsLayout(int layout, const QString& words, const QString& number, const QString& currency)
-{
+QString wordsLayout(int layout, const QString& words, const QString& number, const QString& currency) {
     const QString open = QStringLiteral(" ("), close = QStringLiteral(")");
     switch (layout) {
-    case 0: return words;
-    case 1: return words + open + number + close;
-    case 2: return number + open + words + close;
-    case 3: return words + open + currency + close;
-    case 4: return currency + open + words + close;
-    default: return QString();
+    case 0:
+        return words;
+    case 1:
+        return words + open + number + close;
+    case 2:
+        return number + open + words + close;
+    case 3:
+        return words + open + currency + close;
+    case 4:
+        return currency + open + words + close;
+    default:
+        return QString();
     }
 }
 
-PasteReading readPaste(QStringView clip, int uiLanguage, const QLocale& locale)
-{
+PasteReading readPaste(QStringView clip, int uiLanguage, const QLocale& locale) {
     const QString k = keep(clip, true);
-    if (k.isEmpty() || k.size() > kPasteMax)
-        return {};
+    if (k.isEmpty() || k.size() > kPasteMax) return {};
     // A number the locale reads is taken as it reads, to 6 decimals; only texts that it
     // does not read go through the character rules.
-    if (auto v = vb::toNumber(k, vb::NumberFormat::fromLocale(locale)))
-        return {true, roundAway(*v, 6)};
+    if (auto v = vb::toNumber(k, vb::NumberFormat::fromLocale(locale))) return {true, roundAway(*v, 6)};
     return {true, fallbackValue(k, uiLanguage, locale)};
 }
 
-bool pasteOffered(QStringView clip, int uiLanguage, const QLocale& locale)
-{
-    if (clip.isEmpty() || clip.size() > kPasteOfferMax)
-        return false;
+bool pasteOffered(QStringView clip, int uiLanguage, const QLocale& locale) {
+    if (clip.isEmpty() || clip.size() > kPasteOfferMax) return false;
     const QString k = keep(clip, false);
-    if (auto v = vb::toNumber(k, vb::NumberFormat::fromLocale(locale)))
-        return roundAway(*v, 3) != 0;
+    if (auto v = vb::toNumber(k, vb::NumberFormat::fromLocale(locale))) return roundAway(*v, 3) != 0;
     return fallbackValue(k, uiLanguage, locale) != 0;
 }
 

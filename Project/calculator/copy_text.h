@@ -27,6 +27,18 @@ QString localeNumber(double v, int places, bool grouping, const QLocale& locale 
 // v in the user's currency format; places < 0 takes the format's own decimals.
 QString localeCurrency(double v, int places = -1, const QLocale& locale = QLocale());
 
+// Where a copy takes its number from: the forms differ in rounding and decimals.
+enum class CopySource { Display, Tape, Memory };
+
+// The copy as a number: NumberPrefix and NumberMask, or with the system format the
+// user's number format without grouping in DecimalPlaces decimals (the display rounds
+// half to even first; the tape and the memory display leave it to the format); with
+// FloatPlaces plain number text, or for the memory display the mask "#,##0.######".
+QString numberCopy(double v, const AppSettings& s, CopySource from, const QLocale& locale = QLocale());
+// The copy as a currency text: CurrencyPrefix and CurrencyMask, or the user's currency
+// format with its own decimals (a tape line: DecimalPlaces decimals, unless FloatPlaces).
+QString currencyCopy(double v, const AppSettings& s, CopySource from, const QLocale& locale = QLocale());
+
 // N and C of the layouts: the number or currency in full in the user's format when the
 // system format is chosen, else by the mask (no prefix).
 QString layoutNumber(double v, const AppSettings& s, const QLocale& locale = QLocale());

@@ -3,19 +3,16 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-LabelEvents::LabelEvents(QWidget* label) : QObject(label)
-{
+LabelEvents::LabelEvents(QWidget* label) : QObject(label) {
     label->installEventFilter(this);
     label->setMouseTracking(true);
 }
 
-bool LabelEvents::eventFilter(QObject* watched, QEvent* event)
-{
+bool LabelEvents::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton)
-            leftDown_ = true;
+        if (e->button() == Qt::LeftButton) leftDown_ = true;
         emit mouseDown(e->button(), e->globalPosition().toPoint());
         return true;
     }
@@ -23,11 +20,9 @@ bool LabelEvents::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         const bool click = e->button() == Qt::LeftButton && leftDown_ &&
                            static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint());
-        if (e->button() == Qt::LeftButton)
-            leftDown_ = false;
+        if (e->button() == Qt::LeftButton) leftDown_ = false;
         emit mouseUp(e->button(), e->globalPosition().toPoint());
-        if (click)
-            emit clicked();
+        if (click) emit clicked();
         return true;
     }
     case QEvent::MouseButtonDblClick: {

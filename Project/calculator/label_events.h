@@ -9,11 +9,11 @@ class QWidget;
 
 class LabelEvents : public QObject {
     Q_OBJECT
-public:
+  public:
     // Watches `label`; lives as long as it does.
     explicit LabelEvents(QWidget* label);
 
-signals:
+  signals:
     void mouseDown(Qt::MouseButton button, const QPoint& globalPos);
     void mouseUp(Qt::MouseButton button, const QPoint& globalPos);
     void mouseMove(Qt::MouseButtons buttons, const QPoint& globalPos);
@@ -21,9 +21,9 @@ signals:
     void clicked();
     void doubleClicked();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool leftDown_ = false;
 };

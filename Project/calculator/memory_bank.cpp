@@ -6,45 +6,46 @@
 #include <QRegularExpression>
 #include <cmath>
 
-double& MemoryBank::selected()
-{
+double& MemoryBank::selected() {
     return MemoValues[MemoChoice >= 1 && MemoChoice <= kRegisters ? MemoChoice - 1 : 0];
 }
 
-double MemoryBank::selected() const
-{
+double MemoryBank::selected() const {
     return MemoValues[MemoChoice >= 1 && MemoChoice <= kRegisters ? MemoChoice - 1 : 0];
 }
 
-bool MemoryBank::apply(MemoryOp op, double v, int places)
-{
+bool MemoryBank::apply(MemoryOp op, double v, int places) {
     const double operand = vb::roundHalfEven(v, places);
-    if (operand == 0 && op != MemoryOp::Multiply)
-        return false;
+    if (operand == 0 && op != MemoryOp::Multiply) return false;
     MemoWork = selected();
     switch (op) {
-    case MemoryOp::Add: MemoWork += operand; break;
-    case MemoryOp::Subtract: MemoWork -= operand; break;
-    case MemoryOp::Multiply: MemoWork *= operand; break;
-    case MemoryOp::Divide: MemoWork /= operand; break;
+    case MemoryOp::Add:
+        MemoWork += operand;
+        break;
+    case MemoryOp::Subtract:
+        MemoWork -= operand;
+        break;
+    case MemoryOp::Multiply:
+        MemoWork *= operand;
+        break;
+    case MemoryOp::Divide:
+        MemoWork /= operand;
+        break;
     }
     MemoWork = vb::roundHalfEven(MemoWork, places);
     // Subtract stores exactly the limit; the others refuse it.
     const double size = std::fabs(MemoWork);
-    if (op == MemoryOp::Subtract ? size > kLimit : size >= kLimit)
-        return false;
+    if (op == MemoryOp::Subtract ? size > kLimit : size >= kLimit) return false;
     selected() = MemoWork;
     return true;
 }
 
-void MemoryBank::roundAll(int places)
-{
+void MemoryBank::roundAll(int places) {
     for (double& v : MemoValues)
         v = vb::roundHalfEven(v, places);
 }
 
-std::int16_t MemoryBank::choiceFromText(QStringView text)
-{
+std::int16_t MemoryBank::choiceFromText(QStringView text) {
     double leading = 0;
     try {
         leading = vb::val(text);
@@ -55,8 +56,7 @@ std::int16_t MemoryBank::choiceFromText(QStringView text)
     return whole ? static_cast<std::int16_t>(*whole) : std::int16_t{1};
 }
 
-double MemoryBank::registerFromText(QStringView text, bool* ok)
-{
+double MemoryBank::registerFromText(QStringView text, bool* ok) {
     // Plain number text: digits with at most one mark, an optional exponent.
     static const QRegularExpression plain(QStringLiteral("^\\s*(-?)(\\d*)([.,]?)(\\d*)(E[+-]?\\d+)?\\s*$"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -66,8 +66,7 @@ double MemoryBank::registerFromText(QStringView text, bool* ok)
         bool good = false;
         const double v = c.toDouble(&good);
         if (good) {
-            if (ok)
-                *ok = true;
+            if (ok) *ok = true;
             return v;
         }
     }

@@ -14,14 +14,13 @@ namespace {
 
 // One element of a mask: a character to interpret, or literal text.
 struct Piece {
-    QChar ch;      // the mask character (when !literal)
-    QString text;  // the literal text (when literal)
+    QChar ch;     // the mask character (when !literal)
+    QString text; // the literal text (when literal)
     bool literal = false;
 };
 
 // Splits a mask into its elements: "quoted" text and \x become literal pieces.
-QVarLengthArray<Piece, 32> pieces(QStringView mask)
-{
+QVarLengthArray<Piece, 32> pieces(QStringView mask) {
     QVarLengthArray<Piece, 32> out;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask[i];
@@ -31,8 +30,7 @@ QVarLengthArray<Piece, 32> pieces(QStringView mask)
             out.append({QChar(), mask.mid(i + 1, stop - i - 1).toString(), true});
             i = stop;
         } else if (c == u'\\') {
-            if (i + 1 < mask.size())
-                out.append({QChar(), QString(mask[++i]), true});
+            if (i + 1 < mask.size()) out.append({QChar(), QString(mask[++i]), true});
         } else {
             out.append({c, QString(), false});
         }
@@ -41,8 +39,7 @@ QVarLengthArray<Piece, 32> pieces(QStringView mask)
 }
 
 // The sections of a mask, split at ";" outside quotes and escapes.
-QVarLengthArray<QStringView, 4> sections(QStringView mask)
-{
+QVarLengthArray<QStringView, 4> sections(QStringView mask) {
     QVarLengthArray<QStringView, 4> out;
     qsizetype start = 0;
     bool quoted = false;
@@ -61,29 +58,32 @@ QVarLengthArray<QStringView, 4> sections(QStringView mask)
     return out;
 }
 
-bool isDatePart(QChar c)
-{
+bool isDatePart(QChar c) {
     switch (c.toLower().unicode()) {
-    case 'd': case 'm': case 'y': case 'w': case 'q': case 'h': case 'n': case 's': case 'c':
+    case 'd':
+    case 'm':
+    case 'y':
+    case 'w':
+    case 'q':
+    case 'h':
+    case 'n':
+    case 's':
+    case 'c':
         return true;
     default:
         return false;
     }
 }
 
-bool hasDigitPlaces(QStringView mask)
-{
+bool hasDigitPlaces(QStringView mask) {
     for (const Piece& p : pieces(mask))
-        if (!p.literal && (p.ch == u'0' || p.ch == u'#'))
-            return true;
+        if (!p.literal && (p.ch == u'0' || p.ch == u'#')) return true;
     return false;
 }
 
-bool hasDateParts(QStringView mask)
-{
+bool hasDateParts(QStringView mask) {
     for (const Piece& p : pieces(mask))
-        if (!p.literal && isDatePart(p.ch))
-            return true;
+        if (!p.literal && isDatePart(p.ch)) return true;
     return false;
 }
 
@@ -91,8 +91,7 @@ bool hasDateParts(QStringView mask)
 
 // The digits of round(|v| * 10^places), halves away from zero, taken from the 15
 // significant digits of v (so that 2.675 rounds as written).
-QString scaledDigits(double v, int places)
-{
+QString scaledDigits(double v, int places) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
     // buf: d.dddddddddddddde[+-]xx
@@ -102,8 +101,7 @@ QString scaledDigits(double v, int places)
     for (int i = 2; i < 16; ++i)
         digits.append(QLatin1Char(buf[i]));
     const int exponent = std::atoi(buf + 17);
-    if (digits == QLatin1String("000000000000000"))
-        return QStringLiteral("0");
+    if (digits == QLatin1String("000000000000000")) return QStringLiteral("0");
     // digits before the point of |v| * 10^places
     const int point = exponent + 1 + places;
     QString out;
@@ -134,14 +132,12 @@ struct Separators {
     QString decimal, group, minus;
 };
 
-Separators separatorsOf(const QLocale& locale)
-{
+Separators separatorsOf(const QLocale& locale) {
     return {locale.decimalPoint(), locale.groupSeparator(), locale.negativeSign()};
 }
 
 // One number section; `withSign` puts the minus sign of a negative value in front.
-QString formatSection(double value, QStringView mask, const Separators& sep, bool withSign)
-{
+QString formatSection(double value, QStringView mask, const Separators& sep, bool withSign) {
     const auto ps = pieces(mask);
 
     // Where the parts stand: the first "." splits; digit places on either side.
@@ -151,15 +147,13 @@ QString formatSection(double value, QStringView mask, const Separators& sep, boo
     bool percent = false;
     for (qsizetype i = 0; i < ps.size(); ++i) {
         const Piece& p = ps[i];
-        if (p.literal)
-            continue;
+        if (p.literal) continue;
         if (p.ch == u'.' && pointAt < 0) {
             pointAt = i;
         } else if (p.ch == u'0' || p.ch == u'#') {
             if (pointAt < 0) {
                 ++intPlaces;
-                if (firstInt < 0)
-                    firstInt = i;
+                if (firstInt < 0) firstInt = i;
                 lastInt = i;
             } else {
                 ++fracPlaces;
@@ -171,27 +165,22 @@ QString formatSection(double value, QStringView mask, const Separators& sep, boo
     // Commas between integer places group; other commas are text.
     bool grouping = false;
     for (qsizetype i = firstInt + 1; i < lastInt; ++i)
-        if (!ps[i].literal && ps[i].ch == u',')
-            grouping = true;
+        if (!ps[i].literal && ps[i].ch == u',') grouping = true;
     // Integer places from the first "0" on always show a digit.
     int minInt = 0;
     for (qsizetype i = 0, n = 0; i < ps.size() && (pointAt < 0 || i < pointAt); ++i) {
-        if (ps[i].literal || (ps[i].ch != u'0' && ps[i].ch != u'#'))
-            continue;
-        if (ps[i].ch == u'0' && minInt == 0)
-            minInt = intPlaces - static_cast<int>(n);
+        if (ps[i].literal || (ps[i].ch != u'0' && ps[i].ch != u'#')) continue;
+        if (ps[i].ch == u'0' && minInt == 0) minInt = intPlaces - static_cast<int>(n);
         ++n;
     }
 
     const double v = percent ? value * 100 : value;
     const QString all = scaledDigits(v, fracPlaces);
     QString intDigits = all.size() > fracPlaces ? all.left(all.size() - fracPlaces) : QString();
-    QString fracDigits = all.size() > fracPlaces ? all.right(fracPlaces)
-                                                 : QString(fracPlaces - all.size(), u'0') + all;
-    if (intDigits == QLatin1String("0"))
-        intDigits.clear();
-    if (intDigits.size() < minInt)
-        intDigits.prepend(QString(minInt - intDigits.size(), u'0'));
+    QString fracDigits =
+        all.size() > fracPlaces ? all.right(fracPlaces) : QString(fracPlaces - all.size(), u'0') + all;
+    if (intDigits == QLatin1String("0")) intDigits.clear();
+    if (intDigits.size() < minInt) intDigits.prepend(QString(minInt - intDigits.size(), u'0'));
     const bool zero = all == QLatin1String("0");
 
     // The last fraction place to write: trailing "#" places drop their zeros.
@@ -199,22 +188,19 @@ QString formatSection(double value, QStringView mask, const Separators& sep, boo
     {
         QVarLengthArray<bool, 16> hash;
         for (qsizetype i = pointAt + 1; pointAt >= 0 && i < ps.size(); ++i)
-            if (!ps[i].literal && (ps[i].ch == u'0' || ps[i].ch == u'#'))
-                hash.append(ps[i].ch == u'#');
+            if (!ps[i].literal && (ps[i].ch == u'0' || ps[i].ch == u'#')) hash.append(ps[i].ch == u'#');
         while (fracShown > 0 && hash[fracShown - 1] && fracDigits[fracShown - 1] == u'0')
             --fracShown;
     }
 
     QString out;
     out.reserve(mask.size() + intDigits.size() + intDigits.size() / 3 * sep.group.size() + 4);
-    if (withSign && value < 0 && !zero)
-        out += sep.minus;
+    if (withSign && value < 0 && !zero) out += sep.minus;
     const qsizetype intLen = intDigits.size();
     auto emitDigit = [&](qsizetype k) { // k: index in intDigits
         out += intDigits[k];
         const qsizetype fromRight = intLen - 1 - k;
-        if (grouping && fromRight > 0 && fromRight % 3 == 0)
-            out += sep.group;
+        if (grouping && fromRight > 0 && fromRight % 3 == 0) out += sep.group;
     };
     int intIndex = 0, fracIndex = 0;
     for (qsizetype i = 0; i < ps.size(); ++i) {
@@ -240,8 +226,7 @@ QString formatSection(double value, QStringView mask, const Separators& sep, boo
             }
             ++intIndex;
         } else if (place) {
-            if (fracIndex < fracShown)
-                out += fracDigits[fracIndex];
+            if (fracIndex < fracShown) out += fracDigits[fracIndex];
             ++fracIndex;
         } else if (p.ch == u',' && grouping && i > firstInt && i < lastInt) {
             // grouping flag, written by the digits
@@ -256,27 +241,30 @@ QString formatSection(double value, QStringView mask, const Separators& sep, boo
 
 constexpr qint64 kSerialEpochJd = 2415019; // Julian day of 30 December 1899
 
-bool inDateRange(QDate d) { return d.isValid() && d.year() >= 100 && d.year() <= 9999; }
+bool inDateRange(QDate d) {
+    return d.isValid() && d.year() >= 100 && d.year() <= 9999;
+}
 
-QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
+QString twoDigits(int n) {
+    return QString::number(n).rightJustified(2, u'0');
+}
 
 // The weekday of d counted from the rule's first day: 1 to 7.
-int weekdayNumber(QDate d, Qt::DayOfWeek first) { return (d.dayOfWeek() - first + 7) % 7 + 1; }
+int weekdayNumber(QDate d, Qt::DayOfWeek first) {
+    return (d.dayOfWeek() - first + 7) % 7 + 1;
+}
 
-QString generalDate(const QDateTime& when, const QLocale& locale)
-{
+QString generalDate(const QDateTime& when, const QLocale& locale) {
     const QTime t = when.time();
     const bool noDate = when.date() == QDate(1899, 12, 30);
     const bool noTime = t == QTime(0, 0);
-    if (noDate && !noTime)
-        return locale.toString(t, QLocale::LongFormat);
-    if (noTime)
-        return locale.toString(when.date(), QLocale::ShortFormat);
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' + locale.toString(t, QLocale::LongFormat);
+    if (noDate && !noTime) return locale.toString(t, QLocale::LongFormat);
+    if (noTime) return locale.toString(when.date(), QLocale::ShortFormat);
+    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(t, QLocale::LongFormat);
 }
 
-QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& locale, const WeekRule& week)
-{
+QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& locale, const WeekRule& week) {
     const QDate d = when.date();
     const QTime t = when.time();
     const auto ps = pieces(mask);
@@ -284,8 +272,7 @@ QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& l
     // AM/PM anywhere turns the hours to 12-hour ones.
     bool twelve = false;
     for (qsizetype i = 0; i < ps.size(); ++i) {
-        if (ps[i].literal)
-            continue;
+        if (ps[i].literal) continue;
         const QChar c = ps[i].ch.toLower();
         auto at = [&](qsizetype k) { return k < ps.size() && !ps[k].literal ? ps[k].ch.toLower() : QChar(); };
         if ((c == u'a' && at(i + 1) == u'm' && at(i + 2) == u'/' && at(i + 3) == u'p' && at(i + 4) == u'm') ||
@@ -309,32 +296,33 @@ QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& l
             ++run;
         auto nextIsSeconds = [&] {
             for (qsizetype k = i + run; k < ps.size(); ++k) {
-                if (ps[k].literal)
-                    continue;
+                if (ps[k].literal) continue;
                 const QChar n = ps[k].ch.toLower();
-                if (n == u's')
-                    return true;
-                if (isDatePart(n))
-                    return false;
+                if (n == u's') return true;
+                if (isDatePart(n)) return false;
             }
             return false;
         };
         auto match = [&](QStringView word) { // case-blind literal match at i
-            if (i + word.size() > ps.size())
-                return false;
+            if (i + word.size() > ps.size()) return false;
             for (qsizetype k = 0; k < word.size(); ++k)
-                if (ps[i + k].literal || ps[i + k].ch.toLower() != word[k])
-                    return false;
+                if (ps[i + k].literal || ps[i + k].ch.toLower() != word[k]) return false;
             return true;
         };
         switch (lc.unicode()) {
         case 'd':
-            if (run == 1) out += QString::number(d.day());
-            else if (run == 2) out += twoDigits(d.day());
-            else if (run == 3) out += locale.dayName(d.dayOfWeek(), QLocale::ShortFormat);
-            else if (run == 4) out += locale.dayName(d.dayOfWeek(), QLocale::LongFormat);
-            else if (run == 5) out += locale.toString(d, QLocale::ShortFormat);
-            else out += locale.toString(d, QLocale::LongFormat);
+            if (run == 1)
+                out += QString::number(d.day());
+            else if (run == 2)
+                out += twoDigits(d.day());
+            else if (run == 3)
+                out += locale.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+            else if (run == 4)
+                out += locale.dayName(d.dayOfWeek(), QLocale::LongFormat);
+            else if (run == 5)
+                out += locale.toString(d, QLocale::ShortFormat);
+            else
+                out += locale.toString(d, QLocale::LongFormat);
             run = std::min<qsizetype>(run, 6);
             lastWasHour = false;
             break;
@@ -346,10 +334,14 @@ QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& l
         case 'm':
             if (run <= 2 && (lastWasHour || nextIsSeconds())) {
                 out += run == 1 ? QString::number(t.minute()) : twoDigits(t.minute());
-            } else if (run == 1) out += QString::number(d.month());
-            else if (run == 2) out += twoDigits(d.month());
-            else if (run == 3) out += locale.monthName(d.month(), QLocale::ShortFormat);
-            else out += locale.monthName(d.month(), QLocale::LongFormat);
+            } else if (run == 1)
+                out += QString::number(d.month());
+            else if (run == 2)
+                out += twoDigits(d.month());
+            else if (run == 3)
+                out += locale.monthName(d.month(), QLocale::ShortFormat);
+            else
+                out += locale.monthName(d.month(), QLocale::LongFormat);
             run = std::min<qsizetype>(run, 4);
             lastWasHour = false;
             break;
@@ -358,9 +350,15 @@ QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& l
             out += QString::number((d.month() - 1) / 3 + 1);
             break;
         case 'y':
-            if (run == 1) out += QString::number(d.dayOfYear());
-            else if (run < 4) { out += twoDigits(d.year() % 100); run = 2; }
-            else { out += QString::number(d.year()).rightJustified(4, u'0'); run = 4; }
+            if (run == 1)
+                out += QString::number(d.dayOfYear());
+            else if (run < 4) {
+                out += twoDigits(d.year() % 100);
+                run = 2;
+            } else {
+                out += QString::number(d.year()).rightJustified(4, u'0');
+                run = 4;
+            }
             lastWasHour = false;
             break;
         case 'h': {
@@ -368,8 +366,7 @@ QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& l
             int h = t.hour();
             if (twelve) {
                 h %= 12;
-                if (h == 0)
-                    h = 12;
+                if (h == 0) h = 12;
             }
             out += run == 1 ? QString::number(h) : twoDigits(h);
             lastWasHour = true;
@@ -426,39 +423,28 @@ QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& l
 }
 
 std::optional<QString> namedDate(const QDateTime& when, QStringView name, const QLocale& locale,
-                                 const WeekRule& week, bool* known)
-{
+                                 const WeekRule& week, bool* known) {
     *known = true;
     const QString n = name.trimmed().toString().toLower();
-    if (n == QLatin1String("short date"))
-        return locale.toString(when.date(), QLocale::ShortFormat);
-    if (n == QLatin1String("long date"))
-        return locale.toString(when.date(), QLocale::LongFormat);
-    if (n == QLatin1String("medium date"))
-        return formatDateMask(when, u"dd-mmm-yy", locale, week);
-    if (n == QLatin1String("general date"))
-        return generalDate(when, locale);
-    if (n == QLatin1String("long time"))
-        return locale.toString(when.time(), QLocale::LongFormat);
-    if (n == QLatin1String("short time"))
-        return formatDateMask(when, u"hh:nn", locale, week);
+    if (n == QLatin1String("short date")) return locale.toString(when.date(), QLocale::ShortFormat);
+    if (n == QLatin1String("long date")) return locale.toString(when.date(), QLocale::LongFormat);
+    if (n == QLatin1String("medium date")) return formatDateMask(when, u"dd-mmm-yy", locale, week);
+    if (n == QLatin1String("general date")) return generalDate(when, locale);
+    if (n == QLatin1String("long time")) return locale.toString(when.time(), QLocale::LongFormat);
+    if (n == QLatin1String("short time")) return formatDateMask(when, u"hh:nn", locale, week);
     *known = false;
     return std::nullopt;
 }
 
 std::optional<QString> dateWithMask(const QDateTime& when, QStringView mask, const QLocale& locale,
-                                    const WeekRule& week)
-{
-    if (!inDateRange(when.date()))
-        return std::nullopt;
+                                    const WeekRule& week) {
+    if (!inDateRange(when.date())) return std::nullopt;
     bool known = false;
-    if (auto named = namedDate(when, mask, locale, week, &known); known)
-        return named;
+    if (auto named = namedDate(when, mask, locale, week, &known); known) return named;
     return formatDateMask(when, mask, locale, week);
 }
 
-bool isNamedDate(QStringView mask)
-{
+bool isNamedDate(QStringView mask) {
     const QString n = mask.trimmed().toString().toLower();
     return n == QLatin1String("short date") || n == QLatin1String("long date") ||
            n == QLatin1String("medium date") || n == QLatin1String("general date") ||
@@ -467,16 +453,12 @@ bool isNamedDate(QStringView mask)
 
 } // namespace
 
-std::optional<QString> formatNumber(double value, QStringView mask, const QLocale& locale, WeekRule week)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    if (mask.isEmpty())
-        return plainText(value, locale.decimalPoint().at(0));
+std::optional<QString> formatNumber(double value, QStringView mask, const QLocale& locale, WeekRule week) {
+    if (!std::isfinite(value)) return std::nullopt;
+    if (mask.isEmpty()) return plainText(value, locale.decimalPoint().at(0));
     if (isNamedDate(mask) || (!hasDigitPlaces(mask) && hasDateParts(mask))) {
         const auto when = dateFromSerial(value);
-        if (!when)
-            return std::nullopt;
+        if (!when) return std::nullopt;
         return dateWithMask(*when, mask, locale, week);
     }
     const Separators sep = separatorsOf(locale);
@@ -488,67 +470,57 @@ std::optional<QString> formatNumber(double value, QStringView mask, const QLocal
     return formatSection(value, parts[0], sep, true);
 }
 
-std::optional<QString> formatDate(const QDateTime& when, QStringView mask, const QLocale& locale, WeekRule week)
-{
-    if (!inDateRange(when.date()))
-        return std::nullopt;
-    if (mask.isEmpty())
-        return generalDate(when, locale);
-    if (!isNamedDate(mask) && hasDigitPlaces(mask))
-        return formatNumber(dateSerial(when), mask, locale, week);
+std::optional<QString> formatDate(const QDateTime& when, QStringView mask, const QLocale& locale,
+                                  WeekRule week) {
+    if (!inDateRange(when.date())) return std::nullopt;
+    if (mask.isEmpty()) return generalDate(when, locale);
+    if (!isNamedDate(mask) && hasDigitPlaces(mask)) return formatNumber(dateSerial(when), mask, locale, week);
     return dateWithMask(when, mask, locale, week);
 }
 
-std::optional<QString> formatDate(QDate date, QStringView mask, const QLocale& locale, WeekRule week)
-{
+std::optional<QString> formatDate(QDate date, QStringView mask, const QLocale& locale, WeekRule week) {
     return formatDate(QDateTime(date, QTime(0, 0)), mask, locale, week);
 }
 
-int weekOfYear(QDate date, WeekRule rule)
-{
-    if (!date.isValid())
-        return 0;
+int weekOfYear(QDate date, WeekRule rule) {
+    if (!date.isValid()) return 0;
     auto weekOneStart = [&](int year) {
         const QDate jan1(year, 1, 1);
         const int back = (jan1.dayOfWeek() - rule.firstDay + 7) % 7; // days since the week began
         const QDate start = jan1.addDays(-back);
         switch (rule.firstWeek) {
-        case WeekRule::FirstJan1: return start;
-        case WeekRule::FirstFourDays: return 7 - back >= 4 ? start : start.addDays(7);
-        case WeekRule::FirstFullWeek: return back == 0 ? start : start.addDays(7);
+        case WeekRule::FirstJan1:
+            return start;
+        case WeekRule::FirstFourDays:
+            return 7 - back >= 4 ? start : start.addDays(7);
+        case WeekRule::FirstFullWeek:
+            return back == 0 ? start : start.addDays(7);
         }
         return start;
     };
     if (rule.firstWeek == WeekRule::FirstJan1)
         return static_cast<int>(weekOneStart(date.year()).daysTo(date) / 7) + 1;
     QDate start = weekOneStart(date.year() + 1);
-    if (date < start)
-        start = weekOneStart(date.year());
-    if (date < start)
-        start = weekOneStart(date.year() - 1);
+    if (date < start) start = weekOneStart(date.year());
+    if (date < start) start = weekOneStart(date.year() - 1);
     return static_cast<int>(start.daysTo(date) / 7) + 1;
 }
 
-QString dateSeparator(const QLocale& locale)
-{
+QString dateSeparator(const QLocale& locale) {
     const QString f = locale.dateFormat(QLocale::ShortFormat);
     for (QChar c : f)
-        if (!c.isLetter() && c != u'\'')
-            return QString(c);
+        if (!c.isLetter() && c != u'\'') return QString(c);
     return QStringLiteral("/");
 }
 
-QString timeSeparator(const QLocale& locale)
-{
+QString timeSeparator(const QLocale& locale) {
     const QString f = locale.timeFormat(QLocale::ShortFormat);
     for (QChar c : f)
-        if (!c.isLetter() && c != u'\'' && !c.isSpace())
-            return QString(c);
+        if (!c.isLetter() && c != u'\'' && !c.isSpace()) return QString(c);
     return QStringLiteral(":");
 }
 
-double dateSerial(const QDateTime& when)
-{
+double dateSerial(const QDateTime& when) {
     const double days = static_cast<double>(when.date().toJulianDay() - kSerialEpochJd);
     const double time = when.time().msecsSinceStartOfDay() / 86'400'000.0;
     // Before the epoch the fraction still counts forward from midnight: -1.25 is 29
@@ -556,19 +528,16 @@ double dateSerial(const QDateTime& when)
     return days >= 0 ? days + time : days - time;
 }
 
-std::optional<QDateTime> dateFromSerial(double serial)
-{
+std::optional<QDateTime> dateFromSerial(double serial) {
     // The years 100 to 9999.
-    if (!std::isfinite(serial) || serial < -657434.0 || serial >= 2958466.0)
-        return std::nullopt;
+    if (!std::isfinite(serial) || serial < -657434.0 || serial >= 2958466.0) return std::nullopt;
     const double whole = std::trunc(serial);
     const double fraction = std::fabs(serial - whole);
     const QDate date = QDate::fromJulianDay(kSerialEpochJd + static_cast<qint64>(whole));
     qint64 ms = std::llround(fraction * 86'400'000.0);
     // whole seconds, as the runtime shows them
     ms = (ms + 500) / 1000 * 1000;
-    if (ms >= 86'400'000)
-        return QDateTime(date.addDays(1), QTime(0, 0));
+    if (ms >= 86'400'000) return QDateTime(date.addDays(1), QTime(0, 0));
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 

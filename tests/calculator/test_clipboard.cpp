@@ -10,8 +10,7 @@ class TestClipboard : public QObject {
     CalcWindowFixture f;
 
     // Selects the first number line of the tape.
-    void selectFirstNumberLine()
-    {
+    void selectFirstNumberLine() {
         Tape& t = f.calc->tape();
         for (int i = 0; i < t.count(); ++i)
             if (t.kind(i) == TapeLineKind::Number) {
@@ -21,23 +20,19 @@ class TestClipboard : public QObject {
         QFAIL("no number line");
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY(f.setUp());
     }
     void init() { f.open(); }
-    void cleanup()
-    {
-        if (f.calc && f.calc->mnuPanel)
-            f.calc->mnuPanel->hide();
+    void cleanup() {
+        if (f.calc && f.calc->mnuPanel) f.calc->mnuPanel->hide();
         f.close();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
-    void copyAsNumber_data()
-    {
+    void copyAsNumber_data() {
         QTest::addColumn<QString>("systemFormat");
         QTest::addColumn<int>("places");
         QTest::addColumn<QString>("mask");
@@ -51,8 +46,7 @@ private slots:
         QTest::newRow("mask, empty prefix") << "0" << 2 << mask << "" << 1234.5 << "1,234.50";
         QTest::newRow("mask with prefix") << "False" << 3 << mask << "Sum " << 1234.5678 << "Sum 1,234.568";
     }
-    void copyAsNumber()
-    {
+    void copyAsNumber() {
         QFETCH(QString, systemFormat);
         QFETCH(int, places);
         QFETCH(QString, mask);
@@ -70,8 +64,7 @@ private slots:
     }
 
     // The display's copy keeps the currency format's decimals; the tape's takes the places.
-    void copyAsCurrency()
-    {
+    void copyAsCurrency() {
         AppSettings& s = f.ctx->settings;
         s.DecimalPlaces = 0;
         s.CurrencySystemFormat = QStringLiteral("1");
@@ -92,14 +85,13 @@ private slots:
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("1,235 руб. 00 коп."));
     }
 
-    void copyInWords_data()
-    {
+    void copyInWords_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("roundTextSum");
         QTest::addColumn<bool>("addPrefix");
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("wordsOf");
-        QTest::addColumn<QString>("number");   // the layout's number or currency part
+        QTest::addColumn<QString>("number"); // the layout's number or currency part
         QTest::newRow("words, cut") << 0 << 0 << false << 12.349 << 12.34 << "";
         QTest::newRow("words, rounded") << 0 << 1 << false << 12.349 << 12.35 << "";
         QTest::newRow("words, 0.29 stays") << 0 << 0 << false << 0.29 << 0.29 << "";
@@ -109,8 +101,7 @@ private slots:
         QTest::newRow("currency (words), prefix") << 4 << 1 << true << 7.0 << 7.0 << "$7.00";
         QTest::newRow("unknown layout") << 9 << 0 << true << 7.0 << 7.0 << "";
     }
-    void copyInWords()
-    {
+    void copyInWords() {
         QFETCH(int, layout);
         QFETCH(int, roundTextSum);
         QFETCH(bool, addPrefix);
@@ -130,36 +121,48 @@ private slots:
         const QString prefix = addPrefix ? s.WordsPrefix : QString();
         QString expected;
         switch (layout) {
-        case 0: expected = w; break;
-        case 1: case 3: expected = w + " (" + number + ")"; break;
-        case 2: case 4: expected = number + " (" + w + ")"; break;
-        default: break;
+        case 0:
+            expected = w;
+            break;
+        case 1:
+        case 3:
+            expected = w + " (" + number + ")";
+            break;
+        case 2:
+        case 4:
+            expected = number + " (" + w + ")";
+            break;
+        default:
+            break;
         }
         QCOMPARE(CalcWindowFixture::clip(), prefix + expected); // an unknown layout leaves the prefix alone
     }
 
-    void doubleClickOnTheWordsLineCopiesWords()
-    {
+    void doubleClickOnTheWordsLineCopiesWords() {
         f.calc->takeNumber(21);
         CalcWindowFixture::setClip(QStringLiteral("x"));
         QTest::mouseDClick(f.calc->text_vemt, Qt::LeftButton);
         QCOMPARE(CalcWindowFixture::clip(), f.ctx->vemt.Vemt(21.0, f.ctx->settings));
     }
 
-    void paste_data()
-    {
+    void paste_data() {
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("grouped currency") << "$1,234.56" << "1,234.56";
-        QTest::newRow("minus as point") << "1250-50" << "1,250.50";
-        QTest::newRow("negative") << "-42" << "-42.00";
-        QTest::newRow("leading equals") << "=15" << "15.00";
-        QTest::newRow("no digits: nothing") << "hello" << "3.00";
+        QTest::newRow("grouped currency") << "$1,234.56"
+                                          << "1,234.56";
+        QTest::newRow("minus as point") << "1250-50"
+                                        << "1,250.50";
+        QTest::newRow("negative") << "-42"
+                                  << "-42.00";
+        QTest::newRow("leading equals") << "=15"
+                                        << "15.00";
+        QTest::newRow("no digits: nothing") << "hello"
+                                            << "3.00";
         QTest::newRow("too long: nothing") << QString(257, u'1') << "3.00";
-        QTest::newRow("just below the limit") << "999999999999.99" << "999,999,999,999.99";
+        QTest::newRow("just below the limit") << "999999999999.99"
+                                              << "999,999,999,999.99";
     }
-    void paste()
-    {
+    void paste() {
         QFETCH(QString, clip);
         QFETCH(QString, shown);
         f.calc->takeNumber(3);
@@ -172,8 +175,7 @@ private slots:
         QCOMPARE(f.calc->text_vemt->text(), f.ctx->vemt.Vemt(f.calc->panelNumber(), f.ctx->settings));
     }
 
-    void pasteRefusesTheLimit_data()
-    {
+    void pasteRefusesTheLimit_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("title");
@@ -181,13 +183,15 @@ private slots:
         const QString en = QStringLiteral("Very greater number! Insertion given is not possible");
         const QString ru =
             QStringLiteral("Диапозон числа выходит за допустимые значения! Вставка данных не возможна");
-        QTest::newRow("1e12, English") << 0 << "1000000000000" << "Mistake of insertion" << en;
-        QTest::newRow("-1e12, English") << 0 << "-1000000000000" << "Mistake of insertion" << en;
+        QTest::newRow("1e12, English") << 0 << "1000000000000"
+                                       << "Mistake of insertion" << en;
+        QTest::newRow("-1e12, English") << 0 << "-1000000000000"
+                                        << "Mistake of insertion" << en;
         QTest::newRow("2e12, Russian") << 1 << "2000000000000" << QStringLiteral("Ошибка вставки") << ru;
-        QTest::newRow("rounds up to 1e12") << 0 << "999999999999.999" << "Mistake of insertion" << en;
+        QTest::newRow("rounds up to 1e12") << 0 << "999999999999.999"
+                                           << "Mistake of insertion" << en;
     }
-    void pasteRefusesTheLimit()
-    {
+    void pasteRefusesTheLimit() {
         QFETCH(int, language);
         QFETCH(QString, clip);
         QFETCH(QString, title);
@@ -208,8 +212,7 @@ private slots:
     }
 
     // Done when: a copy pastes back through the real clipboard.
-    void copyAndPasteRoundTrip()
-    {
+    void copyAndPasteRoundTrip() {
         f.ctx->settings.NumberSystemFormat = QStringLiteral("0"); // the default mask, with grouping
         f.calc->takeNumber(-98765.43);
         f.calc->copyPanelNumber();
@@ -220,8 +223,7 @@ private slots:
         QCOMPARE(f.calc->panelNumber(), -98765.43);
     }
 
-    void pasteEntryEnabling_data()
-    {
+    void pasteEntryEnabling_data() {
         QTest::addColumn<QString>("clip");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("0.00") << "0.00" << false;
@@ -229,8 +231,7 @@ private slots:
         QTest::newRow("256 characters") << QString(255, u' ') + u'5' << false;
         QTest::newRow("-42") << "-42" << true;
     }
-    void pasteEntryEnabling()
-    {
+    void pasteEntryEnabling() {
         QFETCH(QString, clip);
         QFETCH(bool, enabled);
         CalcWindowFixture::setClip(clip);
@@ -242,8 +243,7 @@ private slots:
     }
 
     // Right-clicking the words line shows only the three copy entries.
-    void wordsLineMenuShowsOnlyCopies()
-    {
+    void wordsLineMenuShowsOnlyCopies() {
         QTest::mousePress(f.calc->text_vemt, Qt::RightButton);
         QVERIFY(f.calc->mnuPanel->isVisible());
         QVERIFY(!f.calc->mnuPanelMemo->menuAction()->isVisible());
@@ -264,8 +264,7 @@ private slots:
     }
 
     // The display's menu marks the selected register and writes the registers as the display does.
-    void displayMenuMemoryEntries()
-    {
+    void displayMenuMemoryEntries() {
         MemoryBank& m = f.ctx->memory;
         m.MemoValues = {1234.5, 0, -7, 0.125};
         m.MemoChoice = 3;

@@ -23,8 +23,7 @@ struct CalcWindowFixture {
     std::unique_ptr<Calc> calc;
 
     // Once per test program: the folders, then Numvox registered into them.
-    bool setUp()
-    {
+    bool setUp() {
         env = std::make_unique<testing_support::TestEnv>();
         QDir().mkpath(env->programDir());
         const auto r = automation::registerLibrary(TALLIMO_BIN_DIR "/Numvox.so");
@@ -34,8 +33,7 @@ struct CalcWindowFixture {
     QString iniPath() const { return env->programDir() + QStringLiteral("/TL.INI"); }
 
     // A window as the start-up leaves it: the registers loaded, a fresh entry.
-    void open(int places = 2)
-    {
+    void open(int places = 2) {
         ctx = std::make_unique<AppContext>();
         ctx->dialogs = &dialogs;
         ctx->programDir = env->programDir();
@@ -57,17 +55,14 @@ struct CalcWindowFixture {
         QVERIFY(QTest::qWaitForWindowExposed(calc.get()));
     }
 
-    void close()
-    {
+    void close() {
         calc.reset();
-        if (ctx)
-            ctx->vemt.release();
+        if (ctx) ctx->vemt.release();
         ctx.reset();
         dialogs.messages.clear();
     }
 
-    void press(std::initializer_list<int> codes)
-    {
+    void press(std::initializer_list<int> codes) {
         for (int k : codes)
             calc->key_w(k);
     }

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(copytext::CopySource)
+
 namespace {
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 const QLocale kRu(QLocale::Russian, QLocale::Russia);
@@ -13,21 +15,22 @@ const QLocale kDe(QLocale::German, QLocale::Germany);
 
 class TestClipboardText : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QLocale::setDefault(kUs); }
     void wordsAmount_data();
     void wordsAmount();
     void layouts_data();
     void layouts();
     void numberAndCurrencyForms();
+    void copiesBySource_data();
+    void copiesBySource();
     void paste_data();
     void paste();
     void pasteOffer_data();
     void pasteOffer();
 };
 
-void TestClipboardText::wordsAmount_data()
-{
+void TestClipboardText::wordsAmount_data() {
     QTest::addColumn<double>("amount");
     QTest::addColumn<int>("roundTextSum");
     QTest::addColumn<double>("expected");
@@ -43,16 +46,14 @@ void TestClipboardText::wordsAmount_data()
     QTest::newRow("whole") << 1e15 << 0 << 1e15;
 }
 
-void TestClipboardText::wordsAmount()
-{
+void TestClipboardText::wordsAmount() {
     QFETCH(double, amount);
     QFETCH(int, roundTextSum);
     QFETCH(double, expected);
     QCOMPARE(copytext::wordsAmount(amount, roundTextSum), expected);
 }
 
-void TestClipboardText::layouts_data()
-{
+void TestClipboardText::layouts_data() {
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("expected");
     QTest::newRow("0 words") << 0 << "W";
@@ -64,15 +65,14 @@ void TestClipboardText::layouts_data()
     QTest::newRow("-1 nothing") << -1 << "";
 }
 
-void TestClipboardText::layouts()
-{
+void TestClipboardText::layouts() {
     QFETCH(int, layout);
     QFETCH(QString, expected);
-    QCOMPARE(copytext::wordsLayout(layout, QStringLiteral("W"), QStringLiteral("N"), QStringLiteral("C")), expected);
+    QCOMPARE(copytext::wordsLayout(layout, QStringLiteral("W"), QStringLiteral("N"), QStringLiteral("C")),
+             expected);
 }
 
-void TestClipboardText::numberAndCurrencyForms()
-{
+void TestClipboardText::numberAndCurrencyForms() {
     QCOMPARE(copytext::localeNumber(1234.5, 2, false, kUs), QStringLiteral("1234.50"));
     QCOMPARE(copytext::localeNumber(-1234.5, 2, true, kUs), QStringLiteral("-1,234.50"));
     QCOMPARE(copytext::localeNumber(1234.5, 0, false, kDe), QStringLiteral("1235"));
@@ -81,7 +81,8 @@ void TestClipboardText::numberAndCurrencyForms()
     QCOMPARE(copytext::localeCurrency(1235, 0, kUs), QStringLiteral("$1,235"));
     QCOMPARE(copytext::localeCurrency(2.675, -1, kUs), QStringLiteral("$2.68")); // as written, not as stored
     // A mask that cannot be applied gives the text of the empty mask, never a failure.
-    QCOMPARE(copytext::masked(123456789.87, QStringLiteral("dd/mm/yyyy"), kUs), QStringLiteral("123456789.87"));
+    QCOMPARE(copytext::masked(123456789.87, QStringLiteral("dd/mm/yyyy"), kUs),
+             QStringLiteral("123456789.87"));
 
     AppSettings s;
     s.NumberSystemFormat = QStringLiteral("True");
@@ -93,8 +94,50 @@ void TestClipboardText::numberAndCurrencyForms()
     QCOMPARE(copytext::layoutNumber(1234.5, s, kUs), QStringLiteral("1,234.50"));
 }
 
-void TestClipboardText::paste_data()
-{
+void TestClipboardText::copiesBySource_data() {
+    using S = copytext::CopySource;
+    QTest::addColumn<S>("from");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("currency");
+    // The display rounds half to even, the tape and the memory display round as the format does.
+    QTest::newRow("display, 2") << S::Display << 2 << 2.125 << "2.12"
+                                << "$2.13";
+    QTest::newRow("tape, 2") << S::Tape << 2 << 2.125 << "2.13"
+                             << "$2.13";
+    QTest::newRow("display, 0") << S::Display << 0 << 1235.0 << "1235"
+                                << "$1,235.00";
+    QTest::newRow("tape, 0") << S::Tape << 0 << 1235.0 << "1235"
+                             << "$1,235";
+    QTest::newRow("memory, 0") << S::Memory << 0 << 1235.0 << "1235"
+                               << "$1,235.00";
+    QTest::newRow("display, float") << S::Display << 6 << 1234.5 << "1234.5"
+                                    << "$1,234.50";
+    QTest::newRow("tape, float") << S::Tape << 6 << 1234.5 << "1234.5"
+                                 << "$1,234.50";
+    QTest::newRow("memory, float: grouped") << S::Memory << 6 << 1234.5 << "1,234.5"
+                                            << "$1,234.50";
+}
+
+void TestClipboardText::copiesBySource() {
+    QFETCH(copytext::CopySource, from);
+    QFETCH(int, places);
+    QFETCH(double, value);
+    QFETCH(QString, number);
+    QFETCH(QString, currency);
+    AppSettings s;
+    s.DecimalPlaces = static_cast<std::uint8_t>(places);
+    QCOMPARE(copytext::numberCopy(value, s, from, kUs), number);
+    QCOMPARE(copytext::currencyCopy(value, s, from, kUs), currency);
+    // Without the system format, the prefix and the mask, whatever the source.
+    s.NumberSystemFormat = s.CurrencySystemFormat = QStringLiteral("False");
+    s.NumberPrefix = QStringLiteral("N ");
+    QCOMPARE(copytext::numberCopy(1234.5, s, from, kUs), QStringLiteral("N 1,234.50"));
+    QCOMPARE(copytext::currencyCopy(1234.5, s, from, kUs), QStringLiteral("$ 1,234.50"));
+}
+
+void TestClipboardText::paste_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("clip");
@@ -119,8 +162,7 @@ void TestClipboardText::paste_data()
     QTest::newRow("long text, few kept") << kUs << 0 << QString(300, u' ') + u'7' << true << 7.0;
 }
 
-void TestClipboardText::paste()
-{
+void TestClipboardText::paste() {
     QFETCH(QLocale, locale);
     QFETCH(int, language);
     QFETCH(QString, clip);
@@ -128,12 +170,10 @@ void TestClipboardText::paste()
     QFETCH(double, value);
     const auto r = copytext::readPaste(clip, language, locale);
     QCOMPARE(r.ok, ok);
-    if (ok)
-        QCOMPARE(r.value, value);
+    if (ok) QCOMPARE(r.value, value);
 }
 
-void TestClipboardText::pasteOffer_data()
-{
+void TestClipboardText::pasteOffer_data() {
     QTest::addColumn<QString>("clip");
     QTest::addColumn<bool>("offered");
     QTest::newRow("0.00") << "0.00" << false;
@@ -146,8 +186,7 @@ void TestClipboardText::pasteOffer_data()
     QTest::newRow("256 characters") << QString(255, u' ') + u'5' << false;
 }
 
-void TestClipboardText::pasteOffer()
-{
+void TestClipboardText::pasteOffer() {
     QFETCH(QString, clip);
     QFETCH(bool, offered);
     QCOMPARE(copytext::pasteOffered(clip, 0, kUs), offered);

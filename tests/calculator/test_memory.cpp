@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(MemoryOp)
 
 class TestMemory : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void operations_data();
     void operations();
@@ -19,8 +19,7 @@ private slots:
     void storedRegister();
 };
 
-void TestMemory::operations_data()
-{
+void TestMemory::operations_data() {
     QTest::addColumn<double>("start");
     QTest::addColumn<MemoryOp>("op");
     QTest::addColumn<double>("operand");
@@ -36,21 +35,23 @@ void TestMemory::operations_data()
     QTest::newRow("add 3.5 at 0 places adds 4") << 0.0 << O::Add << 3.5 << 0 << true << 4.0;
     QTest::newRow("1 / 3 at 2 places") << 1.0 << O::Divide << 3.0 << 2 << true << 0.33;
     QTest::newRow("float places round to 6") << 0.0 << O::Add << 1.23456789 << 6 << true << 1.234568;
-    QTest::newRow("add up to 1e12: refused") << 999999999999.0 << O::Add << 1.0 << 2 << false << 999999999999.0;
-    QTest::newRow("subtract -1 up to 1e12: stored") << 999999999999.0 << O::Subtract << -1.0 << 2 << true << 1e12;
+    QTest::newRow("add up to 1e12: refused")
+        << 999999999999.0 << O::Add << 1.0 << 2 << false << 999999999999.0;
+    QTest::newRow("subtract -1 up to 1e12: stored")
+        << 999999999999.0 << O::Subtract << -1.0 << 2 << true << 1e12;
     QTest::newRow("from 1e12 add 0.01: refused") << 1e12 << O::Add << 0.01 << 2 << false << 1e12;
     QTest::newRow("from 1e12 subtract 0.01") << 1e12 << O::Subtract << 0.01 << 2 << true << 999999999999.99;
-    QTest::newRow("negative: subtract 1 to -1e12") << -999999999999.0 << O::Subtract << 1.0 << 2 << true << -1e12;
-    QTest::newRow("negative: add -1 to -1e12 refused") << -999999999999.0 << O::Add << -1.0 << 2 << false
-                                                       << -999999999999.0;
+    QTest::newRow("negative: subtract 1 to -1e12")
+        << -999999999999.0 << O::Subtract << 1.0 << 2 << true << -1e12;
+    QTest::newRow("negative: add -1 to -1e12 refused")
+        << -999999999999.0 << O::Add << -1.0 << 2 << false << -999999999999.0;
     QTest::newRow("multiply to exactly 1e12: refused") << 1e6 << O::Multiply << 1e6 << 2 << false << 1e6;
     QTest::newRow("divide to exactly 1e12: refused") << 1e11 << O::Divide << 0.1 << 2 << false << 1e11;
     QTest::newRow("result rounded half to even") << 0.5 << O::Multiply << 0.25 << 2 << true << 0.12;
     QTest::newRow("result rounded: 1.25 * 0.5") << 1.25 << O::Multiply << 0.5 << 2 << true << 0.62;
 }
 
-void TestMemory::operations()
-{
+void TestMemory::operations() {
     QFETCH(double, start);
     QFETCH(MemoryOp, op);
     QFETCH(double, operand);
@@ -66,8 +67,7 @@ void TestMemory::operations()
     QCOMPARE(bank.value(1), 7.0); // only the selected register
 }
 
-void TestMemory::roundAllKeepsNoLostDigits()
-{
+void TestMemory::roundAllKeepsNoLostDigits() {
     MemoryBank bank;
     bank.MemoValues = {1.005, 2.675, -0.5, 1234.5678};
     bank.roundAll(2);
@@ -77,8 +77,7 @@ void TestMemory::roundAllKeepsNoLostDigits()
     QCOMPARE(bank.MemoValues, (std::array<double, 4>{1.0, 3.0, 0.0, 1235.0}));
 }
 
-void TestMemory::choice_data()
-{
+void TestMemory::choice_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("choice");
     QTest::newRow("3") << "3" << 3;
@@ -96,15 +95,13 @@ void TestMemory::choice_data()
     QTest::newRow("overflowing hex") << "&H7FFFFFFFFF" << 1;
 }
 
-void TestMemory::choice()
-{
+void TestMemory::choice() {
     QFETCH(QString, stored);
     QFETCH(int, choice);
     QCOMPARE(MemoryBank::choiceFromText(stored), static_cast<std::int16_t>(choice));
 }
 
-void TestMemory::storedRegister_data()
-{
+void TestMemory::storedRegister_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("ok");
@@ -122,8 +119,7 @@ void TestMemory::storedRegister_data()
     QTest::newRow("empty") << us << "" << false << 0.0;
 }
 
-void TestMemory::storedRegister()
-{
+void TestMemory::storedRegister() {
     QFETCH(QLocale, locale);
     QFETCH(QString, stored);
     QFETCH(bool, ok);

@@ -1,7 +1,7 @@
 // The memory registers in the real window: TL.INI across a restart, the memory display,
 // recall into a pending operation, the copies, the selectors and the menus.
-#include "test_clipboard_fixture.h"
 #include "platform/profile/profile.h"
+#include "test_clipboard_fixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,32 +10,27 @@ class TestMemoryWindow : public QObject {
     Q_OBJECT
     CalcWindowFixture f;
 
-    QString stored(int n) const
-    {
+    QString stored(int n) const {
         return platform::profileRead(f.iniPath(), QStringLiteral("Memo"), QStringLiteral("Memo%1").arg(n),
                                      QStringLiteral("missing"));
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY(f.setUp());
     }
-    void init()
-    {
+    void init() {
         QFile::remove(f.iniPath());
         f.open();
     }
-    void cleanup()
-    {
+    void cleanup() {
         f.close();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     // Done when: the registers survive a restart of the window.
-    void registersSurviveARestart()
-    {
+    void registersSurviveARestart() {
         f.calc->memoryAdd(1234.5);
         f.calc->memorySelect(2);
         f.calc->memorySubtract(0.25);
@@ -55,8 +50,7 @@ private slots:
     }
 
     // Written under a decimal comma, read under a decimal point: the values stay.
-    void registersReadUnderTheOtherSeparator()
-    {
+    void registersReadUnderTheOtherSeparator() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         f.calc->memoryAdd(1234.5);
         f.calc->memorySave();
@@ -67,11 +61,10 @@ private slots:
         QCOMPARE(f.ctx->memory.value(1), 1234.5);
     }
 
-    void loadRoundsAndSkipsBadValues()
-    {
+    void loadRoundsAndSkipsBadValues() {
         f.close();
-        for (const auto& [key, value] : {std::pair{"Memo1", "2.5"}, {"Memo2", "abc"}, {"Memo3", "-7.125"},
-                                         {"Memo4", "1E+3"}})
+        for (const auto& [key, value] :
+             {std::pair{"Memo1", "2.5"}, {"Memo2", "abc"}, {"Memo3", "-7.125"}, {"Memo4", "1E+3"}})
             QVERIFY(platform::profileWrite(f.iniPath(), QStringLiteral("Memo"), QString::fromLatin1(key),
                                            QString::fromLatin1(value)));
         f.open(0);
@@ -83,8 +76,7 @@ private slots:
     }
 
     // After 7, + and a recall of 5, = gives 12; the memory keeps its value.
-    void recallCompletesAPendingOperation()
-    {
+    void recallCompletesAPendingOperation() {
         f.calc->memoryAdd(5);
         f.press({55, 107});
         f.calc->memoryRecall(f.calc->panelMemoNumber());
@@ -94,8 +86,7 @@ private slots:
         QCOMPARE(f.ctx->memory.value(1), 5.0);
     }
 
-    void memoryDisplayAndItsToolTip()
-    {
+    void memoryDisplayAndItsToolTip() {
         f.calc->memoryAdd(21);
         QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("21.00"));
         QCOMPARE(f.calc->panelMemo->toolTip(), f.ctx->vemt.Vemt(21.0, f.ctx->settings));
@@ -107,8 +98,7 @@ private slots:
         QCOMPARE(f.ctx->memory.value(1), 0.0);
     }
 
-    void memoryDisplayEvents()
-    {
+    void memoryDisplayEvents() {
         f.calc->memoryAdd(42);
         QTest::mouseDClick(f.calc->panelMemo, Qt::LeftButton);
         QCOMPARE(f.calc->panel->text(), QStringLiteral("42.00"));
@@ -117,8 +107,7 @@ private slots:
         f.calc->mnuMemo->hide();
     }
 
-    void memoryCopies()
-    {
+    void memoryCopies() {
         AppSettings& s = f.ctx->settings;
         s.DecimalPlaces = FloatPlaces;
         f.calc->memoryAdd(1234.5);
@@ -141,8 +130,7 @@ private slots:
                  QStringLiteral("1,234.50 (") + f.ctx->vemt.Vemt(1234.5, s) + QStringLiteral(")"));
     }
 
-    void selectingARegister()
-    {
+    void selectingARegister() {
         MemoryBank& m = f.ctx->memory;
         m.MemoValues = {1, 2, 3, 4};
         f.calc->mnuMemoReg4->trigger();
@@ -163,8 +151,7 @@ private slots:
     }
 
     // Releasing outside a selector still selects; outside a memory key it does nothing.
-    void selectorAndMemoryKeyReleases()
-    {
+    void selectorAndMemoryKeyReleases() {
         f.calc->defaultLoadSkin();
         f.calc->takeNumber(8);
         PictureKey* m2 = f.calc->picM2;
@@ -180,8 +167,7 @@ private slots:
         QCOMPARE(f.ctx->memory.value(2), 8.0);
     }
 
-    void operationsFromTheMenus()
-    {
+    void operationsFromTheMenus() {
         f.ctx->settings.DecimalPlaces = 0;
         f.press({50, 107}); // 2 +
         f.calc->takeNumber(2.5);
@@ -189,8 +175,7 @@ private slots:
         QCOMPARE(f.ctx->memory.value(1), 2.0);
         Tape& t = f.calc->tape();
         for (int i = 0; i < t.count(); ++i)
-            if (t.kind(i) == TapeLineKind::Number)
-                t.select(i);
+            if (t.kind(i) == TapeLineKind::Number) t.select(i);
         QCOMPARE(f.calc->selectedTapeNumber(), QStringLiteral("2"));
         f.calc->mnuListMemoOperationUm->trigger();
         QCOMPARE(f.ctx->memory.value(1), 4.0);
