@@ -5,6 +5,8 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
+#include <initializer_list>
+
 namespace platform {
 
 namespace {
@@ -42,6 +44,8 @@ struct X11Keyboard::State {
     {
         if (xiOpcode < 0)
             return;
+        // A round trip first, so that every press the server has seen is in the queue.
+        XSync(display, False);
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
@@ -121,8 +125,8 @@ std::unique_ptr<X11Keyboard> X11Keyboard::open(const char* displayName)
 
     int xiEvent = 0, xiError = 0;
     if (XQueryExtension(display, "XInputExtension", &opcode, &xiEvent, &xiError)) {
-        int xiMajor = 2, xiMinor = 0;
-        if (XIQueryVersion(display, &xiMajor, &xiMinor) == Success) {
+        int xiMajor = 2, xiMinor = 2;  // 2.1 and later deliver raw events whatever grabs are active
+        if (XIQueryVersion(display, &xiMajor, &xiMinor) == Success && xiMajor >= 2) {
             unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
             XISetMask(bits, XI_RawKeyPress);
             XIEventMask mask;

@@ -20,7 +20,7 @@ struct WindowFixture {
     std::unique_ptr<Calc> calc;
     bool exposed = false;
 
-    WindowFixture()
+    explicit WindowFixture(bool shown = true)
     {
         ctx.dialogs = &dialogs;
         ctx.shell = &shell;
@@ -34,6 +34,8 @@ struct WindowFixture {
         ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
         calc->offAllPicturesEffect();
         calc->unsetCursor();
+        if (!shown)
+            return;
         calc->show();
         exposed = QTest::qWaitForWindowExposed(calc.get());
     }
