@@ -1,5 +1,7 @@
 #include "platform/vb/number_text.h"
 
+#include "platform/locale/user_locale.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,15 +113,14 @@ QString withGrouping(const std::string& intPart, const QString& groupSep)
 NumberFormat NumberFormat::fromLocale(const QLocale& locale)
 {
     NumberFormat f;
-    const QString dec = locale.decimalPoint();
-    f.decimalSep = dec.isEmpty() ? QLatin1Char('.') : dec.front();
-    f.groupSep = locale.groupSeparator();
+    f.decimalSep = platform::userDecimalSeparator(locale);
+    f.groupSep = platform::userGroupSeparator(locale);
     f.negativeSign = locale.negativeSign();
     if (f.negativeSign.isEmpty()) f.negativeSign = QStringLiteral("-");
     return f;
 }
 
-NumberFormat NumberFormat::user() { return fromLocale(QLocale()); }
+NumberFormat NumberFormat::user() { return fromLocale(platform::userLocale()); }
 
 QString plainText(double v, QChar decimalSep)
 {

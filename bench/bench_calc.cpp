@@ -1,0 +1,110 @@
+// The calculator's hot paths through the real window (offscreen): one key press with
+// the display and the words line, alignList on a 100,000-line tape, and appending a
+// line and one undo step on a long tape against a short one.
+#include "calculator/calc.h"
+#include "calculator/engine.h"
+#include "calculator/tape.h"
+#include "core/app_context.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct World {
+    AppContext ctx;
+    std::unique_ptr<Calc> calc;
+    bool words = false;
+
+    explicit World(int tapeLines)
+    {
+        words = ctx.vemt.create();
+        calc = std::make_unique<Calc>(ctx);
+        calc->writeMarkerLine(TapeMarker::Beginning);
+        fill(tapeLines);
+    }
+    ~World()
+    {
+        calc.reset();
+        ctx.vemt.release();
+    }
+    // A tape of distinct numbers and operator lines, as a long session leaves it.
+    void fill(int lines)
+    {
+        while (calc->tape().count() < lines) {
+            double v = ++counter;
+            calc->list_leftWithZnachenie(v);
+            calc->tape().appendOperator(u"+", ctx.skin.TapeWidth);
+        }
+    }
+    double counter = 0;
+};
+
+void BM_KeyPress(benchmark::State& state)
+{
+    World w(10);
+    if (!w.words) state.SetLabel("Numvox not registered: no words");
+    // A digit and a backspace: each redraws the display and asks for the words.
+    for (auto _ : state) {
+        w.calc->key_w(55);
+        w.calc->key_w(8);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_KeyPress);
+
+void BM_AlignList(benchmark::State& state)
+{
+    World w(static_cast<int>(state.range(0)));
+    int width = 24;
+    for (auto _ : state) {
+        w.ctx.skin.TapeWidth = width = (width == 24 ? 10 : 24);
+        w.calc->alignList();
+    }
+}
+BENCHMARK(BM_AlignList)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One number line appended and one undo step.
+void appendAndUndo(World& w)
+{
+    double v = ++w.counter;
+    w.calc->list_leftWithZnachenie(v);
+    w.calc->calcState().KeyCode = 37;
+    w.calc->moveUndoRedo();
+}
+
+void BM_AppendAndUndo(benchmark::State& state)
+{
+    World w(static_cast<int>(state.range(0)));
+    for (auto _ : state) appendAndUndo(w);
+}
+BENCHMARK(BM_AppendAndUndo)->Arg(10)->Arg(100000);
+
+double secondsPerStep(int lines, int steps)
+{
+    World w(lines);
+    for (int i = 0; i < 100; ++i) appendAndUndo(w); // warm up
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) appendAndUndo(w);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / steps;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double shortTape = secondsPerStep(10, 20000);
+    const double longTape = secondsPerStep(100000, 20000);
+    std::printf("append + undo: %.2f us on 10 lines, %.2f us on 100,000 lines, ratio %.2f\n", shortTape * 1e6,
+                longTape * 1e6, longTape / shortTape);
+    return 0;
+}
