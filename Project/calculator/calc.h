@@ -143,7 +143,6 @@ public:
     void text_vemt_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
     void text_vemt_Click();
     void text_vemt_DblClick();
-    void panelMemo_MouseMove(Qt::MouseButtons buttons);
     void panelMemo_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
     void panelMemo_DblClick();
     // Prepares mnuPanel (memory submenu, register marks, recall captions, Paste) and pops

@@ -69,8 +69,8 @@ void Calc::setupMenus() {
     connect(onWords, &LabelEvents::clicked, this, [this] { text_vemt_Click(); });
     connect(onWords, &LabelEvents::doubleClicked, this, [this] { text_vemt_DblClick(); });
     auto* onMemo = new LabelEvents(panelMemo);
-    connect(onMemo, &LabelEvents::mouseMove, this,
-            [this](Qt::MouseButtons b, const QPoint&) { panelMemo_MouseMove(b); });
+    // Its pointer moves go on to the window, which rests the keys and drags with the left
+    // button (surfaceMouseMove), as the memory display asks.
     connect(onMemo, &LabelEvents::mouseUp, this,
             [this](Qt::MouseButton b, const QPoint& pos) { panelMemo_MouseUp(b, pos); });
     connect(onMemo, &LabelEvents::doubleClicked, this, [this] { panelMemo_DblClick(); });
@@ -183,12 +183,6 @@ void Calc::text_vemt_Click() {
 
 void Calc::text_vemt_DblClick() {
     copyPanelWords();
-}
-
-void Calc::panelMemo_MouseMove(Qt::MouseButtons buttons) {
-    ctx_.keys.KeyEffectId = 0;
-    offAllPicturesEffect();
-    if (buttons & Qt::LeftButton) apiMoveForm();
 }
 
 void Calc::panelMemo_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {

@@ -14,7 +14,7 @@ bool LabelEvents::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton) leftDown_ = true;
         emit mouseDown(e->button(), e->globalPosition().toPoint());
-        return true;
+        return false;
     }
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
@@ -23,7 +23,7 @@ bool LabelEvents::eventFilter(QObject* watched, QEvent* event) {
         if (e->button() == Qt::LeftButton) leftDown_ = false;
         emit mouseUp(e->button(), e->globalPosition().toPoint());
         if (click) emit clicked();
-        return true;
+        return false;
     }
     case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
@@ -34,12 +34,12 @@ bool LabelEvents::eventFilter(QObject* watched, QEvent* event) {
         } else {
             emit mouseDown(e->button(), e->globalPosition().toPoint());
         }
-        return true;
+        return false;
     }
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
         emit mouseMove(e->buttons(), e->globalPosition().toPoint());
-        return true;
+        return false;
     }
     default:
         return QObject::eventFilter(watched, event);

@@ -1,7 +1,8 @@
 #pragma once
 // LabelEvents: the mouse events of a text area (the display, the words line, the memory
 // display) as signals with screen positions, so that the window can handle them by
-// name without subclassing the labels that other areas create and style.
+// name without subclassing the labels that other areas create and style. It only
+// watches: the events still go on to the label and from it to the window.
 #include <QObject>
 #include <QPoint>
 

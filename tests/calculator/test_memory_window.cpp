@@ -102,6 +102,11 @@ class TestMemoryWindow : public QObject {
         f.calc->memoryAdd(42);
         QTest::mouseDClick(f.calc->panelMemo, Qt::LeftButton);
         QCOMPARE(f.calc->panel->text(), QStringLiteral("42.00"));
+        // a pointer move over it rests every key
+        f.ctx->keys.KeyEffectId = 15;
+        QTest::mouseMove(f.calc->panelMemo, QPoint(5, 5));
+        QTest::mouseMove(f.calc->panelMemo, QPoint(8, 6));
+        QCOMPARE(f.ctx->keys.KeyEffectId, 0);
         QTest::mouseRelease(f.calc->panelMemo, Qt::RightButton);
         QVERIFY(f.calc->mnuMemo->isVisible());
         f.calc->mnuMemo->hide();
