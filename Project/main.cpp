@@ -9,8 +9,7 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The program ends through the calculator's shut-down only, never because some
     // window happened to be the last one closed.
@@ -27,8 +26,7 @@ int main(int argc, char** argv)
 
     platform::SingleInstance instance(QStringLiteral("Tallimo"));
     StartUpResult started = startUp(ctx, instance);
-    if (started.result != StartResult::Running)
-        return 0;
+    if (started.result != StartResult::Running) return 0;
 
     QObject::connect(started.calc.get(), &Calc::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

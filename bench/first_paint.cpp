@@ -17,12 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<unsigned long> grab(Display* dpy, Window w, int width, int height)
-{
+std::vector<unsigned long> grab(Display* dpy, Window w, int width, int height) {
     std::vector<unsigned long> px;
     XImage* img = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!img)
-        return px;
+    if (!img) return px;
     px.reserve(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -31,12 +29,13 @@ std::vector<unsigned long> grab(Display* dpy, Window w, int width, int height)
     return px;
 }
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: first_paint PROGRAM [ARGS...]\n");
         return 2;
@@ -57,8 +56,7 @@ int main(int argc, char** argv)
         execv(argv[1], argv + 1);
         _exit(127);
     }
-    if (child < 0)
-        return 2;
+    if (child < 0) return 2;
 
     Window win = 0;
     int width = 0, height = 0;
@@ -89,8 +87,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "first_paint: the program ended before painting\n");
             return 1;
         }
-        if (ms < 0)
-            usleep(500);
+        if (ms < 0) usleep(500);
     }
     kill(child, SIGTERM);
     int status = 0;

@@ -23,8 +23,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -36,24 +36,21 @@ constexpr std::int16_t kPresetSmallHeight = 4310, kPresetSmallWidth = 3665;
 constexpr std::int16_t kPresetBigHeight = 6950, kPresetBigWidth = 3665;
 
 // A skin.ini value in pixels: its number, 0 when it reads as none.
-double skinNumber(const QString& file, const char* section, const char* key)
-{
+double skinNumber(const QString& file, const char* section, const char* key) {
     const QString text =
         iniRead(file, QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("0")).trimmed();
     return vb::toNumber(text).value_or(0);
 }
 
 // pixels (the frame added) to a 16-bit twips value by `scale`; 0 when it does not fit.
-template <class Scale>
-std::int16_t skinSize(double pixels, Scale scale)
-{
+template <class Scale> std::int16_t skinSize(double pixels, Scale scale) {
     try {
         const auto whole = vb::roundWhole(pixels, std::numeric_limits<std::int32_t>::min(),
                                           std::numeric_limits<std::int32_t>::max());
-        if (!whole)
-            return 0;
+        if (!whole) return 0;
         const int twips = scale(static_cast<int>(*whole));
-        if (twips > std::numeric_limits<std::int16_t>::max() || twips < std::numeric_limits<std::int16_t>::min())
+        if (twips > std::numeric_limits<std::int16_t>::max() ||
+            twips < std::numeric_limits<std::int16_t>::min())
             return 0;
         return static_cast<std::int16_t>(twips);
     } catch (const vb::VbError&) {
@@ -63,27 +60,23 @@ std::int16_t skinSize(double pixels, Scale scale)
 
 } // namespace
 
-void Calc::setupLoad()
-{
+void Calc::setupLoad() {
     // The start-up's hourglass; the first activation returns the default pointer.
     setCursor(Qt::WaitCursor);
     ctx_.forms.calc = this;
 }
 
-void Calc::Form_Load()
-{
+void Calc::Form_Load() {
     loadTwo();
     show();
     const AppSettings& s = ctx_.settings;
-    if (s.HotKeyLock == 0)
-        return;
+    if (s.HotKeyLock == 0) return;
     applyLockKeyLight(ctx_, true);
     hotKeyReadings.reset();
     tmrHotKey->start();
 }
 
-void Calc::loadTwo()
-{
+void Calc::loadTwo() {
     AppSettings& s = ctx_.settings;
     SkinLook& look = ctx_.skin;
     CalcState& st = calcState();
@@ -100,15 +93,14 @@ void Calc::loadTwo()
         }
 
     // 3. The selected memory register.
-    ctx_.memory.MemoChoice = MemoryBank::choiceFromText(iniRead(s.IniPath, QStringLiteral("Memo"),
-                                                                QStringLiteral("Choice"), QStringLiteral("1")));
+    ctx_.memory.MemoChoice = MemoryBank::choiceFromText(
+        iniRead(s.IniPath, QStringLiteral("Memo"), QStringLiteral("Choice"), QStringLiteral("1")));
 
     // 4. The option values; choosing the cash currency creates the cash window, hidden.
     const platform::SettingsStore store(kSettingsApplication);
     loadAppSettings(store, s);
     // The calculator knows 0 to 5 places and FloatPlaces; anything else reads as the default.
-    if (s.DecimalPlaces > FloatPlaces)
-        s.DecimalPlaces = AppSettings{}.DecimalPlaces;
+    if (s.DecimalPlaces > FloatPlaces) s.DecimalPlaces = AppSettings{}.DecimalPlaces;
     cashForm(ctx_).selectCurrency(s.CashInDollars ? 0 : 1);
 
     // 5. The skin folder, and the frame of the window.
@@ -132,9 +124,9 @@ void Calc::loadTwo()
             look.BigViewHeight = skinSize(skinNumber(ini, "FormSize", "BigHeight") + look.FrameHeight, y);
             look.BigViewWidth = skinSize(skinNumber(ini, "FormSize", "BigWidth") + look.FrameWidth, x);
             const auto strip = [&ini](const char* section) {
-                return vb::toWholeAs<std::int16_t>(
-                           iniRead(ini, QString::fromLatin1(section), QStringLiteral("Visible"), QStringLiteral("0"))
-                               .trimmed())
+                return vb::toWholeAs<std::int16_t>(iniRead(ini, QString::fromLatin1(section),
+                                                           QStringLiteral("Visible"), QStringLiteral("0"))
+                                                       .trimmed())
                     .value_or(0);
             };
             look.VerticalStripVisible = strip("VerticallyPicture");
@@ -150,10 +142,8 @@ void Calc::loadTwo()
     resize(platform::twipsToPixels(big ? look.BigViewWidth : look.SmallViewWidth),
            platform::twipsToPixels(big ? look.BigViewHeight : look.SmallViewHeight));
     if (!big) {
-        if (picPravo)
-            picPravo->setVisible(look.VerticalStripVisible == 1);
-        if (PicNiz)
-            PicNiz->setVisible(look.HorizontalStripVisible == 1);
+        if (picPravo && look.VerticalStripVisible == 1) picPravo->setVisible(true);
+        if (PicNiz && look.HorizontalStripVisible == 1) PicNiz->setVisible(true);
     }
 
     // 8 to 10. z-order and place by StartPlace; a StartPlace without a rule leaves both alone.
@@ -210,8 +200,7 @@ void Calc::loadTwo()
     setLanguage(ctx_);
 }
 
-void Calc::shutDown(bool& cancel)
-{
+void Calc::shutDown(bool& cancel) {
     cancel = false;
     if (ctx_.flags.CashShown) {
         applyLockKeyLight(ctx_, false);
@@ -230,35 +219,31 @@ void Calc::shutDown(bool& cancel)
     platform::SettingsStore store(kSettingsApplication);
     saveAppSettings(store, s, platform::pixelsToTwips(place.x()), platform::pixelsToTwips(place.y()));
 
-    iniWrite(s.IniPath, QStringLiteral("Memo"), QStringLiteral("Choice"), QString::number(ctx_.memory.MemoChoice));
+    iniWrite(s.IniPath, QStringLiteral("Memo"), QStringLiteral("Choice"),
+             QString::number(ctx_.memory.MemoChoice));
     iniWrite(s.IniPath, QStringLiteral("Skin"), QStringLiteral("Path"), ctx_.skin.SkinPath);
     memorySave();
     ctx_.vemt.release();
 
     // The cash window saves its state; with the calculator hidden its closing asks the
     // calculator to close again, which finds it closing and does nothing.
-    if (ctx_.forms.cash)
-        ctx_.forms.cash->close();
+    if (ctx_.forms.cash) ctx_.forms.cash->close();
     delete ctx_.forms.options.data();
-    if (ctx_.forms.preview)
-        delete ctx_.forms.preview.data();
+    if (ctx_.forms.preview) delete ctx_.forms.preview.data();
 
     shutDownRunning_ = false;
     shutDownDone_ = true;
     emit programEnded();
 }
 
-void Calc::endSession()
-{
-    if (isShuttingDown())
-        return;
+void Calc::endSession() {
+    if (isShuttingDown()) return;
     // The session is going away: the settings are written even while the cash window is shown.
     ctx_.flags.CashShown = false;
     close();
 }
 
-void Calc::closeEvent(QCloseEvent* event)
-{
+void Calc::closeEvent(QCloseEvent* event) {
     if (isShuttingDown()) {
         event->accept();
         return;

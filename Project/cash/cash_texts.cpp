@@ -5,20 +5,26 @@
 #include "core/app_context.h"
 #include "core/language.h"
 
-void englishCash(AppContext& ctx)
-{
+void englishCash(AppContext& ctx) {
     cashForm(ctx);
     englishPreview(ctx);
 }
 
-void russianCash(AppContext& ctx)
-{
+void russianCash(AppContext& ctx) {
     cashForm(ctx);
     russianPreview(ctx);
 }
 
-void englishPreview(AppContext& ctx) { previewForm(ctx); }
-void russianPreview(AppContext& ctx) { previewForm(ctx); }
+void englishPreview(AppContext& ctx) {
+    previewForm(ctx);
+}
+void russianPreview(AppContext& ctx) {
+    previewForm(ctx);
+}
 
-void cashDollarLabels(AppContext& ctx) { cashForm(ctx); }
-void cashPoundLabels(AppContext& ctx) { cashForm(ctx); }
+void cashDollarLabels(AppContext& ctx) {
+    cashForm(ctx);
+}
+void cashPoundLabels(AppContext& ctx) {
+    cashForm(ctx);
+}

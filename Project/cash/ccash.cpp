@@ -10,8 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CCash::CCash(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx)
-{
+CCash::CCash(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setWindowTitle(QStringLiteral("Count cash money. Date Calculator"));
     auto* layout = new QVBoxLayout(this);
     cmbCashCurrency = new QComboBox(this);
@@ -19,7 +18,8 @@ CCash::CCash(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ct
     cmbCashCurrency->addItem(QStringLiteral("pounds and pence"));
     cmbCashCurrency->setCurrentIndex(-1);
     layout->addWidget(cmbCashCurrency);
-    QLabel** labels[] = {&lbl1, &lbl2, &lbl3, &lbl4, &lbl5, &lbl6, &lbl7, &lbl8, &lbl9, &lbl10, &lbl11, &lbl12};
+    QLabel** labels[] = {&lbl1, &lbl2, &lbl3, &lbl4,  &lbl5,  &lbl6,
+                         &lbl7, &lbl8, &lbl9, &lbl10, &lbl11, &lbl12};
     for (QLabel** l : labels) {
         *l = new QLabel(this);
         layout->addWidget(*l);
@@ -30,14 +30,12 @@ CCash::CCash(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ct
 
 CCash::~CCash() = default;
 
-void CCash::selectCurrency(int index)
-{
+void CCash::selectCurrency(int index) {
     cmbCashCurrency->setCurrentIndex(index);
     cmbCashCurrency_Click();
 }
 
-void CCash::cmbCashCurrency_Click()
-{
+void CCash::cmbCashCurrency_Click() {
     if (cmbCashCurrency->currentIndex() == 0) {
         ctx_.settings.CashInDollars = true;
         cashDollarLabels(ctx_);
@@ -49,22 +47,21 @@ void CCash::cmbCashCurrency_Click()
     }
 }
 
-QLabel* CCash::rowLabel(int row) const
-{
+QLabel* CCash::rowLabel(int row) const {
     QLabel* const labels[] = {lbl1, lbl2, lbl3, lbl4, lbl5, lbl6, lbl7, lbl8, lbl9, lbl10, lbl11, lbl12};
     return row >= 1 && row <= 12 ? labels[row - 1] : nullptr;
 }
 
-void CCash::setRowLabel(int row, const QString& caption)
-{
+void CCash::setRowLabel(int row, const QString& caption) {
     if (QLabel* l = rowLabel(row)) {
         l->setText(caption);
-        if (row == 1)
-            lbl1_Change();
+        if (row == 1) lbl1_Change();
     }
 }
 
-void CCash::lbl1_Change() { Razchet(); }
+void CCash::lbl1_Change() {
+    Razchet();
+}
 
 // The count rows and their arithmetic come with the cash page.
 void CCash::Razchet() {}
@@ -73,8 +70,7 @@ void CCash::raschetUK() {}
 void CCash::loadState() {}
 void CCash::saveState() {}
 
-void CCash::closeEvent(QCloseEvent* event)
-{
+void CCash::closeEvent(QCloseEvent* event) {
     ctx_.flags.CashShown = false;
     saveState();
     Calc* calc = ctx_.forms.calc;
@@ -90,10 +86,8 @@ void CCash::closeEvent(QCloseEvent* event)
         return;
     }
     ctx_.vemt.release();
-    if (ctx_.forms.preview)
-        ctx_.forms.preview->close();
+    if (ctx_.forms.preview) ctx_.forms.preview->close();
     // During the calculator's own shut-down this request finds it closing and does nothing.
-    if (calc)
-        calc->close();
+    if (calc) calc->close();
     event->accept();
 }

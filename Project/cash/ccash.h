@@ -10,7 +10,7 @@ struct AppContext;
 
 class CCash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CCash(AppContext& ctx, QWidget* parent = nullptr);
     ~CCash() override;
 
@@ -38,9 +38,9 @@ public:
     void loadState();
     void saveState();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     AppContext& ctx_;
 };

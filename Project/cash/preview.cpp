@@ -6,8 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-Preview::Preview(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx)
-{
+Preview::Preview(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QHBoxLayout(this);
     cmdPrint = new QPushButton(this);
@@ -19,12 +18,13 @@ Preview::Preview(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window)
 
 Preview::~Preview() = default;
 
-void Preview::Form_Load()
-{
+void Preview::Form_Load() {
     if (ctx_.settings.UiLanguage != 0)
         russianPreview(ctx_);
     else
         englishPreview(ctx_);
 }
 
-void Preview::cmdClose_Click() { close(); }
+void Preview::cmdClose_Click() {
+    close();
+}

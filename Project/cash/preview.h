@@ -8,7 +8,7 @@ struct AppContext;
 
 class Preview : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Preview(AppContext& ctx, QWidget* parent = nullptr);
     ~Preview() override;
 
@@ -18,6 +18,6 @@ public:
     void Form_Load();
     void cmdClose_Click();
 
-private:
+  private:
     AppContext& ctx_;
 };

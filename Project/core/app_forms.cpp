@@ -7,25 +7,23 @@
 
 #include <QWidget>
 
-AppForms::~AppForms() { destroyWindows(); }
+AppForms::~AppForms() {
+    destroyWindows();
+}
 
-void AppForms::destroyWindows()
-{
+void AppForms::destroyWindows() {
     // The skin chooser destroys itself when it closes.
     QWidget* windows[] = {preview.data(), options.data(), cash.data()};
     for (QWidget* w : windows)
         delete w;
 }
 
-CCash& cashForm(AppContext& ctx)
-{
-    if (!ctx.forms.cash)
-        ctx.forms.cash = new CCash(ctx);
+CCash& cashForm(AppContext& ctx) {
+    if (!ctx.forms.cash) ctx.forms.cash = new CCash(ctx);
     return *ctx.forms.cash;
 }
 
-Options& optionsForm(AppContext& ctx)
-{
+Options& optionsForm(AppContext& ctx) {
     if (!ctx.forms.options) {
         ctx.forms.options = new Options(ctx);
         ctx.forms.options->Form_Load();
@@ -33,8 +31,7 @@ Options& optionsForm(AppContext& ctx)
     return *ctx.forms.options;
 }
 
-Preview& previewForm(AppContext& ctx)
-{
+Preview& previewForm(AppContext& ctx) {
     if (!ctx.forms.preview) {
         ctx.forms.preview = new Preview(ctx);
         ctx.forms.preview->Form_Load();

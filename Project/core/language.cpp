@@ -15,33 +15,60 @@ struct Control {
     QObject* (*get)(Calc&);
 };
 
+// clang-format off
 #define CALC_CONTROL(n) {#n, [](Calc& c) -> QObject* { return c.n; }}
+// clang-format on
 const Control kCalcControls[] = {
     {"Calc", [](Calc& c) -> QObject* { return &c; }},
-    CALC_CONTROL(mnuHelp), CALC_CONTROL(mnuScins), CALC_CONTROL(mnuOption), CALC_CONTROL(mnuTools),
-    CALC_CONTROL(mnuRestore), CALC_CONTROL(mnuMinimized), CALC_CONTROL(mnuClose),
-    CALC_CONTROL(mnuCopy), CALC_CONTROL(mnuCopyText), CALC_CONTROL(mnuCopyVemt), CALC_CONTROL(mnuPast),
-    CALC_CONTROL(mnuMemoClear), CALC_CONTROL(mnuMemoRegistr), CALC_CONTROL(mnuMemoOperation),
-    CALC_CONTROL(mnuMemoTakeNumber), CALC_CONTROL(mnuMemoCopyAsNumber), CALC_CONTROL(mnuMemoCopyAsCurrency),
+    CALC_CONTROL(mnuHelp),
+    CALC_CONTROL(mnuScins),
+    CALC_CONTROL(mnuOption),
+    CALC_CONTROL(mnuTools),
+    CALC_CONTROL(mnuRestore),
+    CALC_CONTROL(mnuMinimized),
+    CALC_CONTROL(mnuClose),
+    CALC_CONTROL(mnuCopy),
+    CALC_CONTROL(mnuCopyText),
+    CALC_CONTROL(mnuCopyVemt),
+    CALC_CONTROL(mnuPast),
+    CALC_CONTROL(mnuMemoClear),
+    CALC_CONTROL(mnuMemoRegistr),
+    CALC_CONTROL(mnuMemoOperation),
+    CALC_CONTROL(mnuMemoTakeNumber),
+    CALC_CONTROL(mnuMemoCopyAsNumber),
+    CALC_CONTROL(mnuMemoCopyAsCurrency),
     CALC_CONTROL(mnuMemoCopyAsText),
-    CALC_CONTROL(mnuListPast), CALC_CONTROL(mnuListCopy), CALC_CONTROL(mnuListCopyText),
-    CALC_CONTROL(mnuListCopyVemt), CALC_CONTROL(mnuListRep), CALC_CONTROL(mnuListClear),
-    CALC_CONTROL(mnuListMemoOperation), CALC_CONTROL(mnuFloat),
-    CALC_CONTROL(ClearList), CALC_CONTROL(PicRep), CALC_CONTROL(picMinim), CALC_CONTROL(picExit),
-    CALC_CONTROL(picUndo), CALC_CONTROL(picRedo), CALC_CONTROL(PicKzn), CALC_CONTROL(Kud), CALC_CONTROL(Kpr),
-    CALC_CONTROL(kc), CALC_CONTROL(kce), CALC_CONTROL(Ksqr), CALC_CONTROL(Kx2), CALC_CONTROL(K1x),
+    CALC_CONTROL(mnuListPast),
+    CALC_CONTROL(mnuListCopy),
+    CALC_CONTROL(mnuListCopyText),
+    CALC_CONTROL(mnuListCopyVemt),
+    CALC_CONTROL(mnuListRep),
+    CALC_CONTROL(mnuListClear),
+    CALC_CONTROL(mnuListMemoOperation),
+    CALC_CONTROL(mnuFloat),
+    CALC_CONTROL(ClearList),
+    CALC_CONTROL(PicRep),
+    CALC_CONTROL(picMinim),
+    CALC_CONTROL(picExit),
+    CALC_CONTROL(picUndo),
+    CALC_CONTROL(picRedo),
+    CALC_CONTROL(PicKzn),
+    CALC_CONTROL(Kud),
+    CALC_CONTROL(Kpr),
+    CALC_CONTROL(kc),
+    CALC_CONTROL(kce),
+    CALC_CONTROL(Ksqr),
+    CALC_CONTROL(Kx2),
+    CALC_CONTROL(K1x),
     CALC_CONTROL(ListBox),
 };
 #undef CALC_CONTROL
 
-void writeRow(QObject* target, TextProperty property, const QString& text)
-{
-    if (!target)
-        return;
+void writeRow(QObject* target, TextProperty property, const QString& text) {
+    if (!target) return;
     switch (property) {
     case TextProperty::WindowCaption:
-        if (auto* w = qobject_cast<QWidget*>(target))
-            w->setWindowTitle(text);
+        if (auto* w = qobject_cast<QWidget*>(target)) w->setWindowTitle(text);
         break;
     case TextProperty::MenuCaption:
         if (auto* a = qobject_cast<QAction*>(target))
@@ -50,23 +77,18 @@ void writeRow(QObject* target, TextProperty property, const QString& text)
             m->setTitle(text);
         break;
     case TextProperty::ToolTip:
-        if (auto* w = qobject_cast<QWidget*>(target))
-            w->setToolTip(text);
+        if (auto* w = qobject_cast<QWidget*>(target)) w->setToolTip(text);
         break;
     }
 }
 
-void writeCalcTable(AppContext& ctx, int language)
-{
+void writeCalcTable(AppContext& ctx, int language) {
     Calc* calc = ctx.forms.calc;
-    if (!calc)
-        return;
+    if (!calc) return;
     for (const TextRow& row : calcTexts())
         writeRow(calcControl(*calc, row.control), row.property, rowText(row, language));
-    if (calc->PicPlusMin)
-        calc->PicPlusMin->setToolTip(plusMinusTip(language));
-    if (calc->PicTop)
-        calc->PicTop->setToolTip(alwaysOnTopTip(language, ctx.settings.AlwaysOnTop));
+    if (calc->PicPlusMin) calc->PicPlusMin->setToolTip(plusMinusTip(language));
+    if (calc->PicTop) calc->PicTop->setToolTip(alwaysOnTopTip(language, ctx.settings.AlwaysOnTop));
     if (calc->PicCl) {
         // The picture the key shows decides, not BigView.
         const QPixmap& shown = calc->PicCl->picture();
@@ -82,19 +104,20 @@ void writeCalcTable(AppContext& ctx, int language)
 
 } // namespace
 
-QObject* calcControl(Calc& calc, const char* name)
-{
+QObject* calcControl(Calc& calc, const char* name) {
     for (const Control& c : kCalcControls)
-        if (qstrcmp(c.name, name) == 0)
-            return c.get(calc);
+        if (qstrcmp(c.name, name) == 0) return c.get(calc);
     return nullptr;
 }
 
-void englishCalc(AppContext& ctx) { writeCalcTable(ctx, 0); }
-void russianCalc(AppContext& ctx) { writeCalcTable(ctx, 1); }
+void englishCalc(AppContext& ctx) {
+    writeCalcTable(ctx, 0);
+}
+void russianCalc(AppContext& ctx) {
+    writeCalcTable(ctx, 1);
+}
 
-void setLanguage(AppContext& ctx)
-{
+void setLanguage(AppContext& ctx) {
     const QString folder = ctx.programDir;
     switch (ctx.settings.UiLanguage) {
     case 0:

@@ -14,16 +14,14 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-void onSignal(int)
-{
+void onSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
 }
 
 } // namespace
 
-SessionEnd::SessionEnd(Calc& calc, QObject* parent) : QObject(parent), calc_(calc)
-{
+SessionEnd::SessionEnd(Calc& calc, QObject* parent) : QObject(parent), calc_(calc) {
     if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         signalPipe[0] = signalPipe[1] = -1;
     if (signalPipe[0] >= 0) {
@@ -45,8 +43,7 @@ SessionEnd::SessionEnd(Calc& calc, QObject* parent) : QObject(parent), calc_(cal
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { end(); });
 }
 
-SessionEnd::~SessionEnd()
-{
+SessionEnd::~SessionEnd() {
     struct sigaction sa = {};
     sa.sa_handler = SIG_DFL;
     sigemptyset(&sa.sa_mask);
@@ -54,4 +51,6 @@ SessionEnd::~SessionEnd()
         ::sigaction(sig, &sa, nullptr);
 }
 
-void SessionEnd::end() { calc_.endSession(); }
+void SessionEnd::end() {
+    calc_.endSession();
+}

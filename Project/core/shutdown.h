@@ -9,11 +9,11 @@ class QSocketNotifier;
 
 class SessionEnd : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit SessionEnd(Calc& calc, QObject* parent = nullptr);
     ~SessionEnd() override;
 
-private:
+  private:
     void end();
     Calc& calc_;
     QSocketNotifier* notifier_ = nullptr;

@@ -21,39 +21,36 @@ namespace {
 
 const char* const kApp = "Tallimo";
 
-QString optionsValue(const char* key, const char* fallback)
-{
+QString optionsValue(const char* key, const char* fallback) {
     return QString::fromStdString(platform::SettingsStore(kApp).read("Options", key, fallback));
 }
 
 } // namespace
 
-QString runningVersion() { return QStringLiteral(TALLIMO_VERSION); }
+QString runningVersion() {
+    return QStringLiteral(TALLIMO_VERSION);
+}
 
-bool reportTypeNeedsRegistration(const QString& regIco, const QString& version)
-{
+bool reportTypeNeedsRegistration(const QString& regIco, const QString& version) {
     const QStringList stored = regIco.split(QLatin1Char('.'));
     const QStringList running = version.split(QLatin1Char('.'));
-    if (stored.size() < 3)
-        return true;
+    if (stored.size() < 3) return true;
     try {
         for (int i = 0; i < 3; ++i)
-            if (vb::val(stored[i]) != running.value(i).toDouble())
-                return true;
+            if (vb::val(stored[i]) != running.value(i).toDouble()) return true;
     } catch (const vb::VbError&) {
-        return true;  // a part beyond any number names no version
+        return true; // a part beyond any number names no version
     }
     return false;
 }
 
-QString wordsObjectErrorText()
-{
-    return QStringLiteral("Run-Time Error '429':\r\n\r\nActiveX component can't create object - numvox.dll\r\n"
-                          "Please reinstall 'Tallimo'");
+QString wordsObjectErrorText() {
+    return QStringLiteral(
+        "Run-Time Error '429':\r\n\r\nActiveX component can't create object - numvox.dll\r\n"
+        "Please reinstall 'Tallimo'");
 }
 
-StartUpResult startUp(AppContext& ctx, platform::SingleInstance& instance)
-{
+StartUpResult startUp(AppContext& ctx, platform::SingleInstance& instance) {
     StartUpResult r;
     QCoreApplication::setApplicationName(QString::fromLatin1(kApp));
 
@@ -83,12 +80,13 @@ StartUpResult startUp(AppContext& ctx, platform::SingleInstance& instance)
 namespace {
 
 // Twips to pixels, rounded half to even.
-int px(double twips) { return static_cast<int>(std::nearbyint(twips / platform::kTwipsPerPixel)); }
+int px(double twips) {
+    return static_cast<int>(std::nearbyint(twips / platform::kTwipsPerPixel));
+}
 
 } // namespace
 
-std::optional<QPoint> startPlacement(const StartPlaceInput& in)
-{
+std::optional<QPoint> startPlacement(const StartPlaceInput& in) {
     const double W = in.width, H = in.height, SW = in.screenWidth, SH = in.screenHeight;
     switch (in.startPlace) {
     case 0: {
@@ -101,15 +99,11 @@ std::optional<QPoint> startPlacement(const StartPlaceInput& in)
     case 1: {
         double x = in.xx.value_or((SW - W) / 2);
         double y = in.yy.value_or((SH - H) / 2);
-        if (x < 0)
-            x = 0;
-        if (y < 0)
-            y = 0;
+        if (x < 0) x = 0;
+        if (y < 0) y = 0;
         // Up to half the window may reach past the right or lower edge; beyond that it is centred.
-        if (SW - W / 2 < x)
-            x = std::nearbyint((SW - W) / 2);
-        if (SH - H / 2 < y)
-            y = std::nearbyint((SH - H) / 2);
+        if (SW - W / 2 < x) x = std::nearbyint((SW - W) / 2);
+        if (SH - H / 2 < y) y = std::nearbyint((SH - H) / 2);
         return QPoint(px(x), px(y));
     }
     case 2:

@@ -14,9 +14,9 @@ class SingleInstance;
 }
 
 enum class StartResult {
-    Running,             // the calculator is shown
-    AnotherCopyRunning,  // "Double" is 1 and another copy runs: end silently
-    NoWordsObject,       // "Numvox.vemt" could not be created: the 429 box was shown
+    Running,            // the calculator is shown
+    AnotherCopyRunning, // "Double" is 1 and another copy runs: end silently
+    NoWordsObject,      // "Numvox.vemt" could not be created: the 429 box was shown
 };
 
 struct StartUpResult {
@@ -39,9 +39,9 @@ QString wordsObjectErrorText();
 // nullopt: a StartPlace without a rule; the window stays where the platform puts it.
 struct StartPlaceInput {
     int startPlace = 0;
-    double width = 0, height = 0;              // the window, twips
-    double screenWidth = 0, screenHeight = 0;  // twips
-    QPoint pointer;                            // pixels
-    std::optional<double> xx, yy;              // twips
+    double width = 0, height = 0;             // the window, twips
+    double screenWidth = 0, screenHeight = 0; // twips
+    QPoint pointer;                           // pixels
+    std::optional<double> xx, yy;             // twips
 };
 std::optional<QPoint> startPlacement(const StartPlaceInput& in);

@@ -53,34 +53,39 @@ constexpr TextRow kCalcTexts[] = {
     {"Ksqr", P::ToolTip, "Square root (Shift+7)", "Квадратный корень (Shift+7)"},
     {"Kx2", P::ToolTip, "Square (Shift+6)", "Возвести в квадрат (Shift+6)"},
     {"K1x", P::ToolTip, "Reciprocal (Shift+8)", "Обратить (Shift+8)"},
-    {"ListBox", P::ToolTip, "Double click to recall selecteded number", "Дважды щелкни, чтобы принять выбранное число"},
+    {"ListBox", P::ToolTip, "Double click to recall selecteded number",
+     "Дважды щелкни, чтобы принять выбранное число"},
 };
 
-QString pick(int language, const char* english, const char* russian)
-{
+QString pick(int language, const char* english, const char* russian) {
     return QString::fromUtf8(language == 0 ? english : russian);
 }
 
 } // namespace
 
-std::span<const TextRow> calcTexts() { return kCalcTexts; }
+std::span<const TextRow> calcTexts() {
+    return kCalcTexts;
+}
 
-QString rowText(const TextRow& row, int language) { return pick(language, row.english, row.russian); }
+QString rowText(const TextRow& row, int language) {
+    return pick(language, row.english, row.russian);
+}
 
-QString plusMinusTip(int language)
-{
-    return pick(language, "Changes the sign of the displayed number (Ctrl+grey  ", "Поменять знак числа (Ctrl+серый ") +
+QString plusMinusTip(int language) {
+    return pick(language, "Changes the sign of the displayed number (Ctrl+grey  ",
+                "Поменять знак числа (Ctrl+серый ") +
            QStringLiteral("\"+\")");
 }
 
-QString alwaysOnTopTip(int language, int alwaysOnTop)
-{
-    return alwaysOnTop == -1 ? pick(language, "Disable always on top (Ctrl+T)", "Отменить поверх всех окон (Ctrl+T)")
-                             : pick(language, "Enable always on top (Ctrl+T)", "Включить поверх всех окон (Ctrl+T)");
+QString alwaysOnTopTip(int language, int alwaysOnTop) {
+    return alwaysOnTop == -1
+               ? pick(language, "Disable always on top (Ctrl+T)", "Отменить поверх всех окон (Ctrl+T)")
+               : pick(language, "Enable always on top (Ctrl+T)", "Включить поверх всех окон (Ctrl+T)");
 }
 
-QString viewSizeTip(int language, bool switchedOn)
-{
-    return switchedOn ? pick(language, "Change the size of calculator (Ctrl+M)", "Скрыть подробные данные (Ctrl+M)")
-                      : pick(language, "Change the size of calculator (Ctrl+M)", "Отобразить подробные данные (Ctrl+M)");
+QString viewSizeTip(int language, bool switchedOn) {
+    return switchedOn
+               ? pick(language, "Change the size of calculator (Ctrl+M)", "Скрыть подробные данные (Ctrl+M)")
+               : pick(language, "Change the size of calculator (Ctrl+M)",
+                      "Отобразить подробные данные (Ctrl+M)");
 }

@@ -8,10 +8,10 @@
 enum class TextProperty { WindowCaption, MenuCaption, ToolTip };
 
 struct TextRow {
-    const char* control;  // the control's name in the window
+    const char* control; // the control's name in the window
     TextProperty property;
-    const char* english;  // UTF-8
-    const char* russian;  // UTF-8
+    const char* english; // UTF-8
+    const char* russian; // UTF-8
 };
 
 // Window caption, menu captions and fixed tool tips of Calc.

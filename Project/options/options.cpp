@@ -7,4 +7,6 @@ Options::Options(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window)
 
 Options::~Options() = default;
 
-void Options::Form_Load() { removeSysMenuItems(this, false, false, false, false, false, true, true); }
+void Options::Form_Load() {
+    removeSysMenuItems(this, false, false, false, false, false, true, true);
+}

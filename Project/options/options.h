@@ -7,12 +7,12 @@ struct AppContext;
 
 class Options : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Options(AppContext& ctx, QWidget* parent = nullptr);
     ~Options() override;
 
     void Form_Load();
 
-private:
+  private:
     AppContext& ctx_;
 };

@@ -4,5 +4,9 @@
 #include "core/language.h"
 #include "options/options.h"
 
-void englishOptions(AppContext& ctx) { optionsForm(ctx); }
-void russianOptions(AppContext& ctx) { optionsForm(ctx); }
+void englishOptions(AppContext& ctx) {
+    optionsForm(ctx);
+}
+void russianOptions(AppContext& ctx) {
+    optionsForm(ctx);
+}

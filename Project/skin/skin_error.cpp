@@ -6,14 +6,12 @@
 
 #include <QApplication>
 
-QString skinErrorText(int number, const QString& description)
-{
-    return QStringLiteral("Skin cannot be loaded\rError: ") + QString::number(number) + QStringLiteral("   ") +
-           description;
+QString skinErrorText(int number, const QString& description) {
+    return QStringLiteral("Skin cannot be loaded\rError: ") + QString::number(number) +
+           QStringLiteral("   ") + description;
 }
 
-void skinError(AppContext& ctx, int number, const QString& description)
-{
+void skinError(AppContext& ctx, int number, const QString& description) {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     if (ctx.dialogs)

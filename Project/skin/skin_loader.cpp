@@ -5,13 +5,16 @@
 
 // Until the folder reader lands, a skin folder is drawn in the built-in look; the folder
 // stays chosen (SkinPath kept) so that it is still in place once the reader exists.
-bool loadSkin1(Calc& calc, const QString& skinFolder, short)
-{
+bool loadSkin1(Calc& calc, const QString& skinFolder, short) {
     calc.defaultLoadSkin();
     calc.context().skin.SkinPath = skinFolder;
     return true;
 }
 
-bool loadSkin2(Calc&, const QString&, short) { return true; }
+bool loadSkin2(Calc&, const QString&, short) {
+    return true;
+}
 
-bool loadSkin3(Calc&, const QString&, short) { return true; }
+bool loadSkin3(Calc&, const QString&, short) {
+    return true;
+}

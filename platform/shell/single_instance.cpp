@@ -12,19 +12,16 @@ namespace platform {
 
 namespace {
 
-QString runtimeFolder()
-{
+QString runtimeFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return runtime;
+    if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
     // Without a runtime folder the lock goes into the temporary folder, one name per user.
     return QDir::tempPath();
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& application)
-{
+SingleInstance::SingleInstance(const QString& application) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString name = (!runtime.isEmpty() && QDir(runtime).exists())
                              ? application + QStringLiteral(".lock")
@@ -32,18 +29,14 @@ SingleInstance::SingleInstance(const QString& application)
     path_ = runtimeFolder() + QLatin1Char('/') + name;
 }
 
-SingleInstance::~SingleInstance()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
+SingleInstance::~SingleInstance() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
-bool SingleInstance::anotherRunning()
-{
+bool SingleInstance::anotherRunning() {
     if (fd_ < 0) {
         fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd_ < 0)
-            return false;
+        if (fd_ < 0) return false;
     }
     bool other = false;
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {

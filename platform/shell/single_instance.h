@@ -9,7 +9,7 @@
 namespace platform {
 
 class SingleInstance {
-public:
+  public:
     explicit SingleInstance(const QString& application);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
@@ -20,7 +20,7 @@ public:
     bool anotherRunning();
     QString lockPath() const { return path_; }
 
-private:
+  private:
     QString path_;
     int fd_ = -1;
 };

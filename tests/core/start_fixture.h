@@ -15,22 +15,21 @@
 #include <QtTest>
 #include <memory>
 
-inline void registerNumvox()
-{
+inline void registerNumvox() {
     const auto r = automation::registerLibrary(TALLIMO_BIN_DIR "/Numvox.so");
     QVERIFY2(!automation::failed(r.result), r.message.c_str());
 }
 
-inline platform::SettingsStore tallimoStore() { return platform::SettingsStore("Tallimo"); }
+inline platform::SettingsStore tallimoStore() {
+    return platform::SettingsStore("Tallimo");
+}
 
-inline QString optionsValue(const char* key)
-{
+inline QString optionsValue(const char* key) {
     const auto v = tallimoStore().value("Options", key);
     return v ? QString::fromStdString(*v) : QStringLiteral("<missing>");
 }
 
-inline void setOption(const char* key, const QString& value)
-{
+inline void setOption(const char* key, const QString& value) {
     QVERIFY(tallimoStore().write("Options", key, value.toStdString()));
 }
 
@@ -43,19 +42,16 @@ struct Run {
     StartUpResult started;
     std::unique_ptr<QSignalSpy> ended;
 
-    explicit Run(const testing_support::TestEnv& env)
-    {
+    explicit Run(const testing_support::TestEnv& env) {
         ctx.dialogs = &dialogs;
         ctx.shell = &shell;
         ctx.programDir = env.programDir();
     }
     ~Run() { ctx.forms.destroyWindows(); }
 
-    StartResult start()
-    {
+    StartResult start() {
         started = startUp(ctx, instance);
-        if (started.calc)
-            ended = std::make_unique<QSignalSpy>(started.calc.get(), &Calc::programEnded);
+        if (started.calc) ended = std::make_unique<QSignalSpy>(started.calc.get(), &Calc::programEnded);
         return started.result;
     }
     Calc& calc() { return *started.calc; }

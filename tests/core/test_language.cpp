@@ -11,8 +11,7 @@ using testing_support::TestEnv;
 namespace {
 
 // Every text the language step writes into the calculator, by control name.
-QMap<QString, QString> calcTextsNow(Calc& calc)
-{
+QMap<QString, QString> calcTextsNow(Calc& calc) {
     QMap<QString, QString> now;
     for (const TextRow& row : calcTexts()) {
         QObject* o = calcControl(calc, row.control);
@@ -33,8 +32,7 @@ QMap<QString, QString> calcTextsNow(Calc& calc)
     return now;
 }
 
-QMap<QString, QString> table(int language)
-{
+QMap<QString, QString> table(int language) {
     QMap<QString, QString> t;
     for (const TextRow& row : calcTexts())
         t.insert(QString::fromLatin1(row.control), rowText(row, language));
@@ -45,9 +43,8 @@ QMap<QString, QString> table(int language)
 
 class LanguageTest : public QObject {
     Q_OBJECT
-private slots:
-    void stateTips_data()
-    {
+  private slots:
+    void stateTips_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("onTop");
         QTest::addColumn<bool>("bigLook");
@@ -62,8 +59,7 @@ private slots:
         QTest::newRow("ru, not on top, small") << 1 << -2 << false << "Включить поверх всех окон (Ctrl+T)"
                                                << "Отобразить подробные данные (Ctrl+M)";
     }
-    void stateTips()
-    {
+    void stateTips() {
         QFETCH(int, language);
         QFETCH(int, onTop);
         QFETCH(bool, bigLook);
@@ -73,14 +69,13 @@ private slots:
         QCOMPARE(viewSizeTip(language, bigLook), viewTip);
     }
 
-    void plusMinusTipEndsInTheQuotedPlus()
-    {
-        QCOMPARE(plusMinusTip(0), QStringLiteral("Changes the sign of the displayed number (Ctrl+grey  \"+\")"));
+    void plusMinusTipEndsInTheQuotedPlus() {
+        QCOMPARE(plusMinusTip(0),
+                 QStringLiteral("Changes the sign of the displayed number (Ctrl+grey  \"+\")"));
         QCOMPARE(plusMinusTip(1), QStringLiteral("Поменять знак числа (Ctrl+серый \"+\")"));
     }
 
-    void englishRussianEnglishLeavesExactlyTheEnglishTexts()
-    {
+    void englishRussianEnglishLeavesExactlyTheEnglishTexts() {
         TestEnv env;
         registerNumvox();
         Run run(env);
@@ -108,8 +103,7 @@ private slots:
         run.close();
     }
 
-    void anotherValueChangesNothing()
-    {
+    void anotherValueChangesNothing() {
         TestEnv env;
         registerNumvox();
         Run run(env);
@@ -123,8 +117,7 @@ private slots:
         run.close();
     }
 
-    void theStepCreatesMissingWindows()
-    {
+    void theStepCreatesMissingWindows() {
         TestEnv env;
         registerNumvox();
         Run run(env);

@@ -2,8 +2,8 @@
 #include "calculator/tape.h"
 #include "cash/ccash.h"
 #include "cash/preview.h"
-#include "options/options.h"
 #include "core/ini_file.h"
+#include "options/options.h"
 #include "skin/skin_error.h"
 #include "start_fixture.h"
 
@@ -29,8 +29,7 @@ const char* const kAllKeys[] = {
     // written by the report file type's registration and the settings dialog / save dialog
     "RegIco", "App_Path"};
 
-QString iniValue(const TestEnv& env, const char* section, const char* key)
-{
+QString iniValue(const TestEnv& env, const char* section, const char* key) {
     return iniRead(env.programDir() + QStringLiteral("/TL.INI"), QString::fromLatin1(section),
                    QString::fromLatin1(key), QStringLiteral("<missing>"));
 }
@@ -39,9 +38,8 @@ QString iniValue(const TestEnv& env, const char* section, const char* key)
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
-    void firstStartGivesDefaultsAndExitWritesEverything()
-    {
+  private slots:
+    void firstStartGivesDefaultsAndExitWritesEverything() {
         TestEnv env;
         registerNumvox();
         Run run(env);
@@ -49,7 +47,7 @@ private slots:
         Calc& calc = run.calc();
         QVERIFY(calc.isVisible());
         QVERIFY(run.dialogs.messages.empty());
-        QCOMPARE(optionsValue("RegIco"), runningVersion());  // the report type was registered
+        QCOMPARE(optionsValue("RegIco"), runningVersion()); // the report type was registered
         QCOMPARE(run.ctx.settings.DecimalPlaces, 2);
         QCOMPARE(run.ctx.settings.CurrencyMask, QStringLiteral("#,###,###,###,##0.00"));
         QCOMPARE(run.ctx.memory.MemoChoice, 1);
@@ -74,8 +72,7 @@ private slots:
         QCOMPARE(iniValue(env, "Skin", "Path"), QString());
     }
 
-    void secondStartReadsBack()
-    {
+    void secondStartReadsBack() {
         TestEnv env;
         registerNumvox();
         {
@@ -102,8 +99,7 @@ private slots:
         run.close();
     }
 
-    void doubleWithARunningCopy_data()
-    {
+    void doubleWithARunningCopy_data() {
         QTest::addColumn<QString>("doubleValue");
         QTest::addColumn<bool>("otherCopy");
         QTest::addColumn<bool>("runs");
@@ -112,8 +108,7 @@ private slots:
         QTest::newRow("Double 0, another copy") << "0" << true << true;
         QTest::newRow("Double not a number") << "yes" << true << true;
     }
-    void doubleWithARunningCopy()
-    {
+    void doubleWithARunningCopy() {
         QFETCH(QString, doubleValue);
         QFETCH(bool, otherCopy);
         QFETCH(bool, runs);
@@ -121,19 +116,17 @@ private slots:
         registerNumvox();
         setOption("Double", doubleValue);
         platform::SingleInstance other(QStringLiteral("Tallimo"));
-        if (otherCopy)
-            QVERIFY(!other.anotherRunning());
+        if (otherCopy) QVERIFY(!other.anotherRunning());
         Run run(env);
         QCOMPARE(run.start() == StartResult::Running, runs);
         QVERIFY(run.dialogs.messages.empty());
         if (!runs) {
             QVERIFY(!run.started.calc);
-            QCOMPARE(optionsValue("RegIco"), QStringLiteral("<missing>"));  // nothing else happened
+            QCOMPARE(optionsValue("RegIco"), QStringLiteral("<missing>")); // nothing else happened
         }
     }
 
-    void regIco_data()
-    {
+    void regIco_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("registers");
         QTest::newRow("this version") << runningVersion() << false;
@@ -142,8 +135,7 @@ private slots:
         QTest::newRow("trailing text") << runningVersion() + QStringLiteral("beta") << false;
         QTest::newRow("empty") << "" << true;
     }
-    void regIco()
-    {
+    void regIco() {
         QFETCH(QString, stored);
         QFETCH(bool, registers);
         QCOMPARE(reportTypeNeedsRegistration(stored, runningVersion()), registers);
@@ -158,29 +150,29 @@ private slots:
         run.close();
     }
 
-    void noWordsObjectShowsThe429MessageAndWritesNothing()
-    {
-        TestEnv env;  // nothing registered
+    void noWordsObjectShowsThe429MessageAndWritesNothing() {
+        TestEnv env; // nothing registered
         Run run(env);
         QCOMPARE(run.start(), StartResult::NoWordsObject);
         QVERIFY(!run.started.calc);
         QCOMPARE(run.dialogs.messages.size(), size_t(1));
         const auto& m = run.dialogs.messages.front();
         QCOMPARE(m.title, QStringLiteral("Tallimo"));
-        QCOMPARE(m.text, QStringLiteral("Run-Time Error '429':\r\n\r\nActiveX component can't create object - "
-                                        "numvox.dll\r\nPlease reinstall 'Tallimo'"));
+        QCOMPARE(m.text,
+                 QStringLiteral("Run-Time Error '429':\r\n\r\nActiveX component can't create object - "
+                                "numvox.dll\r\nPlease reinstall 'Tallimo'"));
         QCOMPARE(m.icon, platform::MsgIcon::Critical);
         QCOMPARE(m.buttons, platform::MsgButtons::Ok);
         QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("<missing>"));
         QVERIFY(!QFile::exists(env.programDir() + QStringLiteral("/TL.INI")));
     }
 
-    void skinFolderWithoutSkinIniFallsBack()
-    {
+    void skinFolderWithoutSkinIniFallsBack() {
         TestEnv env;
         registerNumvox();
         const QString folder = env.programDir() + QStringLiteral("/Skins/Gone");
-        iniWrite(env.programDir() + QStringLiteral("/TL.INI"), QStringLiteral("Skin"), QStringLiteral("Path"), folder);
+        iniWrite(env.programDir() + QStringLiteral("/TL.INI"), QStringLiteral("Skin"), QStringLiteral("Path"),
+                 folder);
         Run run(env);
         QCOMPARE(run.start(), StartResult::Running);
         QCOMPARE(run.dialogs.messages.size(), size_t(1));
@@ -193,21 +185,31 @@ private slots:
         QCOMPARE(iniValue(env, "Skin", "Path"), QString());
     }
 
-    void placement_data()
-    {
+    void placement_data() {
         QTest::addColumn<int>("startPlace");
         QTest::addColumn<QString>("xx");
         QTest::addColumn<QString>("yy");
-        QTest::addColumn<QString>("expect");  // "x,y" in pixels, "centre", or "unmoved"
-        QTest::newRow("last place") << 1 << "1500" << "3000" << "100,200";
-        QTest::newRow("last place, left of the screen") << 1 << "-500" << "3000" << "0,200";
-        QTest::newRow("last place, far right") << 1 << "900000" << "3000" << "centre-x,200";
-        QTest::newRow("last place, keys missing") << 1 << "" << "" << "centre";
-        QTest::newRow("middle of the screen") << 2 << "1500" << "3000" << "centre";
-        QTest::newRow("unknown StartPlace") << 5 << "" << "" << "unmoved";
+        QTest::addColumn<QString>("expect"); // "x,y" in pixels, "centre", or "unmoved"
+        QTest::newRow("last place") << 1 << "1500"
+                                    << "3000"
+                                    << "100,200";
+        QTest::newRow("last place, left of the screen") << 1 << "-500"
+                                                        << "3000"
+                                                        << "0,200";
+        QTest::newRow("last place, far right") << 1 << "900000"
+                                               << "3000"
+                                               << "centre-x,200";
+        QTest::newRow("last place, keys missing") << 1 << ""
+                                                  << ""
+                                                  << "centre";
+        QTest::newRow("middle of the screen") << 2 << "1500"
+                                              << "3000"
+                                              << "centre";
+        QTest::newRow("unknown StartPlace") << 5 << ""
+                                            << ""
+                                            << "unmoved";
     }
-    void placement()
-    {
+    void placement() {
         QFETCH(int, startPlace);
         QFETCH(QString, xx);
         QFETCH(QString, yy);
@@ -227,7 +229,8 @@ private slots:
         const int cy = (screen.height() - run.calc().height() + 1) / 2;
         const QPoint at = run.calc().pos();
         if (expect == QLatin1String("centre")) {
-            QVERIFY2(qAbs(at.x() - cx) <= 1 && qAbs(at.y() - cy) <= 1, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+            QVERIFY2(qAbs(at.x() - cx) <= 1 && qAbs(at.y() - cy) <= 1,
+                     qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
         } else if (expect == QLatin1String("centre-x,200")) {
             QVERIFY(qAbs(at.x() - cx) <= 1);
             QCOMPARE(at.y(), 200);
@@ -240,20 +243,18 @@ private slots:
         run.close();
     }
 
-    void placementRules_data()
-    {
+    void placementRules_data() {
         QTest::addColumn<int>("startPlace");
         QTest::addColumn<QPoint>("pointer");
         QTest::addColumn<QPoint>("expect");
         // a 3660 x 4320 twips window (244 x 288 px) on a 1280 x 1024 px screen
         QTest::newRow("under the pointer") << 0 << QPoint(500, 400) << QPoint(500 - 122, 400 - 67);
-        QTest::newRow("under the pointer, lower right corner") << 0 << QPoint(1279, 1023)
-                                                               << QPoint(1279 - 122, 1023 - 67);
+        QTest::newRow("under the pointer, lower right corner")
+            << 0 << QPoint(1279, 1023) << QPoint(1279 - 122, 1023 - 67);
         QTest::newRow("under the pointer, upper left corner") << 0 << QPoint(0, 0) << QPoint(-122, -67);
         QTest::newRow("middle of the screen") << 2 << QPoint(0, 0) << QPoint(518, 368);
     }
-    void placementRules()
-    {
+    void placementRules() {
         QFETCH(int, startPlace);
         QFETCH(QPoint, pointer);
         QFETCH(QPoint, expect);
@@ -269,8 +270,7 @@ private slots:
         QCOMPARE(startPlacement(in), std::nullopt);
     }
 
-    void lockKeyLightAtTheFirstShow_data()
-    {
+    void lockKeyLightAtTheFirstShow_data() {
         QTest::addColumn<int>("hotKey");
         QTest::addColumn<int>("lamp");
         QTest::addColumn<bool>("numLight");
@@ -282,8 +282,7 @@ private slots:
         QTest::newRow("Scroll Lock, lamp 0") << 2 << 0 << false << true << true;
         QTest::newRow("no hot key") << 0 << 0 << false << false << false;
     }
-    void lockKeyLightAtTheFirstShow()
-    {
+    void lockKeyLightAtTheFirstShow() {
         QFETCH(int, hotKey);
         QFETCH(int, lamp);
         QFETCH(bool, numLight);
@@ -300,8 +299,7 @@ private slots:
         QCOMPARE(keyboard.light(144), numLight);
         QCOMPARE(keyboard.light(145), scrollLight);
         QCOMPARE(run.calc().tmrHotKey->isActive(), polled);
-        if (!polled)
-            QCOMPARE(keyboard.writes, 0);
+        if (!polled) QCOMPARE(keyboard.writes, 0);
         // A close that only hides (the cash window is shown) gives the hidden calculator's light.
         run.ctx.flags.CashShown = true;
         run.close();
@@ -310,8 +308,7 @@ private slots:
         run.close();
     }
 
-    void closeWhileCashShownOnlyHidesThenCashEndsTheProgram()
-    {
+    void closeWhileCashShownOnlyHidesThenCashEndsTheProgram() {
         TestEnv env;
         registerNumvox();
         Run run(env);
@@ -333,8 +330,7 @@ private slots:
         QVERIFY(!run.ctx.vemt.isCreated());
     }
 
-    void closeWhileMinimizedStoresTheNormalPlace()
-    {
+    void closeWhileMinimizedStoresTheNormalPlace() {
         TestEnv env;
         registerNumvox();
         Run run(env);
@@ -346,8 +342,7 @@ private slots:
         QCOMPARE(optionsValue("y-y"), QStringLiteral("1200"));
     }
 
-    void sessionEndWritesOnceEvenWithTheCashWindowShown()
-    {
+    void sessionEndWritesOnceEvenWithTheCashWindowShown() {
         TestEnv env;
         registerNumvox();
         Run run(env);
