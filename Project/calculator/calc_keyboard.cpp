@@ -18,8 +18,7 @@ namespace {
 constexpr int VK_F1 = 112;
 } // namespace
 
-void Calc::Form_KeyDown(int keyCode, int shift)
-{
+void Calc::Form_KeyDown(int keyCode, int shift) {
     using keymap::Row;
     KeyEffects& keys = ctx_.keys;
     keys.KeyEffectId = 0;
@@ -28,10 +27,18 @@ void Calc::Form_KeyDown(int keyCode, int shift)
     calcState().KeyCode = static_cast<std::uint8_t>(keyCode);
 
     switch (keymap::keyDownRow(keyCode, shift)) {
-    case Row::ToggleCash: toggleCashWindow(); break;
-    case Row::CopyWords: copyPanelWords(); break;
-    case Row::OpenOptions: openOptions(); break;
-    case Row::MemorySelect: memorySelectByKeyboard(keyCode - '0'); break;
+    case Row::ToggleCash:
+        toggleCashWindow();
+        break;
+    case Row::CopyWords:
+        copyPanelWords();
+        break;
+    case Row::OpenOptions:
+        openOptions();
+        break;
+    case Row::MemorySelect:
+        memorySelectByKeyboard(keyCode - '0');
+        break;
     case Row::MemoryAdd:
         keys.KeyEffectId = key_ids::picMemoPlus;
         lightKey(key_ids::picMemoPlus, 3);
@@ -75,22 +82,29 @@ void Calc::Form_KeyDown(int keyCode, int shift)
         key_w(13);
         reciprocalStep();
         break;
-    case Row::MoveTape: moveKeyList(); break;
+    case Row::MoveTape:
+        moveKeyList();
+        break;
     case Row::UndoRedo:
         lightKey(keyCode == 37 ? key_ids::picUndo : key_ids::picRedo, 3);
         moveUndoRedo();
         break;
-    case Row::Close: close(); break;
+    case Row::Close:
+        close();
+        break;
     case Row::WindowMenu:
         mnuMinimized->setEnabled(isVisible());
         mnuRestore->setEnabled(!isVisible());
         mnuForm->popup(mapToGlobal(QPoint(0, 0)));
         break;
-    case Row::SkinChooser: showSkinChooser(); break;
-    case Row::MinimizeKey: lightKey(key_ids::picMinim, 3); break;  // minimized at the release
+    case Row::SkinChooser:
+        showSkinChooser();
+        break;
+    case Row::MinimizeKey:
+        lightKey(key_ids::picMinim, 3);
+        break; // minimized at the release
     case Row::TakeTapeNumber:
-        if (tape().count() > 1)
-            takeTapeNumber();
+        if (tape().count() > 1) takeTapeNumber();
         break;
     case Row::ClearTape:
         lightKey(key_ids::ClearList, 3);
@@ -101,16 +115,24 @@ void Calc::Form_KeyDown(int keyCode, int shift)
         reportList(ctx_);
         lightKey(key_ids::PicRep, 1);
         break;
-    case Row::CopyNumber: copyPanelNumber(); break;
-    case Row::Paste: pasteNumber(); break;
-    case Row::ToggleView: PicCl_Clicked(); break;
+    case Row::CopyNumber:
+        copyPanelNumber();
+        break;
+    case Row::Paste:
+        pasteNumber();
+        break;
+    case Row::ToggleView:
+        PicCl_Clicked();
+        break;
     case Row::DecimalsMenu: {
         lightKey(key_ids::PicKzn, 3);
         const bool keyShown = PicKzn && PicKzn->isVisibleTo(this);
         showKznMenu(keyShown ? PicKzn->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0)));
         break;
     }
-    case Row::ToggleOnTop: PicTop_Clicked(); break;
+    case Row::ToggleOnTop:
+        PicTop_Clicked();
+        break;
     case Row::ChangeSign:
         Panel_Plus_Minus();
         lightKey(key_ids::PicPlusMin, 3);
@@ -125,33 +147,27 @@ void Calc::Form_KeyDown(int keyCode, int shift)
         break;
     case Row::None:
         // F1 has no row of its own: it opens the help, as the window menu's entry does.
-        if (keyCode == VK_F1 && shift == 0)
-            showHelp(ctx_);
+        if (keyCode == VK_F1 && shift == 0) showHelp(ctx_);
         break;
     }
 }
 
-void Calc::Form_KeyUp(int keyCode, int shift)
-{
-    if (keymap::minimizesOnRelease(keyCode, shift))
-        minimizeCalc(ctx_);
+void Calc::Form_KeyUp(int keyCode, int shift) {
+    if (keymap::minimizesOnRelease(keyCode, shift)) minimizeCalc(ctx_);
     tmrKeySleep->start();
 }
 
-void Calc::keyPressEvent(QKeyEvent* event)
-{
+void Calc::keyPressEvent(QKeyEvent* event) {
     // Every press runs its row, each automatic repeat too.
     Form_KeyDown(keymap::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
                  keymap::modifierState(event->modifiers()));
     event->accept();
 }
 
-void Calc::keyReleaseEvent(QKeyEvent* event)
-{
+void Calc::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
     // A held key repeats its press only; the release counts once, when the key is let go.
-    if (event->isAutoRepeat())
-        return;
+    if (event->isAutoRepeat()) return;
     Form_KeyUp(keymap::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
                keymap::modifierState(event->modifiers()));
 }

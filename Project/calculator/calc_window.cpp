@@ -33,62 +33,55 @@ namespace {
 
 // Runs `handler` for the events of one control before the control sees them.
 class EventHook final : public QObject {
-public:
+  public:
     EventHook(QObject* target, std::function<bool(QEvent*)> handler)
-        : QObject(target), handler_(std::move(handler))
-    {
+        : QObject(target), handler_(std::move(handler)) {
         target->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
 
-private:
+  private:
     std::function<bool(QEvent*)> handler_;
 };
 
 // A rectangle with elliptic corners, right and bottom exclusive, as a region.
-QRegion roundRectRegion(const region::RoundRect& r)
-{
+QRegion roundRectRegion(const region::RoundRect& r) {
     const int width = r.right - r.left, height = r.bottom - r.top;
-    if (width <= 0 || height <= 0)
-        return {};
+    if (width <= 0 || height <= 0) return {};
     const QRect whole(r.left, r.top, width, height);
     const int ew = std::min(r.ellipseWidth, width), eh = std::min(r.ellipseHeight, height);
-    if (ew < 2 || eh < 2)
-        return QRegion(whole);
+    if (ew < 2 || eh < 2) return QRegion(whole);
     const double a = ew / 2.0, b = eh / 2.0;
-    const int band = eh / 2;  // rows cut at the top and again at the bottom
+    const int band = eh / 2; // rows cut at the top and again at the bottom
     QRegion result(r.left, r.top + band, width, height - 2 * band);
     for (int i = 0; i < band; ++i) {
         const double dy = (b - (i + 0.5)) / b;
         const int inset = static_cast<int>(std::lround(a - a * std::sqrt(std::max(0.0, 1.0 - dy * dy))));
         const int w = width - 2 * inset;
-        if (w <= 0)
-            continue;
+        if (w <= 0) continue;
         result += QRect(r.left + inset, r.top + i, w, 1);
         result += QRect(r.left + inset, r.bottom - 1 - i, w, 1);
     }
     return result;
 }
 
-int twipsFromPixels(const int& pixels)
-{
+int twipsFromPixels(const int& pixels) {
     // Through single precision, rounded half to even, as the original's scale conversion.
     const float twips = static_cast<float>(pixels) * static_cast<float>(platform::kTwipsPerPixel);
     const double rounded = std::nearbyint(static_cast<double>(twips));
-    if (rounded > std::numeric_limits<std::int32_t>::max() || rounded < std::numeric_limits<std::int32_t>::min())
+    if (rounded > std::numeric_limits<std::int32_t>::max() ||
+        rounded < std::numeric_limits<std::int32_t>::min())
         throw vb::VbError(vb::ErrOverflow);
     return static_cast<int>(rounded);
 }
 
-QString pick(int language, const char* english, const char* russian)
-{
+QString pick(int language, const char* english, const char* russian) {
     return language != 0 ? QString::fromUtf8(russian) : QString::fromUtf8(english);
 }
 
 } // namespace
 
-void Calc::setupWindow()
-{
+void Calc::setupWindow() {
     setMouseTracking(true);
 
     // The focus sink: keys typed while the calculator is active reach the map through it.
@@ -102,9 +95,9 @@ void Calc::setupWindow()
     // the keyboard map handles them.
     mnuForm = new QMenu(this);
     mnuForm->setObjectName(QStringLiteral("mnuForm"));
-    auto entry = [this](QAction*& action, const char* name, const QString& caption, const QKeySequence& keys) {
-        if (!action)
-            action = new QAction(caption, this);
+    auto entry = [this](QAction*& action, const char* name, const QString& caption,
+                        const QKeySequence& keys) {
+        if (!action) action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         if (!keys.isEmpty()) {
             action->setShortcut(keys);
@@ -129,12 +122,9 @@ void Calc::setupWindow()
     connect(mnuOption, &QAction::triggered, this, [this] { openOptions(); });
     connect(mnuTools, &QAction::triggered, this, [this] { toggleCashWindow(); });
     // The menus' area wires these when it creates them.
-    if (ownRestore)
-        connect(mnuRestore, &QAction::triggered, this, [this] { mnuRestore_Click(); });
-    if (ownMinimized)
-        connect(mnuMinimized, &QAction::triggered, this, [this] { mnuMinimized_Click(); });
-    if (ownClose)
-        connect(mnuClose, &QAction::triggered, this, [this] { mnuClose_Click(); });
+    if (ownRestore) connect(mnuRestore, &QAction::triggered, this, [this] { mnuRestore_Click(); });
+    if (ownMinimized) connect(mnuMinimized, &QAction::triggered, this, [this] { mnuMinimized_Click(); });
+    if (ownClose) connect(mnuClose, &QAction::triggered, this, [this] { mnuClose_Click(); });
 
     // Surfaces that are not keys drag the window and open the window menu.
     wireSurface(picMain, true);
@@ -144,16 +134,14 @@ void Calc::setupWindow()
     // on); a double click changes the sign.
     panel->setMouseTracking(true);
     new EventHook(panel, [this](QEvent* e) {
-        if (e->type() != QEvent::MouseButtonDblClick)
-            return false;
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
         Panel_Plus_Minus();
         setFocus();
         return true;
     });
     // The words line rests the keys but never drags on a move.
     new EventHook(text_vemt, [this](QEvent* e) {
-        if (e->type() != QEvent::MouseMove)
-            return false;
+        if (e->type() != QEvent::MouseMove) return false;
         ctx_.keys.KeyEffectId = 0;
         offAllPicturesEffect();
         return true;
@@ -168,28 +156,24 @@ void Calc::setupWindow()
     tmrAnim->start();
 }
 
-void Calc::wireSurface(PictureKey* surface, bool menuOnlyInside)
-{
-    if (!surface)
-        return;
+void Calc::wireSurface(PictureKey* surface, bool menuOnlyInside) {
+    if (!surface) return;
     connect(surface, &PictureKey::mouseMove, this, [this, surface](Qt::MouseButtons buttons, int x, int y) {
-        surfaceMouseMove(buttons, surface->mapToGlobal(QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y))));
+        surfaceMouseMove(
+            buttons, surface->mapToGlobal(QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y))));
     });
-    connect(surface, &PictureKey::mouseUp, this, [this, surface, menuOnlyInside](Qt::MouseButton button, int x, int y) {
-        surfaceMouseUp(button, !menuOnlyInside || surface->inside(x, y));
-    });
+    connect(surface, &PictureKey::mouseUp, this,
+            [this, surface, menuOnlyInside](Qt::MouseButton button, int x, int y) {
+                surfaceMouseUp(button, !menuOnlyInside || surface->inside(x, y));
+            });
 }
 
-void Calc::surfaceMouseUp(Qt::MouseButton button, bool inside)
-{
-    if (button == Qt::LeftButton)
-        dragging_ = false;
-    if (button == Qt::RightButton && inside)
-        showWindowMenu();
+void Calc::surfaceMouseUp(Qt::MouseButton button, bool inside) {
+    if (button == Qt::LeftButton) dragging_ = false;
+    if (button == Qt::RightButton && inside) showWindowMenu();
 }
 
-void Calc::surfaceMouseMove(Qt::MouseButtons buttons, const QPoint& globalPos)
-{
+void Calc::surfaceMouseMove(Qt::MouseButtons buttons, const QPoint& globalPos) {
     ctx_.keys.KeyEffectId = 0;
     offAllPicturesEffect();
     if (!(buttons & Qt::LeftButton)) {
@@ -205,66 +189,54 @@ void Calc::surfaceMouseMove(Qt::MouseButtons buttons, const QPoint& globalPos)
     apiMoveForm();
 }
 
-void Calc::apiMoveForm()
-{
+void Calc::apiMoveForm() {
     // The window manager moves the window until the button is released; where it cannot,
     // the window follows the pointer itself.
     if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
         dragging_ = false;
         return;
     }
-    if (!dragging_ && dragAnchor_.isNull())
-        dragAnchor_ = QCursor::pos() - pos();
+    if (!dragging_ && dragAnchor_.isNull()) dragAnchor_ = QCursor::pos() - pos();
     dragging_ = true;
 }
 
-void Calc::mouseMoveEvent(QMouseEvent* event)
-{
+void Calc::mouseMoveEvent(QMouseEvent* event) {
     surfaceMouseMove(event->buttons(), event->globalPosition().toPoint());
 }
 
-void Calc::mouseReleaseEvent(QMouseEvent* event)
-{
+void Calc::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         dragging_ = false;
         dragAnchor_ = QPoint();
     }
     // Only a release on the window's own background: controls have menus of their own.
     const QPoint p = event->position().toPoint();
-    if (childAt(p) != nullptr)
-        return;
-    if (event->button() == Qt::RightButton && p.x() >= 0 && p.y() >= 0 && p.x() <= width() && p.y() <= height())
+    if (childAt(p) != nullptr) return;
+    if (event->button() == Qt::RightButton && p.x() >= 0 && p.y() >= 0 && p.x() <= width() &&
+        p.y() <= height())
         showWindowMenu();
 }
 
-void Calc::showWindowMenu()
-{
+void Calc::showWindowMenu() {
     mnuRestore->setEnabled(!isVisible());
     pointerPos_ = QCursor::pos();
     mnuForm->popup(pointerPos_);
 }
 
-void Calc::vid_big()
-{
+void Calc::vid_big() {
     const SkinLook& look = ctx_.skin;
     resize(platform::twipsToPixels(look.BigViewWidth), platform::twipsToPixels(look.BigViewHeight));
-    if (PicNiz)
-        PicNiz->hide();
-    if (picPravo)
-        picPravo->hide();
+    if (PicNiz) PicNiz->hide();
+    if (picPravo) picPravo->hide();
 }
 
-void Calc::PicCl_Clicked()
-{
+void Calc::PicCl_Clicked() {
     AppSettings& s = ctx_.settings;
     const SkinLook& look = ctx_.skin;
     if (s.BigView != 0) {
-        if (PicCl)
-            PicCl->showState(2);
-        if (PicNiz && look.HorizontalStripVisible == 1)
-            PicNiz->show();
-        if (picPravo && look.VerticalStripVisible == 1)
-            picPravo->show();
+        if (PicCl) PicCl->showState(2);
+        if (PicNiz && look.HorizontalStripVisible == 1) PicNiz->show();
+        if (picPravo && look.VerticalStripVisible == 1) picPravo->show();
         resize(platform::twipsToPixels(look.SmallViewWidth), platform::twipsToPixels(look.SmallViewHeight));
         if (PicCl)
             PicCl->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
@@ -272,11 +244,9 @@ void Calc::PicCl_Clicked()
         s.BigView = 0;
     } else {
         vid_big();
-        if (PicCl)
-            PicCl->showState(4);
+        if (PicCl) PicCl->showState(4);
         UpdateTextVemt();
-        if (PicNiz)
-            PicNiz->hide();
+        if (PicNiz) PicNiz->hide();
         if (PicCl)
             PicCl->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
                                    "Скрыть подробные данные (Ctrl+M)"));
@@ -285,27 +255,26 @@ void Calc::PicCl_Clicked()
     transpar();
 }
 
-void Calc::PicTop_Clicked()
-{
+void Calc::PicTop_Clicked() {
     AppSettings& s = ctx_.settings;
     if (s.AlwaysOnTop == -1) {
         s.AlwaysOnTop = -2;
         if (PicTop) {
             PicTop->showState(2);
-            PicTop->setToolTip(pick(s.UiLanguage, "Enable always on top (Ctrl+T)", "Включить поверх всех окон (Ctrl+T)"));
+            PicTop->setToolTip(
+                pick(s.UiLanguage, "Enable always on top (Ctrl+T)", "Включить поверх всех окон (Ctrl+T)"));
         }
     } else {
-        if (PicTop)
-            PicTop->showState(4);
+        if (PicTop) PicTop->showState(4);
         s.AlwaysOnTop = -1;
         if (PicTop)
-            PicTop->setToolTip(pick(s.UiLanguage, "Disable always on top (Ctrl+T)", "Отменить поверх всех окон (Ctrl+T)"));
+            PicTop->setToolTip(
+                pick(s.UiLanguage, "Disable always on top (Ctrl+T)", "Отменить поверх всех окон (Ctrl+T)"));
     }
     applyZOrder();
 }
 
-void Calc::applyZOrder()
-{
+void Calc::applyZOrder() {
     // On X11 the hint is the window manager's _NET_WM_STATE_ABOVE; a shown window keeps its
     // place and stays mapped while the state changes.
     Qt::WindowFlags flags = windowFlags();
@@ -318,16 +287,15 @@ void Calc::applyZOrder()
             setWindowFlags(flags);
         }
     }
-    if (isVisible())
-        raise();
+    if (isVisible()) raise();
 }
 
-void Calc::transpar()
-{
+void Calc::transpar() {
     const QRect client = rect();
     const QRect outer = frameGeometry();
-    const region::RoundRect r = region::windowRegion(client.width(), client.height(), outer.width(), outer.height(),
-                                                     ctx_.skin.CornerRoundX, ctx_.skin.CornerRoundY);
+    const region::RoundRect r =
+        region::windowRegion(client.width(), client.height(), outer.width(), outer.height(),
+                             ctx_.skin.CornerRoundX, ctx_.skin.CornerRoundY);
     QRegion shape = roundRectRegion(r);
     // The region is given in the window's coordinates, the mask in the client's.
     shape.translate(outer.topLeft() - geometry().topLeft());
@@ -337,11 +305,14 @@ void Calc::transpar()
         setMask(shape);
 }
 
-int Calc::ScalX(const int& tw) const { return twipsFromPixels(tw); }
-int Calc::ScalY(const int& tw) const { return twipsFromPixels(tw); }
+int Calc::ScalX(const int& tw) const {
+    return twipsFromPixels(tw);
+}
+int Calc::ScalY(const int& tw) const {
+    return twipsFromPixels(tw);
+}
 
-void Calc::OpredRect()
-{
+void Calc::OpredRect() {
     clientRect_ = rect();
     const QRect outer = frameGeometry();
     measuredWidth_ = outer.width();
@@ -350,37 +321,30 @@ void Calc::OpredRect()
     ctx_.skin.FrameHeight = static_cast<int>(std::nearbyint(measuredHeight_)) - clientRect_.height();
 }
 
-void Calc::openOptions()
-{
+void Calc::openOptions() {
     hide();
     ctx_.flags.CalcWasShown = true;
-    if (ctx_.flags.CashShown && ctx_.forms.cash)
-        ctx_.forms.cash->hide();
+    if (ctx_.flags.CashShown && ctx_.forms.cash) ctx_.forms.cash->hide();
     tmrOffAllEffect->stop();
     tmrAnim->stop();
     tmrHotKey->stop();
     optionsForm(ctx_).show();
 }
 
-void Calc::showSkinChooser()
-{
+void Calc::showSkinChooser() {
     // Until the skin chooser exists the command leaves the windows as they are, so that
     // the calculator is never hidden with nothing to bring it back.
-    if (!openSkinChooser)
-        return;
+    if (!openSkinChooser) return;
     hide();
-    if (ctx_.flags.CashShown && ctx_.forms.cash)
-        ctx_.forms.cash->hide();
+    if (ctx_.flags.CashShown && ctx_.forms.cash) ctx_.forms.cash->hide();
     openSkinChooser();
 }
 
-void Calc::toggleCashWindow()
-{
+void Calc::toggleCashWindow() {
     CCash& cash = cashForm(ctx_);
     const int language = ctx_.settings.UiLanguage;
     if (cash.isVisible()) {
-        if (PicCash)
-            PicCash->showState(2);
+        if (PicCash) PicCash->showState(2);
         const QPoint place = cash.pos();
         const QString& ini = ctx_.settings.IniPath;
         iniWrite(ini, QStringLiteral("Cash"), QStringLiteral("Top"),
@@ -393,8 +357,7 @@ void Calc::toggleCashWindow()
             PicCash->setToolTip(pick(language, "Show cash money and Date Calculator (Ctrl+I)",
                                      "Показать расчёт наличных и календарь(Ctrl+I)"));
     } else {
-        if (PicCash)
-            PicCash->showState(4);
+        if (PicCash) PicCash->showState(4);
         cash.show();
         ctx_.flags.CashShown = true;
         if (PicCash)
@@ -403,17 +366,13 @@ void Calc::toggleCashWindow()
     }
 }
 
-void Calc::tmrHotKey_Timer()
-{
-    if (ctx_.settings.HotKeyLock != 0)
-        hotKeyPoll(hotkey::polledKey(ctx_.settings.HotKeyLock));
+void Calc::tmrHotKey_Timer() {
+    if (ctx_.settings.HotKeyLock != 0) hotKeyPoll(hotkey::polledKey(ctx_.settings.HotKeyLock));
 }
 
-void Calc::hotKeyPoll(int key)
-{
+void Calc::hotKeyPoll(int key) {
     const std::int16_t reading = ctx_.keyboard ? ctx_.keyboard->asyncKeyState(key) : 0;
-    if (!hotKeyReadings.released(reading))
-        return;
+    if (!hotKeyReadings.released(reading)) return;
     const int lamp = ctx_.settings.HotKeyLamp;
     if (isVisible()) {
         hide();
@@ -432,31 +391,26 @@ void Calc::hotKeyPoll(int key)
     }
 }
 
-void Calc::tmrAnim_Timer()
-{
+void Calc::tmrAnim_Timer() {
     const SkinLook& look = ctx_.skin;
     const AnimTiming timing{look.AnimProbability, look.AnimFrameInterval, look.AnimCheckInterval};
-    const CornerAnimation::Step step = cornerAnimation.tick(ctx_.settings.AnimationOn, timing, ctx_.settings.UiLanguage);
-    if (step.picture > 0 && Ugol)
-        Ugol->setPicture(ImageList3.pictureOr(step.picture));
+    const CornerAnimation::Step step =
+        cornerAnimation.tick(ctx_.settings.AnimationOn, timing, ctx_.settings.UiLanguage);
+    if (step.picture > 0 && Ugol) Ugol->setPicture(ImageList3.pictureOr(step.picture));
     if (step.interval > 0)
         tmrAnim->setInterval(step.interval);
     else if (step.interval == 0)
-        tmrAnim->stop();  // a look's interval of 0 switches the timer off
-    if (!step.caption.isNull())
-        setWindowTitle(step.caption);
+        tmrAnim->stop(); // a look's interval of 0 switches the timer off
+    if (!step.caption.isNull()) setWindowTitle(step.caption);
 }
 
-void Calc::Form_Activate()
-{
+void Calc::Form_Activate() {
     // The start-up's hourglass ends here.
     unsetCursor();
-    if (isVisible() && opb)
-        opb->setFocus(Qt::ActiveWindowFocusReason);
+    if (isVisible() && opb) opb->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void Calc::Form_Resize()
-{
+void Calc::Form_Resize() {
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     for (QTimer* t : {tmrOffAllEffect, tmrAnim}) {
         if (!normal)
@@ -466,14 +420,12 @@ void Calc::Form_Resize()
     }
 }
 
-void Calc::resizeEvent(QResizeEvent* event)
-{
+void Calc::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-void Calc::changeEvent(QEvent* event)
-{
+void Calc::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
@@ -481,8 +433,7 @@ void Calc::changeEvent(QEvent* event)
         Form_Resize();
 }
 
-void Calc::lightKey(int keyId, int state)
-{
+void Calc::lightKey(int keyId, int state) {
     for (PictureKey* key : pictureKeys())
         if (key && key->id() == keyId) {
             key->showState(state);

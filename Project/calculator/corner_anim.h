@@ -9,10 +9,10 @@
 // The original runtime's pseudo-random generator: the same sequence in every run,
 // numbers in [0, 1) in single precision.
 class RuntimeRandom {
-public:
+  public:
     float next();
 
-private:
+  private:
     std::uint32_t seed_ = 0x50000;
 };
 
@@ -23,7 +23,7 @@ struct AnimTiming {
 };
 
 class CornerAnimation {
-public:
+  public:
     // What one tick asks of the window: picture 0, a negative interval and a null caption
     // leave the window as it is.
     struct Step {
@@ -40,7 +40,7 @@ public:
     int counter() const { return counter_; }
     void reset() { counter_ = 0; }
 
-private:
+  private:
     std::function<float()> random_;
     std::int16_t counter_ = 0;
 };

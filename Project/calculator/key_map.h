@@ -11,36 +11,36 @@ enum Modifier : int { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 
 enum class Row : std::uint8_t {
     None,
-    ToggleCash,        // Ctrl+I
-    CopyWords,         // Alt+C
-    OpenOptions,       // Ctrl+O
-    MemorySelect,      // Alt+1..4 (main row)
-    MemoryAdd,         // Alt+grey +
-    MemorySubtract,    // Alt+grey -
-    MemoryMultiply,    // Alt+grey *
-    MemoryDivide,      // Alt+grey /
-    MemoryClear,       // Alt+Delete
-    MemoryRecall,      // Alt+Enter
-    SquareRoot,        // Shift+7 (main row)
-    Square,            // Shift+6
-    Reciprocal,        // Shift+8
-    MoveTape,          // Down, Up, Page Up, Page Down, End, Home
-    UndoRedo,          // Left, Right
-    Close,             // Alt+F4
-    WindowMenu,        // Alt+Space
-    SkinChooser,       // Ctrl+W
-    MinimizeKey,       // Ctrl+Z: lit now, minimized on release
-    TakeTapeNumber,    // Ctrl+Enter, Ctrl+=
-    ClearTape,         // Ctrl+L
-    Report,            // Ctrl+S
-    CopyNumber,        // Ctrl+C
-    Paste,             // Ctrl+V
-    ToggleView,        // Ctrl+M
-    DecimalsMenu,      // Ctrl+Q
-    ToggleOnTop,       // Ctrl+T
-    ChangeSign,        // Ctrl+grey + or -
-    Percent,           // Ctrl+P
-    Engine,            // a key of the keypad engine, any modifiers
+    ToggleCash,     // Ctrl+I
+    CopyWords,      // Alt+C
+    OpenOptions,    // Ctrl+O
+    MemorySelect,   // Alt+1..4 (main row)
+    MemoryAdd,      // Alt+grey +
+    MemorySubtract, // Alt+grey -
+    MemoryMultiply, // Alt+grey *
+    MemoryDivide,   // Alt+grey /
+    MemoryClear,    // Alt+Delete
+    MemoryRecall,   // Alt+Enter
+    SquareRoot,     // Shift+7 (main row)
+    Square,         // Shift+6
+    Reciprocal,     // Shift+8
+    MoveTape,       // Down, Up, Page Up, Page Down, End, Home
+    UndoRedo,       // Left, Right
+    Close,          // Alt+F4
+    WindowMenu,     // Alt+Space
+    SkinChooser,    // Ctrl+W
+    MinimizeKey,    // Ctrl+Z: lit now, minimized on release
+    TakeTapeNumber, // Ctrl+Enter, Ctrl+=
+    ClearTape,      // Ctrl+L
+    Report,         // Ctrl+S
+    CopyNumber,     // Ctrl+C
+    Paste,          // Ctrl+V
+    ToggleView,     // Ctrl+M
+    DecimalsMenu,   // Ctrl+Q
+    ToggleOnTop,    // Ctrl+T
+    ChangeSign,     // Ctrl+grey + or -
+    Percent,        // Ctrl+P
+    Engine,         // a key of the keypad engine, any modifiers
 };
 
 // The first row that matches, in the map's order.

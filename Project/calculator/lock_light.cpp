@@ -4,17 +4,13 @@
 #include "core/app_context.h"
 #include "platform/keyboard/keyboard.h"
 
-void applyLockKeyLight(AppContext& ctx, bool calcShown)
-{
+void applyLockKeyLight(AppContext& ctx, bool calcShown) {
     const int vk = hotkey::lightKey(ctx.settings.HotKeyLock);
-    if (vk != 0)
-        setLockKeyLight(ctx, vk, hotkey::lightOn(ctx.settings.HotKeyLamp, calcShown), false);
+    if (vk != 0) setLockKeyLight(ctx, vk, hotkey::lightOn(ctx.settings.HotKeyLamp, calcShown), false);
 }
 
-void setLockKeyLight(AppContext& ctx, int virtualKey, bool on, bool keyDown)
-{
-    if (!ctx.keyboard || virtualKey < 0 || virtualKey > 255)
-        return;
+void setLockKeyLight(AppContext& ctx, int virtualKey, bool on, bool keyDown) {
+    if (!ctx.keyboard || virtualKey < 0 || virtualKey > 255) return;
     auto& state = ctx.flags.KeyboardState;
     ctx.keyboard->readState(state);
     state[virtualKey] = static_cast<std::uint8_t>((on ? 1 : 0) | (keyDown ? 0x80 : 0));

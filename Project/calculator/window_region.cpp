@@ -5,12 +5,13 @@
 namespace region {
 
 namespace {
-int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 } // namespace
 
 RoundRect windowRegion(int clientWidth, int clientHeight, double windowWidth, double windowHeight,
-                       int cornerRoundX, int cornerRoundY)
-{
+                       int cornerRoundX, int cornerRoundY) {
     RoundRect r;
     const int x1 = roundEven((windowWidth - clientWidth) / 2.0);
     r.left = x1;

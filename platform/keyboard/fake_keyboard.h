@@ -8,7 +8,7 @@
 namespace platform {
 
 class FakeKeyboard final : public Keyboard {
-public:
+  public:
     void press(int virtualKey);
     void release(int virtualKey);
     // A press and a release between two readings.
@@ -21,7 +21,7 @@ public:
     void readState(KeyboardStateBuffer& state) override;
     void writeState(const KeyboardStateBuffer& state) override;
 
-private:
+  private:
     struct Key {
         bool down = false;
         bool pressedSinceRead = false;

@@ -6,11 +6,9 @@
 
 namespace platform {
 
-std::unique_ptr<Keyboard> systemKeyboard()
-{
+std::unique_ptr<Keyboard> systemKeyboard() {
     // Only where the windows are on an X server; Wayland and offscreen get nothing.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     return X11Keyboard::open();
 }
 

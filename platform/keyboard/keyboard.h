@@ -11,7 +11,7 @@ namespace platform {
 using KeyboardStateBuffer = std::array<std::uint8_t, 256>;
 
 class Keyboard {
-public:
+  public:
     virtual ~Keyboard() = default;
     // Negative while the key is down; bit 0 set when it was pressed since the last reading.
     virtual std::int16_t asyncKeyState(int virtualKey) = 0;

@@ -30,20 +30,15 @@ struct X11Keyboard::State {
     int xiOpcode = -1;
     LockKey keys[2];
 
-    LockKey* key(int vk)
-    {
-        if (vk == kNumLock)
-            return &keys[0];
-        if (vk == kScrollLock)
-            return &keys[1];
+    LockKey* key(int vk) {
+        if (vk == kNumLock) return &keys[0];
+        if (vk == kScrollLock) return &keys[1];
         return nullptr;
     }
 
     // Takes the raw key presses that arrived since the last call.
-    void drain()
-    {
-        if (xiOpcode < 0)
-            return;
+    void drain() {
+        if (xiOpcode < 0) return;
         // A round trip first, so that every press the server has seen is in the queue.
         XSync(display, False);
         while (XPending(display) > 0) {
@@ -56,24 +51,20 @@ struct X11Keyboard::State {
             if (cookie->evtype == XI_RawKeyPress) {
                 const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
                 for (LockKey& k : keys)
-                    if (k.keycode != 0 && raw->detail == k.keycode)
-                        k.pressedSinceRead = true;
+                    if (k.keycode != 0 && raw->detail == k.keycode) k.pressedSinceRead = true;
             }
             XFreeEventData(display, cookie);
         }
     }
 
-    bool isDown(const LockKey& k)
-    {
-        if (k.keycode == 0)
-            return false;
+    bool isDown(const LockKey& k) {
+        if (k.keycode == 0) return false;
         char map[32];
         XQueryKeymap(display, map);
         return (map[k.keycode / 8] & (1 << (k.keycode % 8))) != 0;
     }
 
-    bool light(const LockKey& k)
-    {
+    bool light(const LockKey& k) {
         Bool on = False;
         if (k.indicatorAtom && XkbGetNamedIndicator(display, k.indicatorAtom, nullptr, &on, nullptr, nullptr))
             return on;
@@ -84,8 +75,7 @@ struct X11Keyboard::State {
     }
 
     // The indicator can be set by a client without moving the keyboard's state.
-    bool indicatorAlone(const LockKey& k)
-    {
+    bool indicatorAlone(const LockKey& k) {
         XkbIndicatorMapRec map;
         Bool realized = False;
         if (!k.indicatorAtom ||
@@ -94,8 +84,7 @@ struct X11Keyboard::State {
         return (map.flags & XkbIM_NoExplicit) == 0 && (map.flags & XkbIM_LEDDrivesKB) == 0;
     }
 
-    void setLight(LockKey& k, bool on)
-    {
+    void setLight(LockKey& k, bool on) {
         if (indicatorAlone(k)) {
             XkbSetNamedIndicator(display, k.indicatorAtom, True, on ? True : False, False, nullptr);
         } else if (k.modifierMask) {
@@ -105,12 +94,10 @@ struct X11Keyboard::State {
     }
 };
 
-std::unique_ptr<X11Keyboard> X11Keyboard::open(const char* displayName)
-{
+std::unique_ptr<X11Keyboard> X11Keyboard::open(const char* displayName) {
     int major = XkbMajorVersion, minor = XkbMinorVersion, error = 0, event = 0, opcode = 0;
     Display* display = XkbOpenDisplay(displayName, &event, &error, &major, &minor, &error);
-    if (!display)
-        return nullptr;
+    if (!display) return nullptr;
     auto state = std::make_unique<State>();
     state->display = display;
     state->keys[0].keysym = XK_Num_Lock;
@@ -125,7 +112,7 @@ std::unique_ptr<X11Keyboard> X11Keyboard::open(const char* displayName)
 
     int xiEvent = 0, xiError = 0;
     if (XQueryExtension(display, "XInputExtension", &opcode, &xiEvent, &xiError)) {
-        int xiMajor = 2, xiMinor = 2;  // 2.1 and later deliver raw events whatever grabs are active
+        int xiMajor = 2, xiMinor = 2; // 2.1 and later deliver raw events whatever grabs are active
         if (XIQueryVersion(display, &xiMajor, &xiMinor) == Success && xiMajor >= 2) {
             unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
             XISetMask(bits, XI_RawKeyPress);
@@ -143,55 +130,46 @@ std::unique_ptr<X11Keyboard> X11Keyboard::open(const char* displayName)
 
 X11Keyboard::X11Keyboard(std::unique_ptr<State> state) : d_(std::move(state)) {}
 
-X11Keyboard::~X11Keyboard()
-{
-    if (d_ && d_->display)
-        XCloseDisplay(d_->display);
+X11Keyboard::~X11Keyboard() {
+    if (d_ && d_->display) XCloseDisplay(d_->display);
 }
 
-bool X11Keyboard::watchesPresses() const { return d_->xiOpcode >= 0; }
+bool X11Keyboard::watchesPresses() const {
+    return d_->xiOpcode >= 0;
+}
 
-std::int16_t X11Keyboard::asyncKeyState(int vk)
-{
+std::int16_t X11Keyboard::asyncKeyState(int vk) {
     LockKey* k = d_->key(vk);
-    if (!k)
-        return 0;
+    if (!k) return 0;
     d_->drain();
     std::uint16_t reading = d_->isDown(*k) ? 0x8000u : 0u;
-    if (k->pressedSinceRead)
-        reading |= 1u;
+    if (k->pressedSinceRead) reading |= 1u;
     k->pressedSinceRead = false;
     return static_cast<std::int16_t>(reading);
 }
 
-void X11Keyboard::readState(KeyboardStateBuffer& state)
-{
+void X11Keyboard::readState(KeyboardStateBuffer& state) {
     for (int vk : {kNumLock, kScrollLock}) {
         LockKey* k = d_->key(vk);
         state[vk] = static_cast<std::uint8_t>((d_->light(*k) ? 1 : 0) | (d_->isDown(*k) ? 0x80 : 0));
     }
 }
 
-void X11Keyboard::writeState(const KeyboardStateBuffer& state)
-{
+void X11Keyboard::writeState(const KeyboardStateBuffer& state) {
     for (int vk : {kNumLock, kScrollLock}) {
         LockKey* k = d_->key(vk);
         const bool want = (state[vk] & 1) != 0;
-        if (d_->light(*k) != want)
-            d_->setLight(*k, want);
+        if (d_->light(*k) != want) d_->setLight(*k, want);
     }
 }
 
-bool X11Keyboard::light(int vk)
-{
+bool X11Keyboard::light(int vk) {
     LockKey* k = d_->key(vk);
     return k && d_->light(*k);
 }
 
-void X11Keyboard::setLight(int vk, bool on)
-{
-    if (LockKey* k = d_->key(vk))
-        d_->setLight(*k, on);
+void X11Keyboard::setLight(int vk, bool on) {
+    if (LockKey* k = d_->key(vk)) d_->setLight(*k, on);
 }
 
 } // namespace platform

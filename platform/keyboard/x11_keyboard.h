@@ -12,7 +12,7 @@
 namespace platform {
 
 class X11Keyboard final : public Keyboard {
-public:
+  public:
     // nullptr when the display cannot be opened or lacks XKB. displayName nullptr: $DISPLAY.
     static std::unique_ptr<X11Keyboard> open(const char* displayName = nullptr);
     ~X11Keyboard() override;
@@ -31,7 +31,7 @@ public:
 
     struct State;
 
-private:
+  private:
     explicit X11Keyboard(std::unique_ptr<State> state);
     std::unique_ptr<State> d_;
 };

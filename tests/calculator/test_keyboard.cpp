@@ -13,26 +13,22 @@
 
 namespace {
 
-void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false)
-{
+void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false) {
     QKeyEvent e(QEvent::KeyPress, key, mods, QString(), autoRepeat);
     QApplication::sendEvent(w, &e);
 }
 
-void release(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false)
-{
+void release(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false) {
     QKeyEvent e(QEvent::KeyRelease, key, mods, QString(), autoRepeat);
     QApplication::sendEvent(w, &e);
 }
 
-void type(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
+void type(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     press(w, key, mods);
     release(w, key, mods);
 }
 
-void typeDigits(QWidget* w, const char* digits)
-{
+void typeDigits(QWidget* w, const char* digits) {
     for (const char* c = digits; *c; ++c)
         type(w, Qt::Key(Qt::Key_0 + (*c - '0')));
 }
@@ -41,17 +37,15 @@ void typeDigits(QWidget* w, const char* digits)
 
 class KeyboardTest : public QObject {
     Q_OBJECT
-private slots:
-    void modifiedDigitsType_data()
-    {
+  private slots:
+    void modifiedDigitsType_data() {
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Ctrl+5") << int(Qt::ControlModifier);
         QTest::newRow("Alt+5") << int(Qt::AltModifier);
         QTest::newRow("Shift+5") << int(Qt::ShiftModifier);
         QTest::newRow("keypad 5") << int(Qt::KeypadModifier);
     }
-    void modifiedDigitsType()
-    {
+    void modifiedDigitsType() {
         QFETCH(int, modifiers);
         WindowFixture f;
         type(f.calc.get(), Qt::Key_5, Qt::KeyboardModifiers(modifiers));
@@ -61,8 +55,7 @@ private slots:
         QVERIFY(f.calc->tmrKeySleep->isActive());
     }
 
-    void ctrlShiftCDoesNothing()
-    {
+    void ctrlShiftCDoesNothing() {
         WindowFixture f;
         typeDigits(f.calc.get(), "42");
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
@@ -73,8 +66,7 @@ private slots:
         QVERIFY(f.ctx.keys.KeyHeld);
     }
 
-    void equalsFromBothKeyboards_data()
-    {
+    void equalsFromBothKeyboards_data() {
         QTest::addColumn<int>("equalsKey");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("main-row =") << int(Qt::Key_Equal) << 0;
@@ -83,36 +75,34 @@ private slots:
         QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
-    void equalsFromBothKeyboards()
-    {
+    void equalsFromBothKeyboards() {
         QFETCH(int, equalsKey);
         QFETCH(int, modifiers);
         WindowFixture f;
         Calc* c = f.calc.get();
         type(c, Qt::Key_7, Qt::KeypadModifier);
-        type(c, Qt::Key_Plus, Qt::KeypadModifier);  // grey + is the only add key
+        type(c, Qt::Key_Plus, Qt::KeypadModifier); // grey + is the only add key
         typeDigits(c, "5");
         type(c, Qt::Key(equalsKey), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(c->krav->shownState(), 3);
         QVERIFY2(c->panel->text().startsWith(QStringLiteral("12")), qPrintable(c->panel->text()));
     }
 
-    void keypadOperators()
-    {
+    void keypadOperators() {
         WindowFixture f;
         Calc* c = f.calc.get();
         type(c, Qt::Key_6, Qt::KeypadModifier);
         type(c, Qt::Key_Asterisk, Qt::KeypadModifier);
         QCOMPARE(c->kum->shownState(), 3);
         type(c, Qt::Key_7, Qt::KeypadModifier);
-        type(c, Qt::Key_Minus);  // the main keyboard's minus
+        type(c, Qt::Key_Minus); // the main keyboard's minus
         QCOMPARE(c->kmin->shownState(), 3);
         type(c, Qt::Key_2, Qt::KeypadModifier);
         type(c, Qt::Key_Slash);
         QCOMPARE(c->kdel->shownState(), 3);
         type(c, Qt::Key_2);
         type(c, Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("20")), qPrintable(c->panel->text()));  // (42-2)/2
+        QVERIFY2(c->panel->text().startsWith(QStringLiteral("20")), qPrintable(c->panel->text())); // (42-2)/2
         // the decimal point of both keyboards, backspace and delete
         type(c, Qt::Key_Escape);
         typeDigits(c, "1");
@@ -122,32 +112,30 @@ private slots:
         QCOMPARE(c->panelNumber(), 1.2);
         type(c, Qt::Key_Escape);
         typeDigits(c, "123");
-        type(c, Qt::Key_Delete, Qt::ControlModifier);  // Ctrl+Delete erases too
+        type(c, Qt::Key_Delete, Qt::ControlModifier); // Ctrl+Delete erases too
         QCOMPARE(c->panelNumber(), 12.0);
         type(c, Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(c->panelNumber(), 1.0);
         QCOMPARE(c->Kud->shownState(), 3);
     }
 
-    void unaryRowsCompleteFirst()
-    {
+    void unaryRowsCompleteFirst() {
         WindowFixture f;
         Calc* c = f.calc.get();
         typeDigits(c, "4");
-        type(c, Qt::Key_Asterisk, Qt::ShiftModifier);  // Shift+8: = then 1/x
+        type(c, Qt::Key_Asterisk, Qt::ShiftModifier); // Shift+8: = then 1/x
         QCOMPARE(c->K1x->shownState(), 3);
         QVERIFY2(c->panel->text().startsWith(QStringLiteral("0")), qPrintable(c->panel->text()));
         type(c, Qt::Key_Escape);
         typeDigits(c, "3");
-        type(c, Qt::Key_AsciiCircum, Qt::ShiftModifier);  // Shift+6: square
+        type(c, Qt::Key_AsciiCircum, Qt::ShiftModifier); // Shift+6: square
         QVERIFY2(c->panel->text().startsWith(QStringLiteral("9")), qPrintable(c->panel->text()));
-        type(c, Qt::Key_Ampersand, Qt::ShiftModifier);  // Shift+7: square root
+        type(c, Qt::Key_Ampersand, Qt::ShiftModifier); // Shift+7: square root
         QVERIFY2(c->panel->text().startsWith(QStringLiteral("3")), qPrintable(c->panel->text()));
         QCOMPARE(c->Ksqr->shownState(), 3);
     }
 
-    void ctrlZMinimizesOnRelease()
-    {
+    void ctrlZMinimizesOnRelease() {
         WindowFixture f;
         Calc* c = f.calc.get();
         press(c, Qt::Key_Z, Qt::ControlModifier);
@@ -167,8 +155,7 @@ private slots:
         QVERIFY(!f.ctx.keys.KeyHeld);
     }
 
-    void autoRepeatRunsEveryPressAndReleasesOnce()
-    {
+    void autoRepeatRunsEveryPressAndReleasesOnce() {
         WindowFixture f;
         Calc* c = f.calc.get();
         press(c, Qt::Key_Left);
@@ -183,15 +170,14 @@ private slots:
         QVERIFY(c->tmrKeySleep->isActive());
     }
 
-    void windowRows()
-    {
+    void windowRows() {
         WindowFixture f;
         Calc* c = f.calc.get();
         type(c, Qt::Key_M, Qt::ControlModifier);
         QCOMPARE(f.ctx.settings.BigView, std::int16_t(1));
         type(c, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
-        type(c, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);  // no row for Ctrl+Alt
+        type(c, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier); // no row for Ctrl+Alt
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
         c->move(120, 80);
         type(c, Qt::Key_Space, Qt::AltModifier);
@@ -206,27 +192,25 @@ private slots:
         QVERIFY(!f.ctx.flags.CashShown);
     }
 
-    void takeTapeNumberNeedsTwoLines()
-    {
+    void takeTapeNumberNeedsTwoLines() {
         WindowFixture f;
         Calc* c = f.calc.get();
         typeDigits(c, "8");
         const int lines = c->tape().count();
         QVERIFY(lines <= 1);
         type(c, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(c->panelNumber(), 8.0);  // Ctrl+Enter is not =
+        QCOMPARE(c->panelNumber(), 8.0); // Ctrl+Enter is not =
         QCOMPARE(c->krav->shownState(), 1);
         QCOMPARE(c->tape().count(), lines);
     }
 
-    void memoryRows()
-    {
+    void memoryRows() {
         WindowFixture f;
         Calc* c = f.calc.get();
-        type(c, Qt::Key_2, Qt::AltModifier);  // main row: choose register 2
+        type(c, Qt::Key_2, Qt::AltModifier); // main row: choose register 2
         QCOMPARE(f.ctx.memory.MemoChoice, std::int16_t(2));
         QCOMPARE(c->picM2->shownState(), 4);
-        type(c, Qt::Key_2, Qt::AltModifier | Qt::KeypadModifier);  // keypad: types 2
+        type(c, Qt::Key_2, Qt::AltModifier | Qt::KeypadModifier); // keypad: types 2
         QCOMPARE(c->panelNumber(), 2.0);
         // held Alt and grey +: once per repeat, the key stays lit as M+
         press(c, Qt::Key_Plus, Qt::AltModifier | Qt::KeypadModifier);
@@ -237,11 +221,10 @@ private slots:
         release(c, Qt::Key_Plus, Qt::AltModifier | Qt::KeypadModifier);
         type(c, Qt::Key_Delete, Qt::AltModifier);
         QCOMPARE(f.ctx.memory.value(2), 0.0);
-        QCOMPARE(c->panelNumber(), 2.0);  // Alt+Delete does not erase a digit
+        QCOMPARE(c->panelNumber(), 2.0); // Alt+Delete does not erase a digit
     }
 
-    void f1OpensHelp()
-    {
+    void f1OpensHelp() {
         WindowFixture f;
         type(f.calc.get(), Qt::Key_F1);
         QCOMPARE(f.shell.opened.size(), size_t(1));

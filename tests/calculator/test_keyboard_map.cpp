@@ -10,9 +10,8 @@ Q_DECLARE_METATYPE(keymap::Row)
 
 class KeyboardMapTest : public QObject {
     Q_OBJECT
-private slots:
-    void virtualKey_data()
-    {
+  private slots:
+    void virtualKey_data() {
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("scanCode");
@@ -54,8 +53,7 @@ private slots:
         QTest::newRow("comma is no key of the map") << int(Qt::Key_Comma) << 0 << 59 << 188;
         QTest::newRow("unknown key") << int(Qt::Key_VolumeUp) << 0 << 0 << 0;
     }
-    void virtualKey()
-    {
+    void virtualKey() {
         QFETCH(int, qtKey);
         QFETCH(int, modifiers);
         QFETCH(int, scanCode);
@@ -63,15 +61,13 @@ private slots:
         QCOMPARE(keymap::virtualKey(qtKey, Qt::KeyboardModifiers(modifiers), quint32(scanCode)), vk);
     }
 
-    void modifierState()
-    {
+    void modifierState() {
         QCOMPARE(keymap::modifierState(Qt::ShiftModifier | Qt::KeypadModifier), 1);
         QCOMPARE(keymap::modifierState(Qt::ControlModifier | Qt::ShiftModifier), 3);
         QCOMPARE(keymap::modifierState(Qt::AltModifier | Qt::MetaModifier), 4);
     }
 
-    void rows_data()
-    {
+    void rows_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("shift");
         QTest::addColumn<Row>("row");
@@ -109,16 +105,14 @@ private slots:
         QTest::newRow("Ctrl+O") << 79 << 2 << Row::OpenOptions;
         QTest::newRow("comma") << 188 << 0 << Row::None;
     }
-    void rows()
-    {
+    void rows() {
         QFETCH(int, code);
         QFETCH(int, shift);
         QFETCH(Row, row);
         QCOMPARE(keymap::keyDownRow(code, shift), row);
     }
 
-    void engineKeys()
-    {
+    void engineKeys() {
         QCOMPARE(keymap::engineKeyId(48), key_ids::k0);
         QCOMPARE(keymap::engineKeyId(105), key_ids::k0 + 9);
         QCOMPARE(keymap::engineKeyId(220), key_ids::kdel);

@@ -13,15 +13,13 @@
 
 namespace {
 
-void moveWithLeft(QWidget* w, const QPoint& local)
-{
+void moveWithLeft(QWidget* w, const QPoint& local) {
     QMouseEvent e(QEvent::MouseMove, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::NoButton,
                   Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
-QStringList menuNames(QMenu* menu)
-{
+QStringList menuNames(QMenu* menu) {
     QStringList names;
     for (QAction* a : menu->actions())
         names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
@@ -32,18 +30,17 @@ QStringList menuNames(QMenu* menu)
 
 class WindowTest : public QObject {
     Q_OBJECT
-private slots:
-    void onTopCycle()
-    {
+  private slots:
+    void onTopCycle() {
         WindowFixture f;
         QCOMPARE(f.ctx.settings.AlwaysOnTop, 0);
-        f.calc->PicTop_Clicked();  // the first switch after a fresh start puts it on top
+        f.calc->PicTop_Clicked(); // the first switch after a fresh start puts it on top
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
         QCOMPARE(f.calc->PicTop->shownState(), 4);
         QCOMPARE(f.calc->PicTop->toolTip(), QStringLiteral("Disable always on top (Ctrl+T)"));
         QVERIFY(f.calc->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(f.calc->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(f.calc->isVisible());  // switching does not hide or recreate the window
+        QVERIFY(f.calc->isVisible()); // switching does not hide or recreate the window
         f.calc->PicTop_Clicked();
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -2);
         QCOMPARE(f.calc->PicTop->shownState(), 2);
@@ -56,8 +53,7 @@ private slots:
         QCOMPARE(f.calc->PicTop->toolTip(), QStringLiteral("Включить поверх всех окон (Ctrl+T)"));
     }
 
-    void smallAndBigView()
-    {
+    void smallAndBigView() {
         WindowFixture f;
         SkinLook& look = f.ctx.skin;
         QCOMPARE(f.ctx.settings.BigView, std::int16_t(0));
@@ -72,9 +68,10 @@ private slots:
 
         f.calc->PicCl_Clicked();
         QCOMPARE(f.ctx.settings.BigView, std::int16_t(0));
-        QCOMPARE(f.calc->size(), QSize(qRound(look.SmallViewWidth / 15.0), qRound(look.SmallViewHeight / 15.0)));
-        QVERIFY(!f.calc->PicNiz->isHidden());   // HorizontalStripVisible 1
-        QVERIFY(f.calc->picPravo->isHidden());  // VerticalStripVisible 0
+        QCOMPARE(f.calc->size(),
+                 QSize(qRound(look.SmallViewWidth / 15.0), qRound(look.SmallViewHeight / 15.0)));
+        QVERIFY(!f.calc->PicNiz->isHidden());  // HorizontalStripVisible 1
+        QVERIFY(f.calc->picPravo->isHidden()); // VerticalStripVisible 0
         QCOMPARE(f.calc->PicCl->shownState(), 2);
         QCOMPARE(f.calc->PicCl->toolTip(), bigTip);
         QCOMPARE(bigTip, QStringLiteral("Change the size of calculator (Ctrl+M)"));
@@ -88,8 +85,7 @@ private slots:
         QCOMPARE(f.calc->PicCl->toolTip(), QStringLiteral("Отобразить подробные данные (Ctrl+M)"));
     }
 
-    void region()
-    {
+    void region() {
         WindowFixture f;
         const int w = f.calc->width(), h = f.calc->height();
         f.ctx.skin.CornerRoundX = 0;
@@ -103,13 +99,14 @@ private slots:
         const QRegion m = f.calc->mask();
         QCOMPARE(m.boundingRect(), QRect(0, 0, w + 1, h + 1));
         for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
-            QVERIFY2(!m.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
-        for (const QPoint inside : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h), QPoint(7, 7)})
+            QVERIFY2(!m.contains(corner),
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        for (const QPoint inside :
+             {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h), QPoint(7, 7)})
             QVERIFY(m.contains(inside));
     }
 
-    void scaleAndFrame()
-    {
+    void scaleAndFrame() {
         WindowFixture f;
         QCOMPARE(f.calc->ScalX(10), 150);
         QCOMPARE(f.calc->ScalY(-3), -45);
@@ -120,12 +117,11 @@ private slots:
             QCOMPARE(e.number(), 6);
         }
         f.calc->OpredRect();
-        QCOMPARE(f.ctx.skin.FrameWidth, 0);  // borderless
+        QCOMPARE(f.ctx.skin.FrameWidth, 0); // borderless
         QCOMPARE(f.ctx.skin.FrameHeight, 0);
     }
 
-    void hotKeyTapsHideAndShow_data()
-    {
+    void hotKeyTapsHideAndShow_data() {
         QTest::addColumn<int>("lamp");
         QTest::addColumn<bool>("lightHidden");
         QTest::addColumn<bool>("lightShown");
@@ -133,8 +129,7 @@ private slots:
         QTest::newRow("lamp 1 always on") << 1 << true << true;
         QTest::newRow("lamp 2 always off") << 2 << false << false;
     }
-    void hotKeyTapsHideAndShow()
-    {
+    void hotKeyTapsHideAndShow() {
         QFETCH(int, lamp);
         QFETCH(bool, lightHidden);
         QFETCH(bool, lightShown);
@@ -160,11 +155,10 @@ private slots:
         QCOMPARE(f.keyboard.light(144), lightShown);
         QVERIFY(f.calc->tmrAnim->isActive());
         QVERIFY(f.calc->tmrOffAllEffect->isActive());
-        QVERIFY(!f.keyboard.light(145));  // only the chosen key's light
+        QVERIFY(!f.keyboard.light(145)); // only the chosen key's light
     }
 
-    void hotKeyHeldActsOnRelease()
-    {
+    void hotKeyHeldActsOnRelease() {
         WindowFixture f;
         f.ctx.settings.HotKeyLock = 2;
         f.keyboard.press(145);
@@ -185,8 +179,7 @@ private slots:
         QCOMPARE(f.keyboard.writes, writes);
     }
 
-    void hotKeyWithoutKeyboardDoesNothing()
-    {
+    void hotKeyWithoutKeyboardDoesNothing() {
         WindowFixture f;
         f.ctx.keyboard = nullptr;
         f.ctx.settings.HotKeyLock = 1;
@@ -195,8 +188,7 @@ private slots:
         QVERIFY(f.calc->isVisible());
     }
 
-    void cornerAnimation()
-    {
+    void cornerAnimation() {
         WindowFixture f;
         f.calc->cornerAnimation.setRandomSource([] { return 0.5f; });
         f.ctx.skin.AnimProbability = 100;
@@ -221,8 +213,7 @@ private slots:
         QCOMPARE(f.calc->windowTitle(), QStringLiteral("Calculator"));
     }
 
-    void minimizeStopsTimers()
-    {
+    void minimizeStopsTimers() {
         WindowFixture f;
         f.calc->tmrOffAllEffect->start();
         f.calc->showMinimized();
@@ -233,8 +224,7 @@ private slots:
         QVERIFY(f.calc->tmrOffAllEffect->isActive());
     }
 
-    void activationFocusesTheSink()
-    {
+    void activationFocusesTheSink() {
         WindowFixture f;
         f.calc->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.calc.get()));
@@ -242,8 +232,7 @@ private slots:
         QCOMPARE(f.calc->cursor().shape(), Qt::ArrowCursor);
     }
 
-    void dragMovesTheWindow()
-    {
+    void dragMovesTheWindow() {
         WindowFixture f;
         for (PictureKey* surface : {f.calc->picMain, f.calc->Ugol}) {
             const QPoint start = f.calc->pos();
@@ -252,7 +241,7 @@ private slots:
             moveWithLeft(surface, QPoint(25, 15));
             QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
             QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
-            QVERIFY(!f.calc->mnuForm->isVisible());  // a left release opens nothing
+            QVERIFY(!f.calc->mnuForm->isVisible()); // a left release opens nothing
         }
         // a move over the background rests the lit key
         f.ctx.keys.KeyEffectId = key_ids::kplus;
@@ -263,15 +252,14 @@ private slots:
         QCOMPARE(f.calc->kplus->shownState(), 1);
     }
 
-    void windowMenu()
-    {
+    void windowMenu() {
         WindowFixture f;
         QCOMPARE(menuNames(f.calc->mnuForm),
-                 (QStringList{"mnuHelp", "-", "mnuScins", "mnuOption", "mnuTools", "-", "mnuRestore", "mnuMinimized",
-                              "-", "mnuClose"}));
+                 (QStringList{"mnuHelp", "-", "mnuScins", "mnuOption", "mnuTools", "-", "mnuRestore",
+                              "mnuMinimized", "-", "mnuClose"}));
         QTest::mouseRelease(f.calc->Ugol, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
         QTRY_VERIFY(f.calc->mnuForm->isVisible());
-        QVERIFY(!f.calc->mnuRestore->isEnabled());  // the calculator is visible
+        QVERIFY(!f.calc->mnuRestore->isEnabled()); // the calculator is visible
         f.calc->mnuForm->hide();
         // picMain only inside the picture
         QTest::mouseRelease(f.calc->picMain, Qt::RightButton, Qt::NoModifier, QPoint(-3, 2));
@@ -279,12 +267,11 @@ private slots:
         QTest::mouseRelease(f.calc->picMain, Qt::RightButton, Qt::NoModifier, QPoint(3, 2));
         QTRY_VERIFY(f.calc->mnuForm->isVisible());
         f.calc->mnuForm->hide();
-        f.calc->mnuHelp->trigger();  // the help of the interface language
+        f.calc->mnuHelp->trigger(); // the help of the interface language
         QCOMPARE(f.shell.opened.size(), size_t(1));
     }
 
-    void cashWindowToggle()
-    {
+    void cashWindowToggle() {
         WindowFixture f;
         f.calc->toggleCashWindow();
         CCash* cash = f.ctx.forms.cash;
@@ -303,8 +290,7 @@ private slots:
         QCOMPARE(iniRead(ini, "Cash", "Left", ""), QString::number(cash->pos().x() * 15));
     }
 
-    void optionsHideBothAndStopTimers()
-    {
+    void optionsHideBothAndStopTimers() {
         WindowFixture f;
         f.calc->toggleCashWindow();
         f.calc->tmrOffAllEffect->start();
@@ -320,10 +306,9 @@ private slots:
         QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
     }
 
-    void skinChooserCommand()
-    {
+    void skinChooserCommand() {
         WindowFixture f;
-        f.calc->showSkinChooser();  // no chooser yet: nothing is hidden
+        f.calc->showSkinChooser(); // no chooser yet: nothing is hidden
         QVERIFY(f.calc->isVisible());
         int opened = 0;
         f.calc->openSkinChooser = [&] { ++opened; };

@@ -8,32 +8,30 @@
 
 class WindowLogicTest : public QObject {
     Q_OBJECT
-private slots:
-    void region_data()
-    {
+  private slots:
+    void region_data() {
         QTest::addColumn<int>("cw");
         QTest::addColumn<int>("ch");
         QTest::addColumn<double>("w");
         QTest::addColumn<double>("h");
         QTest::addColumn<int>("roundX");
         QTest::addColumn<int>("roundY");
-        QTest::addColumn<QList<int>>("expected");  // left, top, right, bottom, ellipse w, ellipse h
-        QTest::newRow("corners 0: the window itself") << 244 << 463 << 244.0 << 463.0 << 0 << 0
-                                                      << QList<int>{0, 0, 244, 463, 0, 0};
-        QTest::newRow("one corner value 0: no extra pixel") << 244 << 463 << 244.0 << 463.0 << 0 << 10
-                                                            << QList<int>{0, 0, 244, 463, 10, 0};
-        QTest::newRow("15/15: one pixel wider and taller") << 244 << 463 << 244.0 << 463.0 << 15 << 15
-                                                           << QList<int>{0, 0, 245, 464, 15, 15};
-        QTest::newRow("RoundX is the height, RoundY the width") << 100 << 80 << 100.0 << 80.0 << 6 << 20
-                                                                << QList<int>{0, 0, 101, 81, 20, 6};
+        QTest::addColumn<QList<int>>("expected"); // left, top, right, bottom, ellipse w, ellipse h
+        QTest::newRow("corners 0: the window itself")
+            << 244 << 463 << 244.0 << 463.0 << 0 << 0 << QList<int>{0, 0, 244, 463, 0, 0};
+        QTest::newRow("one corner value 0: no extra pixel")
+            << 244 << 463 << 244.0 << 463.0 << 0 << 10 << QList<int>{0, 0, 244, 463, 10, 0};
+        QTest::newRow("15/15: one pixel wider and taller")
+            << 244 << 463 << 244.0 << 463.0 << 15 << 15 << QList<int>{0, 0, 245, 464, 15, 15};
+        QTest::newRow("RoundX is the height, RoundY the width")
+            << 100 << 80 << 100.0 << 80.0 << 6 << 20 << QList<int>{0, 0, 101, 81, 20, 6};
         // A framed window: the border on each side, the caption above the client area.
-        QTest::newRow("frame 4, caption 19") << 100 << 80 << 108.0 << 103.0 << 0 << 0
-                                             << QList<int>{4, 19, 104, 99, 0, 0};
-        QTest::newRow("half pixels round to even") << 100 << 80 << 103.0 << 85.0 << 0 << 0
-                                                   << QList<int>{2, 3, 101, 83, 0, 0};
+        QTest::newRow("frame 4, caption 19")
+            << 100 << 80 << 108.0 << 103.0 << 0 << 0 << QList<int>{4, 19, 104, 99, 0, 0};
+        QTest::newRow("half pixels round to even")
+            << 100 << 80 << 103.0 << 85.0 << 0 << 0 << QList<int>{2, 3, 101, 83, 0, 0};
     }
-    void region()
-    {
+    void region() {
         QFETCH(int, cw);
         QFETCH(int, ch);
         QFETCH(double, w);
@@ -45,19 +43,18 @@ private slots:
         QCOMPARE((QList<int>{r.left, r.top, r.right, r.bottom, r.ellipseWidth, r.ellipseHeight}), expected);
     }
 
-    void hotKeyReadings_data()
-    {
+    void hotKeyReadings_data() {
         QTest::addColumn<QList<int>>("readings");
         QTest::addColumn<QList<bool>>("released");
-        QTest::newRow("tap between two polls") << QList<int>{0, 1, 0, 0} << QList<bool>{false, false, true, false};
+        QTest::newRow("tap between two polls")
+            << QList<int>{0, 1, 0, 0} << QList<bool>{false, false, true, false};
         QTest::newRow("held: nothing until let go")
             << QList<int>{-32767, -32768, -32768, 0} << QList<bool>{false, false, false, true};
         QTest::newRow("pressed and still down at the poll")
             << QList<int>{-32767, 0} << QList<bool>{false, true};
         QTest::newRow("two taps") << QList<int>{1, 0, 1, 0} << QList<bool>{false, true, false, true};
     }
-    void hotKeyReadings()
-    {
+    void hotKeyReadings() {
         QFETCH(QList<int>, readings);
         QFETCH(QList<bool>, released);
         HotKeyReadings r;
@@ -65,8 +62,7 @@ private slots:
             QCOMPARE(r.released(static_cast<std::int16_t>(readings[i])), released[i]);
     }
 
-    void lightRule()
-    {
+    void lightRule() {
         // HotKeyLamp 0 follows the calculator, 1 always on, 2 always off.
         QVERIFY(hotkey::lightOn(0, true));
         QVERIFY(!hotkey::lightOn(0, false));
@@ -81,8 +77,7 @@ private slots:
         QCOMPARE(hotkey::lightKey(3), 0);
     }
 
-    void animationRunWithProbability100()
-    {
+    void animationRunWithProbability100() {
         CornerAnimation anim;
         anim.setRandomSource([] { return 0.99f; });
         const AnimTiming timing{100, 100, 10000};
@@ -106,8 +101,7 @@ private slots:
         QCOMPARE(anim.tick(true, timing, 0).picture, 2);
     }
 
-    void animationRussianCaptionStartsAtTwoLetters()
-    {
+    void animationRussianCaptionStartsAtTwoLetters() {
         CornerAnimation anim;
         anim.setRandomSource([] { return 0.0f; });
         const AnimTiming timing{0, 100, 10000};
@@ -117,8 +111,7 @@ private slots:
         QCOMPARE(anim.tick(true, timing, 1).caption, QStringLiteral("Калькулятор"));
     }
 
-    void animationProbabilityZeroAndOff()
-    {
+    void animationProbabilityZeroAndOff() {
         CornerAnimation anim;
         anim.setRandomSource([] { return 0.001f; });
         const AnimTiming timing{0, 100, 10000};
@@ -138,8 +131,7 @@ private slots:
         QCOMPARE(anim.counter(), 2);
     }
 
-    void runtimeRandomIsTheSameEveryRun()
-    {
+    void runtimeRandomIsTheSameEveryRun() {
         RuntimeRandom a, b;
         for (int i = 0; i < 100; ++i) {
             const float x = a.next();

@@ -17,26 +17,21 @@ namespace {
 
 struct X {
     Display* display = XOpenDisplay(nullptr);
-    ~X()
-    {
-        if (display)
-            XCloseDisplay(display);
+    ~X() {
+        if (display) XCloseDisplay(display);
     }
     // The bounding shape the server holds for a window, as one region.
-    QRegion shape(Window w)
-    {
+    QRegion shape(Window w) {
         XSync(display, False);
         int count = 0, ordering = 0;
         XRectangle* rects = XShapeGetRectangles(display, w, ShapeBounding, &count, &ordering);
         QRegion r;
         for (int i = 0; i < count; ++i)
             r += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-        if (rects)
-            XFree(rects);
+        if (rects) XFree(rects);
         return r;
     }
-    bool hasState(Window w, const char* state)
-    {
+    bool hasState(Window w, const char* state) {
         XSync(display, False);
         const Atom prop = XInternAtom(display, "_NET_WM_STATE", False);
         const Atom wanted = XInternAtom(display, state, False);
@@ -45,7 +40,8 @@ struct X {
         unsigned long n = 0, after = 0;
         unsigned char* data = nullptr;
         bool found = false;
-        if (XGetWindowProperty(display, w, prop, 0, 64, False, XA_ATOM, &type, &format, &n, &after, &data) == Success &&
+        if (XGetWindowProperty(display, w, prop, 0, 64, False, XA_ATOM, &type, &format, &n, &after, &data) ==
+                Success &&
             data) {
             const auto* atoms = reinterpret_cast<const Atom*>(data);
             for (unsigned long i = 0; i < n; ++i)
@@ -54,8 +50,7 @@ struct X {
         }
         return found;
     }
-    void tap(KeySym sym)
-    {
+    void tap(KeySym sym) {
         const KeyCode code = XKeysymToKeycode(display, sym);
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, code, False, CurrentTime);
@@ -67,15 +62,13 @@ struct X {
 
 class WindowX11Test : public QObject {
     Q_OBJECT
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server (run under xvfb-run)");
     }
 
-    void roundedRegionOnTheServer()
-    {
+    void roundedRegionOnTheServer() {
         WindowFixture f;
         QVERIFY(f.exposed);
         X x;
@@ -94,8 +87,7 @@ private slots:
         QTRY_COMPARE(x.shape(w), QRegion(0, 0, f.calc->width(), f.calc->height()));
     }
 
-    void alwaysOnTopIsTheWindowManagersState()
-    {
+    void alwaysOnTopIsTheWindowManagersState() {
         X x;
         // Switched on before the window is first shown, as the start-up places it.
         WindowFixture f(false);
@@ -109,20 +101,18 @@ private slots:
         QVERIFY(!(f.calc->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
     }
 
-    void numLockHidesAndShows()
-    {
+    void numLockHidesAndShows() {
         WindowFixture f;
         auto kb = platform::X11Keyboard::open();
         QVERIFY(kb);
-        if (!kb->watchesPresses())
-            QSKIP("the server has no XInput 2");
+        if (!kb->watchesPresses()) QSKIP("the server has no XInput 2");
         f.ctx.keyboard = kb.get();
         f.ctx.settings.HotKeyLock = 1;
         f.ctx.settings.HotKeyLamp = 0;
         X x;
         x.tap(XK_Num_Lock);
-        f.calc->tmrHotKey_Timer();  // pressed since the last poll
-        f.calc->tmrHotKey_Timer();  // released
+        f.calc->tmrHotKey_Timer(); // pressed since the last poll
+        f.calc->tmrHotKey_Timer(); // released
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!kb->light(144));
         x.tap(XK_Num_Lock);

@@ -20,27 +20,24 @@ struct WindowFixture {
     std::unique_ptr<Calc> calc;
     bool exposed = false;
 
-    explicit WindowFixture(bool shown = true)
-    {
+    explicit WindowFixture(bool shown = true) {
         ctx.dialogs = &dialogs;
         ctx.shell = &shell;
         ctx.keyboard = &keyboard;
         ctx.programDir = env.programDir();
         ctx.settings.IniPath = env.programDir() + QStringLiteral("/TL.INI");
         calc = std::make_unique<Calc>(ctx);
-        calc->tmrOffAllEffect->stop();  // the pointer of an offscreen screen is wherever
+        calc->tmrOffAllEffect->stop(); // the pointer of an offscreen screen is wherever
         calc->defaultLoadSkin();
         calc->transpar();
         ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
         calc->offAllPicturesEffect();
         calc->unsetCursor();
-        if (!shown)
-            return;
+        if (!shown) return;
         calc->show();
         exposed = QTest::qWaitForWindowExposed(calc.get());
     }
-    ~WindowFixture()
-    {
+    ~WindowFixture() {
         calc.reset();
         ctx.forms.destroyWindows();
     }

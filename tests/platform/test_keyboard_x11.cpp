@@ -13,26 +13,22 @@
 namespace {
 
 class FakeKeys {
-public:
+  public:
     FakeKeys() : display_(XOpenDisplay(nullptr)) {}
-    ~FakeKeys()
-    {
-        if (display_)
-            XCloseDisplay(display_);
+    ~FakeKeys() {
+        if (display_) XCloseDisplay(display_);
     }
     bool ok() const { return display_ != nullptr; }
-    void key(KeySym sym, bool down)
-    {
+    void key(KeySym sym, bool down) {
         XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down ? True : False, CurrentTime);
         XSync(display_, False);
     }
-    void tap(KeySym sym)
-    {
+    void tap(KeySym sym) {
         key(sym, true);
         key(sym, false);
     }
 
-private:
+  private:
     Display* display_;
 };
 
@@ -40,23 +36,20 @@ private:
 
 class KeyboardX11Test : public QObject {
     Q_OBJECT
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server (run under xvfb-run)");
     }
 
     void systemKeyboardIsTheX11One() { QVERIFY(platform::systemKeyboard() != nullptr); }
 
-    void lightsReadSetReadAgain_data()
-    {
+    void lightsReadSetReadAgain_data() {
         QTest::addColumn<int>("vk");
         QTest::newRow("Num Lock") << 144;
         QTest::newRow("Scroll Lock") << 145;
     }
-    void lightsReadSetReadAgain()
-    {
+    void lightsReadSetReadAgain() {
         QFETCH(int, vk);
         auto kb = platform::X11Keyboard::open();
         QVERIFY(kb);
@@ -67,15 +60,14 @@ private slots:
         platform::KeyboardStateBuffer state{};
         kb->readState(state);
         QCOMPARE(state[vk] & 1, before ? 0 : 1);
-        state[vk] = before ? 129 : 128;  // bit 7 (down) is not written
+        state[vk] = before ? 129 : 128; // bit 7 (down) is not written
         kb->writeState(state);
         QCOMPARE(kb->light(vk), before);
         kb->readState(state);
         QCOMPARE(state[vk] & 0x80, 0);
     }
 
-    void scrollLockLightLeavesNumLockAlone()
-    {
+    void scrollLockLightLeavesNumLockAlone() {
         auto kb = platform::X11Keyboard::open();
         QVERIFY(kb);
         const bool num = kb->light(144);
@@ -84,23 +76,21 @@ private slots:
         QCOMPARE(kb->light(144), num);
     }
 
-    void tapBetweenPollsAndHeldKey()
-    {
+    void tapBetweenPollsAndHeldKey() {
         auto kb = platform::X11Keyboard::open();
         QVERIFY(kb);
-        if (!kb->watchesPresses())
-            QSKIP("the server has no XInput 2");
+        if (!kb->watchesPresses()) QSKIP("the server has no XInput 2");
         FakeKeys keys;
         QVERIFY(keys.ok());
         QCOMPARE(kb->asyncKeyState(145), std::int16_t(0));
         keys.tap(XK_Scroll_Lock);
-        QCOMPARE(kb->asyncKeyState(145), std::int16_t(1));  // pressed since, up now
+        QCOMPARE(kb->asyncKeyState(145), std::int16_t(1)); // pressed since, up now
         QCOMPARE(kb->asyncKeyState(145), std::int16_t(0));
 
         keys.key(XK_Num_Lock, true);
         const std::int16_t held = kb->asyncKeyState(144);
         QVERIFY(held < 0);
-        QCOMPARE(kb->asyncKeyState(144), std::int16_t(-32768));  // still down, no new press
+        QCOMPARE(kb->asyncKeyState(144), std::int16_t(-32768)); // still down, no new press
         keys.key(XK_Num_Lock, false);
         QCOMPARE(kb->asyncKeyState(144), std::int16_t(0));
         // other keys are not served
