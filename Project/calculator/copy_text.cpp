@@ -26,11 +26,14 @@ double roundAway(double v, int places) {
 
 // The number of decimals of the locale's currency format.
 int currencyDigits(const QLocale& locale) {
+    // The zeros after the separator that follows the first zero ("$0.00", "0,00 ₽");
+    // a point in the currency sign ("Rs.") does not count.
     const QString zero = locale.toCurrencyString(0.0);
-    const qsizetype point = zero.lastIndexOf(locale.decimalPoint());
-    if (point < 0) return 0;
+    const QString sep = locale.decimalPoint();
+    const qsizetype first = zero.indexOf(locale.zeroDigit());
+    if (first < 0 || zero.mid(first + 1, sep.size()) != sep) return 0;
     int n = 0;
-    for (qsizetype i = point + 1; i < zero.size() && zero[i].isDigit(); ++i)
+    for (qsizetype i = first + 1 + sep.size(); i < zero.size() && zero[i].isDigit(); ++i)
         ++n;
     return n;
 }

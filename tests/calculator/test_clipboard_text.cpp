@@ -80,6 +80,10 @@ void TestClipboardText::numberAndCurrencyForms() {
     QCOMPARE(copytext::localeCurrency(1235, -1, kUs), QStringLiteral("$1,235.00"));
     QCOMPARE(copytext::localeCurrency(1235, 0, kUs), QStringLiteral("$1,235"));
     QCOMPARE(copytext::localeCurrency(2.675, -1, kUs), QStringLiteral("$2.68")); // as written, not as stored
+    // the format's own decimals: none for yen, two for roubles
+    const QLocale jp(QLocale::Japanese, QLocale::Japan);
+    QCOMPARE(copytext::localeCurrency(1234.5, -1, jp), jp.toCurrencyString(1235.0, QString(), 0));
+    QCOMPARE(copytext::localeCurrency(1234.5, -1, kRu), kRu.toCurrencyString(1234.5, QString(), 2));
     // A mask that cannot be applied gives the text of the empty mask, never a failure.
     QCOMPARE(copytext::masked(123456789.87, QStringLiteral("dd/mm/yyyy"), kUs),
              QStringLiteral("123456789.87"));
