@@ -317,6 +317,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab moves no focus: the focus stays in opb and Tab reaches the keyboard map.
+    bool focusNextPrevChild(bool next) override;
 public:
 
 

@@ -171,3 +171,7 @@ void Calc::keyReleaseEvent(QKeyEvent* event) {
     Form_KeyUp(keymap::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
                keymap::modifierState(event->modifiers()));
 }
+
+bool Calc::focusNextPrevChild(bool) {
+    return false;
+}

@@ -142,6 +142,12 @@ void Calc::setupWindow() {
     // The words line rests the keys but never drags on a move.
     new EventHook(text_vemt, [this](QEvent* e) {
         if (e->type() != QEvent::MouseMove) return false;
+        const auto* pointer = static_cast<QMouseEvent*>(e);
+        if (dragging_ && (pointer->buttons() & Qt::LeftButton)) {
+            // the drag its press started, where the platform cannot move the window itself
+            move(pointer->globalPosition().toPoint() - dragAnchor_);
+            return true;
+        }
         ctx_.keys.KeyEffectId = 0;
         offAllPicturesEffect();
         return true;

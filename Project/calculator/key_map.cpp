@@ -11,6 +11,7 @@ namespace {
 // Virtual-key codes used below.
 enum Vk : int {
     VK_BACK = 8,
+    VK_TAB = 9,
     VK_RETURN = 13,
     VK_SHIFT = 16,
     VK_CONTROL = 17,
@@ -110,6 +111,9 @@ int functionKey(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Backspace:
         return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return VK_RETURN;

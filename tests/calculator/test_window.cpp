@@ -7,6 +7,9 @@
 #include "options/options.h"
 #include "platform/vb/vb_error.h"
 
+#include "calculator/calc_state.h"
+
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -250,6 +253,24 @@ class WindowTest : public QObject {
         QTest::mouseMove(f.calc->picMain, QPoint(3, 3));
         QCOMPARE(f.ctx.keys.KeyEffectId, 0);
         QCOMPARE(f.calc->kplus->shownState(), 1);
+    }
+
+    void displaySurface() {
+        WindowFixture f;
+        QLabel* panel = f.calc->panel;
+        // a pointer move over the display rests the lit key, as the background does
+        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        f.calc->offAllPicturesEffect();
+        QTest::mouseMove(panel, QPoint(4, 4));
+        QTRY_COMPARE(f.ctx.keys.KeyEffectId, 0);
+        // a double click changes the sign
+        QTest::keyClick(f.calc.get(), Qt::Key_4);
+        QTest::mouseDClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        QVERIFY2(panel->text().startsWith(QLatin1Char('-')), qPrintable(panel->text()));
+        // Tab moves no focus away from the sink
+        f.calc->opb->setFocus();
+        QTest::keyClick(f.calc->opb, Qt::Key_Tab);
+        QCOMPARE(f.calc->calcState().KeyCode, std::uint8_t(9));
     }
 
     void windowMenu() {
