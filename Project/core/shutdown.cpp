@@ -12,6 +12,8 @@
 
 namespace {
 
+// A signal handler can reach nothing but a global; it only writes one byte here, and the
+// user-interface thread reads the pipe. Made once per process, kept for its whole life.
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int) {
