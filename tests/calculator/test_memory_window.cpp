@@ -49,6 +49,17 @@ class TestMemoryWindow : public QObject {
         QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("1,234.50"));
     }
 
+    // The end of the session (logout, SIGTERM) writes the registers like a close does.
+    void sessionEndWritesTheRegisters() {
+        f.calc->memorySelect(3);
+        f.calc->memoryAdd(12.5);
+        f.calc->endSession();
+        QVERIFY(f.calc->isShuttingDown());
+        QCOMPARE(stored(3), QStringLiteral("12.5"));
+        QCOMPARE(platform::profileRead(f.iniPath(), QStringLiteral("Memo"), QStringLiteral("Choice"), {}),
+                 QStringLiteral("3"));
+    }
+
     // Written under a decimal comma, read under a decimal point: the values stay.
     void registersReadUnderTheOtherSeparator() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
