@@ -183,8 +183,9 @@ void Calc::loadTwo() {
 
     // 14. The look.
     if (!look.SkinPath.isEmpty()) {
-        if (loadSkin1(*this, look.SkinPath, 1) && loadSkin2(*this, look.SkinPath, 1))
-            loadSkin3(*this, look.SkinPath, 1);
+        // A copy: a part that falls back to the built-in look clears SkinPath.
+        const QString folder = look.SkinPath;
+        if (loadSkin1(*this, folder, 1) && loadSkin2(*this, folder, 1)) loadSkin3(*this, folder, 1);
     } else {
         defaultLoadSkin();
     }

@@ -185,6 +185,22 @@ class StartupTest : public QObject {
         QCOMPARE(iniValue(env, "Skin", "Path"), QString());
     }
 
+    void skinFolderWithSkinIniStaysChosen() {
+        TestEnv env;
+        registerNumvox();
+        env.writeFile(QStringLiteral("program/Skins/Blue/skin.ini"),
+                      "[FormSize]\r\nSmallHeight=300\r\nSmallWidth=250\r\n");
+        const QString folder = env.programDir() + QStringLiteral("/Skins/Blue");
+        iniWrite(env.programDir() + QStringLiteral("/TL.INI"), QStringLiteral("Skin"), QStringLiteral("Path"),
+                 folder);
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        QVERIFY(run.dialogs.messages.empty());
+        QCOMPARE(run.ctx.skin.SkinPath, folder);
+        run.close();
+        QCOMPARE(iniValue(env, "Skin", "Path"), folder);
+    }
+
     void placement_data() {
         QTest::addColumn<int>("startPlace");
         QTest::addColumn<QString>("xx");
