@@ -1,5 +1,9 @@
 #include "platform/keyboard/x11_keyboard.h"
 
+// Qt before the X11 headers, whose macros (None, Bool, ...) Qt's headers do not survive.
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -28,6 +32,8 @@ struct LockKey {
 struct X11Keyboard::State {
     Display* display = nullptr;
     int xiOpcode = -1;
+    // Reads the raw presses as they come, so that the server never queues them for us.
+    std::unique_ptr<QSocketNotifier> reader;
     LockKey keys[2];
 
     LockKey* key(int vk) {
@@ -37,10 +43,10 @@ struct X11Keyboard::State {
     }
 
     // Takes the raw key presses that arrived since the last call.
-    void drain() {
+    // sync: a round trip first, so that every press the server has seen is in the queue.
+    void drain(bool sync) {
         if (xiOpcode < 0) return;
-        // A round trip first, so that every press the server has seen is in the queue.
-        XSync(display, False);
+        if (sync) XSync(display, False);
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
@@ -125,13 +131,21 @@ std::unique_ptr<X11Keyboard> X11Keyboard::open(const char* displayName) {
             state->xiOpcode = opcode;
         }
     }
+    if (state->xiOpcode >= 0 && QCoreApplication::instance()) {
+        state->reader = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
+        State* raw = state.get();
+        QObject::connect(state->reader.get(), &QSocketNotifier::activated, state->reader.get(),
+                         [raw] { raw->drain(false); });
+    }
     return std::unique_ptr<X11Keyboard>(new X11Keyboard(std::move(state)));
 }
 
 X11Keyboard::X11Keyboard(std::unique_ptr<State> state) : d_(std::move(state)) {}
 
 X11Keyboard::~X11Keyboard() {
-    if (d_ && d_->display) XCloseDisplay(d_->display);
+    if (!d_) return;
+    d_->reader.reset(); // before its socket closes
+    if (d_->display) XCloseDisplay(d_->display);
 }
 
 bool X11Keyboard::watchesPresses() const {
@@ -141,7 +155,7 @@ bool X11Keyboard::watchesPresses() const {
 std::int16_t X11Keyboard::asyncKeyState(int vk) {
     LockKey* k = d_->key(vk);
     if (!k) return 0;
-    d_->drain();
+    d_->drain(true);
     std::uint16_t reading = d_->isDown(*k) ? 0x8000u : 0u;
     if (k->pressedSinceRead) reading |= 1u;
     k->pressedSinceRead = false;

@@ -87,6 +87,11 @@ class KeyboardX11Test : public QObject {
         QCOMPARE(kb->asyncKeyState(145), std::int16_t(1)); // pressed since, up now
         QCOMPARE(kb->asyncKeyState(145), std::int16_t(0));
 
+        // presses read off the connection by the event loop still count at the next poll
+        keys.tap(XK_Scroll_Lock);
+        QTest::qWait(20);
+        QCOMPARE(kb->asyncKeyState(145), std::int16_t(1));
+
         keys.key(XK_Num_Lock, true);
         const std::int16_t held = kb->asyncKeyState(144);
         QVERIFY(held < 0);
