@@ -25,7 +25,9 @@ struct World {
         words = ctx.vemt.create();
         calc = std::make_unique<Calc>(ctx);
         calc->writeMarkerLine(TapeMarker::Beginning);
+        calc->show();
         fill(tapeLines);
+        QCoreApplication::processEvents();
     }
     ~World()
     {
@@ -52,6 +54,7 @@ void BM_KeyPress(benchmark::State& state)
     for (auto _ : state) {
         w.calc->key_w(55);
         w.calc->key_w(8);
+        w.calc->repaint();
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -64,17 +67,19 @@ void BM_AlignList(benchmark::State& state)
     for (auto _ : state) {
         w.ctx.skin.TapeWidth = width = (width == 24 ? 10 : 24);
         w.calc->alignList();
+        w.calc->ListBox->repaint();
     }
 }
 BENCHMARK(BM_AlignList)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One number line appended and one undo step.
+// One number line appended and one undo step, painted.
 void appendAndUndo(World& w)
 {
     double v = ++w.counter;
     w.calc->list_leftWithZnachenie(v);
     w.calc->calcState().KeyCode = 37;
     w.calc->moveUndoRedo();
+    w.calc->ListBox->repaint();
 }
 
 void BM_AppendAndUndo(benchmark::State& state)

@@ -1,6 +1,8 @@
 #pragma once
 // TapeListWidget: the ListBox that shows a Tape. It mirrors the model's lines and
 // selection, reports the user's row choice back, and drags a line out as plain text.
+// Its rows all have one height, so it places and paints them itself: the list view's
+// own layout walks every row on each insert, which a long tape cannot afford.
 #include "calculator/tape.h"
 
 #include <QListWidget>
@@ -21,7 +23,24 @@ signals:
     void pointerMoved();
     void focusGained();
 
+public:
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
 protected:
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void updateGeometries() override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void changeEvent(QEvent* event) override;
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
     void mousePressEvent(QMouseEvent* event) override;
@@ -34,6 +53,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    int rowHeight() const;
+    int firstRow() const;
+    int visibleRows() const;
+
     Tape& tape_;
     bool syncing_ = false;
 };

@@ -83,17 +83,20 @@ double toDouble(const Decimal& d)
 void split(const Decimal& d, std::string& intPart, std::string& fracPart)
 {
     const int n = static_cast<int>(d.digits.size());
+    // assign/append rather than operator+: GCC 12 at -O3 warns falsely on the latter.
     if (d.pointPos <= 0) {
-        intPart = "0";
-        fracPart = std::string(-d.pointPos, '0') + d.digits;
+        intPart.assign(1, '0');
+        fracPart.assign(static_cast<size_t>(-d.pointPos), '0');
+        fracPart.append(d.digits);
     } else if (d.pointPos >= n) {
-        intPart = d.digits + std::string(d.pointPos - n, '0');
+        intPart.assign(d.digits);
+        intPart.append(static_cast<size_t>(d.pointPos - n), '0');
         fracPart.clear();
     } else {
         intPart = d.digits.substr(0, d.pointPos);
         fracPart = d.digits.substr(d.pointPos);
     }
-    if (intPart.empty()) intPart = "0";
+    if (intPart.empty()) intPart.assign(1, '0');
 }
 
 QString withGrouping(const std::string& intPart, const QString& groupSep)
