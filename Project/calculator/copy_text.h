@@ -14,7 +14,7 @@ namespace copytext {
 // The decimals of the user's number and currency format "in full".
 inline constexpr int kLocaleDigits = 2;
 
-// A text setting holding a truth value ("True", "1", ...): true only when it reads as true.
+// A text setting holding a truth value ("True", "1", ...); one that reads as none counts as true.
 bool readsTrue(const QString& setting);
 
 // v formatted by mask (mask formatting); a mask that cannot be applied to v gives the

@@ -94,7 +94,9 @@ void TestClipboardText::numberAndCurrencyForms() {
     s.CurrencyMask = QStringLiteral("#,##0 руб. 00 коп.");
     QCOMPARE(copytext::layoutNumber(-5, s, kUs), QStringLiteral("-5.00"));
     QCOMPARE(copytext::layoutCurrency(1234.5, s, kUs), QStringLiteral("1,234 руб. 50 коп."));
+    // A held text that is no truth value counts as true: the system format, no prefix.
     s.NumberSystemFormat = QStringLiteral("nonsense");
+    s.NumberPrefix = QStringLiteral("N ");
     QCOMPARE(copytext::layoutNumber(1234.5, s, kUs), QStringLiteral("1,234.50"));
 }
 
