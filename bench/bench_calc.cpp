@@ -20,8 +20,7 @@ struct World {
     std::unique_ptr<Calc> calc;
     bool words = false;
 
-    explicit World(int tapeLines)
-    {
+    explicit World(int tapeLines) {
         words = ctx.vemt.create();
         calc = std::make_unique<Calc>(ctx);
         calc->writeMarkerLine(TapeMarker::Beginning);
@@ -29,14 +28,12 @@ struct World {
         fill(tapeLines);
         QCoreApplication::processEvents();
     }
-    ~World()
-    {
+    ~World() {
         calc.reset();
         ctx.vemt.release();
     }
     // A tape of distinct numbers and operator lines, as a long session leaves it.
-    void fill(int lines)
-    {
+    void fill(int lines) {
         while (calc->tape().count() < lines) {
             double v = ++counter;
             calc->list_leftWithZnachenie(v);
@@ -46,8 +43,7 @@ struct World {
     double counter = 0;
 };
 
-void BM_KeyPress(benchmark::State& state)
-{
+void BM_KeyPress(benchmark::State& state) {
     World w(10);
     if (!w.words) state.SetLabel("Numvox not registered: no words");
     // A digit and a backspace: each redraws the display and asks for the words.
@@ -60,8 +56,7 @@ void BM_KeyPress(benchmark::State& state)
 }
 BENCHMARK(BM_KeyPress);
 
-void BM_AlignList(benchmark::State& state)
-{
+void BM_AlignList(benchmark::State& state) {
     World w(static_cast<int>(state.range(0)));
     int width = 24;
     for (auto _ : state) {
@@ -73,8 +68,7 @@ void BM_AlignList(benchmark::State& state)
 BENCHMARK(BM_AlignList)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One number line appended and one undo step, painted.
-void appendAndUndo(World& w)
-{
+void appendAndUndo(World& w) {
     double v = ++w.counter;
     w.calc->list_leftWithZnachenie(v);
     w.calc->calcState().KeyCode = 37;
@@ -82,26 +76,26 @@ void appendAndUndo(World& w)
     w.calc->ListBox->repaint();
 }
 
-void BM_AppendAndUndo(benchmark::State& state)
-{
+void BM_AppendAndUndo(benchmark::State& state) {
     World w(static_cast<int>(state.range(0)));
-    for (auto _ : state) appendAndUndo(w);
+    for (auto _ : state)
+        appendAndUndo(w);
 }
 BENCHMARK(BM_AppendAndUndo)->Arg(10)->Arg(100000);
 
-double secondsPerStep(int lines, int steps)
-{
+double secondsPerStep(int lines, int steps) {
     World w(lines);
-    for (int i = 0; i < 100; ++i) appendAndUndo(w); // warm up
+    for (int i = 0; i < 100; ++i)
+        appendAndUndo(w); // warm up
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i) appendAndUndo(w);
+    for (int i = 0; i < steps; ++i)
+        appendAndUndo(w);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / steps;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -14,14 +14,14 @@
 namespace {
 
 // The looks name fonts of the original platform; these are their metric twins here.
-void installFontSubstitutes()
-{
+void installFontSubstitutes() {
     static const bool done = [] {
         const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                   QStringLiteral("DejaVu Sans")};
         const QStringList mono = {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
                                   QStringLiteral("DejaVu Sans Mono")};
-        for (const char* name : {"Arial", "Arial Cyr", "MS Sans Serif", "MS Sans Serif Cyr", "Microsoft Sans Serif"})
+        for (const char* name :
+             {"Arial", "Arial Cyr", "MS Sans Serif", "MS Sans Serif Cyr", "Microsoft Sans Serif"})
             QFont::insertSubstitutions(QString::fromLatin1(name), sans);
         for (const char* name : {"Courier New", "Courier New Cyr", "Courier"})
             QFont::insertSubstitutions(QString::fromLatin1(name), mono);
@@ -30,10 +30,11 @@ void installFontSubstitutes()
     (void)done;
 }
 
-QColor colourNumber(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor colourNumber(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
-QFont designFont(const QString& family, double points, bool bold, QFont::StyleHint hint)
-{
+QFont designFont(const QString& family, double points, bool bold, QFont::StyleHint hint) {
     QFont f(family);
     f.setStyleHint(hint);
     f.setPointSizeF(points);
@@ -41,8 +42,7 @@ QFont designFont(const QString& family, double points, bool bold, QFont::StyleHi
     return f;
 }
 
-void setForeground(QWidget* w, int bgr)
-{
+void setForeground(QWidget* w, int bgr) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colourNumber(bgr));
     p.setColor(QPalette::Text, colourNumber(bgr));
@@ -51,8 +51,7 @@ void setForeground(QWidget* w, int bgr)
 
 } // namespace
 
-Calc::Calc(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), ctx_(ctx)
-{
+Calc::Calc(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), ctx_(ctx) {
     setWindowTitle(QStringLiteral("Calculator"));
     installFontSubstitutes();
     QPalette windowPalette = palette();
@@ -112,8 +111,7 @@ Calc::Calc(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWind
     setupLoad();
 }
 
-Calc::~Calc()
-{
+Calc::~Calc() {
     // The tape's view goes before the tape it observes.
     delete tapeList_;
     tapeList_ = nullptr;

@@ -10,23 +10,21 @@
 namespace {
 
 class CalcEngineView final : public EngineView {
-public:
+  public:
     explicit CalcEngineView(Calc& calc) : calc_(calc) {}
     void showDisplay(const QString& text) override { calc_.panel->setText(text); }
-    void showWords(const QString& words) override
-    {
+    void showWords(const QString& words) override {
         calc_.text_vemt->setText(words);
         calc_.panel->setToolTip(words);
     }
 
-private:
+  private:
     Calc& calc_;
 };
 
 } // namespace
 
-void Calc::setupDisplay()
-{
+void Calc::setupDisplay() {
     engineView_ = std::make_unique<CalcEngineView>(*this);
     engine_->setView(engineView_.get());
 
@@ -52,32 +50,64 @@ void Calc::setupDisplay()
     mnu000000 = entry(QStringLiteral("0.000 00"), 5);
 }
 
-CalcState& Calc::calcState() { return engine_->state(); }
-Tape& Calc::tape() { return engine_->tape(); }
+CalcState& Calc::calcState() {
+    return engine_->state();
+}
+Tape& Calc::tape() {
+    return engine_->tape();
+}
 
-void Calc::key_w() { engine_->key_w(); }
-void Calc::key_w(int keyCode)
-{
+void Calc::key_w() {
+    engine_->key_w();
+}
+void Calc::key_w(int keyCode) {
     engine_->state().KeyCode = static_cast<std::uint8_t>(keyCode);
     engine_->key_w();
 }
-void Calc::chet_vemta() { engine_->chet_vemta(); }
-void Calc::prov_vemta() { engine_->prov_vemta(); }
-void Calc::okrug() { engine_->okrug(); }
-void Calc::Obnul() { engine_->Obnul(); }
-void Calc::OpredPanel() { engine_->OpredPanel(); }
-void Calc::OpredPanelCounter() { engine_->OpredPanelCounter(); }
-void Calc::Panel_Plus_Minus() { engine_->Panel_Plus_Minus(); }
-void Calc::kpr_Clicked() { engine_->kpr_Clicked(); }
-void Calc::reciprocalStep() { engine_->reciprocalStep(); }
-void Calc::squareStep() { engine_->squareStep(); }
-void Calc::squareRootStep() { engine_->squareRootStep(); }
-void Calc::UpdateTextVemt() { engine_->UpdateTextVemt(); }
-void Calc::takeNumber(double value) { engine_->takeNumber(value); }
-void Calc::writeMarkerLine(TapeMarker marker) { engine_->writeMarker(marker, false); }
+void Calc::chet_vemta() {
+    engine_->chet_vemta();
+}
+void Calc::prov_vemta() {
+    engine_->prov_vemta();
+}
+void Calc::okrug() {
+    engine_->okrug();
+}
+void Calc::Obnul() {
+    engine_->Obnul();
+}
+void Calc::OpredPanel() {
+    engine_->OpredPanel();
+}
+void Calc::OpredPanelCounter() {
+    engine_->OpredPanelCounter();
+}
+void Calc::Panel_Plus_Minus() {
+    engine_->Panel_Plus_Minus();
+}
+void Calc::kpr_Clicked() {
+    engine_->kpr_Clicked();
+}
+void Calc::reciprocalStep() {
+    engine_->reciprocalStep();
+}
+void Calc::squareStep() {
+    engine_->squareStep();
+}
+void Calc::squareRootStep() {
+    engine_->squareRootStep();
+}
+void Calc::UpdateTextVemt() {
+    engine_->UpdateTextVemt();
+}
+void Calc::takeNumber(double value) {
+    engine_->takeNumber(value);
+}
+void Calc::writeMarkerLine(TapeMarker marker) {
+    engine_->writeMarker(marker, false);
+}
 
-void Calc::PicKzn_Clicked()
-{
+void Calc::PicKzn_Clicked() {
     if (PicKzn) PicKzn->showState(1);
     engine_->roundEntryToPlaces();
     ctx_.memory.roundAll(ctx_.settings.DecimalPlaces);
@@ -86,14 +116,12 @@ void Calc::PicKzn_Clicked()
     engine_->UpdateTextVemt();
 }
 
-void Calc::checkKznMenu()
-{
+void Calc::checkKznMenu() {
     for (QAction* a : {mnuFloat, mnu0, mnu00, mnu000, mnu0000, mnu00000, mnu000000})
         a->setChecked(a->data().toInt() == ctx_.settings.DecimalPlaces);
 }
 
-void Calc::showKznMenu(const QPoint& globalPos)
-{
+void Calc::showKznMenu(const QPoint& globalPos) {
     checkKznMenu();
     mnuKzn->popup(globalPos);
 }

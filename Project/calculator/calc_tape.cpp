@@ -6,13 +6,15 @@
 
 #include <QMenu>
 
-void Calc::setupTape()
-{
+void Calc::setupTape() {
     connect(tapeList_, &TapeListWidget::doubleClicked, this, [this] { takeTapeNumber(); });
-    connect(tapeList_, &TapeListWidget::rightReleased, this, [this](const QPoint& pos) { showTapeMenu(pos); });
+    connect(tapeList_, &TapeListWidget::rightReleased, this,
+            [this](const QPoint& pos) { showTapeMenu(pos); });
     connect(tapeList_, &TapeListWidget::pointerMoved, this, [this] { tapeMouseMoved(); });
     // The keyboard keeps driving the calculator: the tape never keeps the focus.
-    connect(tapeList_, &TapeListWidget::focusGained, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(tapeList_, &TapeListWidget::focusGained, this, [this] {
+        if (opb) opb->setFocus(Qt::OtherFocusReason);
+    });
 
     mnuList = new QMenu(this);
     mnuListPast = mnuList->addAction(QStringLiteral("R&ecall number"));
@@ -33,14 +35,12 @@ void Calc::setupTape()
     connect(mnuListClear, &QAction::triggered, this, [this] { clearList(); });
 }
 
-void Calc::tapeMouseMoved()
-{
+void Calc::tapeMouseMoved() {
     ctx_.keys.KeyEffectId = 0;
     offAllPicturesEffect();
 }
 
-void Calc::showTapeMenu(const QPoint& globalPos)
-{
+void Calc::showTapeMenu(const QPoint& globalPos) {
     const Tape& t = engine_->tape();
     mnuListRep->setEnabled(t.count() > 2);
     mnuListClear->setEnabled(t.count() > 1);
@@ -51,31 +51,44 @@ void Calc::showTapeMenu(const QPoint& globalPos)
     mnuList->popup(globalPos);
 }
 
-QString Calc::selectedTapeNumber() const
-{
+QString Calc::selectedTapeNumber() const {
     const Tape& t = engine_->tape();
     const int i = t.selected();
     if (i < 0 || t.kind(i) != TapeLineKind::Number) return {};
     return t.text(i).trimmed();
 }
 
-void Calc::OpredVrem() { engine_->OpredVrem(); }
-void Calc::OpredVremWithZnachenie(double& Znachenie) { engine_->OpredVremWithZnachenie(Znachenie); }
-void Calc::list_left() { engine_->list_left(); }
-void Calc::list_leftWithZnachenie(double& Znachenie) { engine_->list_leftWithZnachenie(Znachenie); }
-void Calc::list_left_proc() { engine_->list_left_proc(); }
-void Calc::moveKeyList() { engine_->moveKeyList(); }
-void Calc::moveUndoRedo() { engine_->moveUndoRedo(); }
-void Calc::alignList() { engine_->alignList(); }
+void Calc::OpredVrem() {
+    engine_->OpredVrem();
+}
+void Calc::OpredVremWithZnachenie(double& Znachenie) {
+    engine_->OpredVremWithZnachenie(Znachenie);
+}
+void Calc::list_left() {
+    engine_->list_left();
+}
+void Calc::list_leftWithZnachenie(double& Znachenie) {
+    engine_->list_leftWithZnachenie(Znachenie);
+}
+void Calc::list_left_proc() {
+    engine_->list_left_proc();
+}
+void Calc::moveKeyList() {
+    engine_->moveKeyList();
+}
+void Calc::moveUndoRedo() {
+    engine_->moveUndoRedo();
+}
+void Calc::alignList() {
+    engine_->alignList();
+}
 
-void Calc::clearList()
-{
+void Calc::clearList() {
     engine_->clearList();
     setFocus(Qt::OtherFocusReason);
 }
 
-void Calc::takeTapeNumber()
-{
+void Calc::takeTapeNumber() {
     engine_->takeTapeNumber();
     setFocus(Qt::OtherFocusReason);
 }

@@ -11,95 +11,105 @@ namespace {
 
 constexpr double kLimit = 1e12;
 
-bool isOperatorCode(int k)
-{
+bool isOperatorCode(int k) {
     return k == vk::Add || k == vk::Subtract || k == vk::OemMinus || k == vk::Multiply || k == vk::Divide ||
            k == vk::Oem2 || k == vk::Oem5;
 }
 
-QString operatorOf(int k)
-{
+QString operatorOf(int k) {
     switch (k) {
-    case vk::Add: return QStringLiteral("+");
+    case vk::Add:
+        return QStringLiteral("+");
     case vk::Subtract:
-    case vk::OemMinus: return QStringLiteral("-");
-    case vk::Multiply: return QStringLiteral("*");
-    default: return QStringLiteral("/");
+    case vk::OemMinus:
+        return QStringLiteral("-");
+    case vk::Multiply:
+        return QStringLiteral("*");
+    default:
+        return QStringLiteral("/");
     }
 }
 
 // Under the limit; NaN and infinities are not.
-bool withinLimit(double v) { return std::fabs(v) < kLimit; }
+bool withinLimit(double v) {
+    return std::fabs(v) < kLimit;
+}
 
 } // namespace
 
 Engine::Engine(const AppSettings& settings, const SkinLook& look, const VemtObject* vemt)
-    : settings_(settings), look_(look), vemt_(vemt), format_(vb::NumberFormat::user())
-{
+    : settings_(settings), look_(look), vemt_(vemt), format_(vb::NumberFormat::user()) {
     st_.DecimalSep = QString(format_.decimalSep);
 }
 
-vb::NumberFormat Engine::numberFormat() const
-{
+vb::NumberFormat Engine::numberFormat() const {
     vb::NumberFormat f = format_;
     if (!st_.DecimalSep.isEmpty()) f.decimalSep = st_.DecimalSep.front();
     return f;
 }
 
-double Engine::valueOf(QStringView text) const
-{
+double Engine::valueOf(QStringView text) const {
     bool ok = false;
     const double v = vb::numberValue(text, numberFormat(), &ok);
     return ok ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
-QString Engine::plain(double v) const { return vb::plainText(v, numberFormat().decimalSep); }
+QString Engine::plain(double v) const {
+    return vb::plainText(v, numberFormat().decimalSep);
+}
 
-int Engine::places() const { return settings_.DecimalPlaces > FloatPlaces ? FloatPlaces : settings_.DecimalPlaces; }
-bool Engine::floatPlaces() const { return places() == FloatPlaces; }
-int Engine::width() const { return look_.TapeWidth; }
-int Engine::language() const { return settings_.UiLanguage; }
+int Engine::places() const {
+    return settings_.DecimalPlaces > FloatPlaces ? FloatPlaces : settings_.DecimalPlaces;
+}
+bool Engine::floatPlaces() const {
+    return places() == FloatPlaces;
+}
+int Engine::width() const {
+    return look_.TapeWidth;
+}
+int Engine::language() const {
+    return settings_.UiLanguage;
+}
 
-void Engine::setDisplay(QString text)
-{
+void Engine::setDisplay(QString text) {
     display_ = std::move(text);
     if (view_) view_->showDisplay(display_);
 }
 
 // ---- display forms ----
 
-QString Engine::displayText(double v) const
-{
+QString Engine::displayText(double v) const {
     if (floatPlaces()) return plain(vb::roundHalfEven(v, FloatPlaces));
     return vb::fixedText(v, places(), numberFormat());
 }
 
-void Engine::OpredPanel() { setDisplay(displayText(valueOf(st_.EntryText))); }
+void Engine::OpredPanel() {
+    setDisplay(displayText(valueOf(st_.EntryText)));
+}
 
-void Engine::OpredPanelCounter()
-{
+void Engine::OpredPanelCounter() {
     // A result entry (a backspace or another key after "=") keeps its own digits.
     if (!floatPlaces() || st_.EntryState != EntryTyping) {
         OpredPanel();
         return;
     }
     const vb::NumberFormat f = numberFormat();
-    QString text = vb::fixedText(vb::roundHalfEven(valueOf(st_.EntryText), FloatPlaces), st_.FractionDigits, f,
-                                 false);
+    QString text =
+        vb::fixedText(vb::roundHalfEven(valueOf(st_.EntryText), FloatPlaces), st_.FractionDigits, f, false);
     if (st_.PointTyped && st_.FractionDigits == 0) text += f.decimalSep;
     setDisplay(std::move(text));
 }
 
-void Engine::Obnul() { setDisplay(floatPlaces() ? QStringLiteral("0") : vb::fixedText(0, places(), numberFormat())); }
+void Engine::Obnul() {
+    setDisplay(floatPlaces() ? QStringLiteral("0") : vb::fixedText(0, places(), numberFormat()));
+}
 
-void Engine::redraw()
-{
+void Engine::redraw() {
     OpredPanelCounter();
     UpdateTextVemt();
 }
 
-void Engine::UpdateTextVemt()
-{
+void Engine::UpdateTextVemt() {
     double amount = valueOf(display_);
     if (std::isnan(amount)) amount = 0;
     if (settings_.RoundTextSum != 0) amount = vb::roundHalfEven(amount, 2);
@@ -109,41 +119,44 @@ void Engine::UpdateTextVemt()
 
 // ---- tape writes ----
 
-QString Engine::tapeNumberText(double v) const
-{
+QString Engine::tapeNumberText(double v) const {
     if (floatPlaces()) return plain(vb::roundHalfEven(v, FloatPlaces));
     return vb::fixedText(v, places(), numberFormat());
 }
 
-void Engine::OpredVrem() { tapeText = tapeNumberText(valueOf(st_.EntryText)); }
-void Engine::OpredVremWithZnachenie(const double& Znachenie) { tapeText = tapeNumberText(Znachenie); }
+void Engine::OpredVrem() {
+    tapeText = tapeNumberText(valueOf(st_.EntryText));
+}
+void Engine::OpredVremWithZnachenie(const double& Znachenie) {
+    tapeText = tapeNumberText(Znachenie);
+}
 
-void Engine::list_left()
-{
+void Engine::list_left() {
     OpredVrem();
     tape_.appendNumber(tapeText, width());
 }
 
-void Engine::list_leftWithZnachenie(const double& Znachenie)
-{
+void Engine::list_leftWithZnachenie(const double& Znachenie) {
     OpredVremWithZnachenie(Znachenie);
     tape_.appendNumber(tapeText, width());
 }
 
-void Engine::list_left_proc()
-{
+void Engine::list_left_proc() {
     OpredVrem();
     tape_.appendPercent(tapeText, width());
 }
 
-void Engine::operatorLine(QStringView sign) { tape_.appendOperator(sign, width()); }
+void Engine::operatorLine(QStringView sign) {
+    tape_.appendOperator(sign, width());
+}
 
-void Engine::writeMarker(TapeMarker marker, bool select) { tape_.appendMarker(marker, language(), select); }
+void Engine::writeMarker(TapeMarker marker, bool select) {
+    tape_.appendMarker(marker, language(), select);
+}
 
 // ---- the keypad ----
 
-void Engine::key_w()
-{
+void Engine::key_w() {
     const int k = st_.KeyCode;
     const bool subtotals = settings_.TapeSubtotals;
 
@@ -268,8 +281,7 @@ void Engine::key_w()
     redraw();
 }
 
-void Engine::chet_vemta()
-{
+void Engine::chet_vemta() {
     const double a = st_.Accumulator;
     const double b = st_.Operand;
     const QString op = st_.PendingOp;
@@ -309,8 +321,7 @@ void Engine::chet_vemta()
     st_.PendingOp = st_.KeyOp;
 }
 
-void Engine::resetAfterDivideByZero()
-{
+void Engine::resetAfterDivideByZero() {
     st_.EntryText = QStringLiteral("0");
     st_.EntryState = EntryTyping;
     st_.Operand = 0;
@@ -319,8 +330,7 @@ void Engine::resetAfterDivideByZero()
     st_.PendingOp = QStringLiteral("0");
 }
 
-void Engine::prov_vemta()
-{
+void Engine::prov_vemta() {
     if (withinLimit(valueOf(st_.EntryText))) return;
     writeMarker(TapeMarker::Error, false);
     const int errorLine = tape_.count() - 1;
@@ -330,15 +340,13 @@ void Engine::prov_vemta()
     tape_.select(errorLine);
 }
 
-void Engine::okrug()
-{
+void Engine::okrug() {
     const double v = valueOf(st_.EntryText);
     if (!std::isnan(v)) st_.EntryText = plain(vb::roundHalfEven(v, places()));
     OpredPanel();
 }
 
-void Engine::kpr_Clicked()
-{
+void Engine::kpr_Clicked() {
     st_.KeyOp = st_.PendingOp;
     st_.Accumulator = st_.Operand;
     st_.Operand = valueOf(st_.EntryText);
@@ -385,8 +393,7 @@ void Engine::kpr_Clicked()
 
 // ---- unary steps ----
 
-void Engine::unaryEnd()
-{
+void Engine::unaryEnd() {
     UpdateTextVemt();
     st_.KeyOp = QStringLiteral("0");
     st_.PendingOp = QStringLiteral("0");
@@ -397,8 +404,7 @@ void Engine::unaryEnd()
     tape_.select(tape_.count() - 1);
 }
 
-void Engine::reciprocalStep()
-{
+void Engine::reciprocalStep() {
     const double v = valueOf(st_.EntryText);
     if (v == 0 || std::isnan(v)) return;
     st_.EntryText = plain(1 / v);
@@ -408,8 +414,7 @@ void Engine::reciprocalStep()
     unaryEnd();
 }
 
-void Engine::squareStep()
-{
+void Engine::squareStep() {
     const double v = valueOf(st_.EntryText);
     const double square = v * v;
     if (!(vb::roundHalfEven(square, places()) <= kLimit)) {
@@ -423,8 +428,7 @@ void Engine::squareStep()
     unaryEnd();
 }
 
-void Engine::squareRootStep()
-{
+void Engine::squareRootStep() {
     const double v = valueOf(st_.EntryText);
     if (!(v >= 0)) {
         writeMarker(TapeMarker::Error, true);
@@ -441,8 +445,7 @@ void Engine::squareRootStep()
 
 // EntryText := plain text of v. While a number is typed with its point, the point stays
 // and PointTyped / FractionDigits follow the new text, so that typing goes on where it was.
-void Engine::rebuildEntry(double v)
-{
+void Engine::rebuildEntry(double v) {
     QString text = plain(v);
     if (st_.EntryState == EntryTyping && st_.PointTyped) {
         const qsizetype sep = text.indexOf(st_.DecimalSep);
@@ -456,8 +459,7 @@ void Engine::rebuildEntry(double v)
     st_.EntryText = std::move(text);
 }
 
-void Engine::Panel_Plus_Minus()
-{
+void Engine::Panel_Plus_Minus() {
     const double v = valueOf(st_.EntryText);
     if (v != 0 && !std::isnan(v)) {
         rebuildEntry(-v);
@@ -470,23 +472,20 @@ void Engine::Panel_Plus_Minus()
     UpdateTextVemt();
 }
 
-void Engine::roundEntryToPlaces()
-{
+void Engine::roundEntryToPlaces() {
     const double v = valueOf(st_.EntryText);
     if (!std::isnan(v)) rebuildEntry(vb::roundHalfEven(v, places()));
 }
 
 // ---- taking a number ----
 
-void Engine::showTakenNumber(double value)
-{
+void Engine::showTakenNumber(double value) {
     setDisplay(displayText(value));
     const double shown = valueOf(display_);
     st_.EntryText = plain(std::isnan(shown) ? 0 : shown);
 }
 
-void Engine::finishTakenNumber()
-{
+void Engine::finishTakenNumber() {
     UpdateTextVemt();
     st_.PointTyped = false;
     st_.FractionDigits = 0;
@@ -494,35 +493,35 @@ void Engine::finishTakenNumber()
     st_.LastKey = 1;
 }
 
-void Engine::takeNumber(double value)
-{
+void Engine::takeNumber(double value) {
     showTakenNumber(value);
     finishTakenNumber();
 }
 
 // ---- the tape's commands ----
 
-void Engine::moveKeyList()
-{
+void Engine::moveKeyList() {
     const int target = tape_.navigationTarget(st_.KeyCode);
     if (target != tape_.selected()) tape_.select(target);
 }
 
-void Engine::moveUndoRedo()
-{
+void Engine::moveUndoRedo() {
     if (tape_.isEmpty()) return;
     int target = -1;
-    if (st_.KeyCode == vk::Left) target = tape_.undoTarget();
-    else if (st_.KeyCode == vk::Right) target = tape_.redoTarget();
+    if (st_.KeyCode == vk::Left)
+        target = tape_.undoTarget();
+    else if (st_.KeyCode == vk::Right)
+        target = tape_.redoTarget();
     if (target < 0) return;
     tape_.select(target);
     takeTapeNumber();
 }
 
-void Engine::alignList() { tape_.align(width()); }
+void Engine::alignList() {
+    tape_.align(width());
+}
 
-void Engine::clearList()
-{
+void Engine::clearList() {
     tape_.clear(language());
     Obnul();
     st_.EntryText = QStringLiteral("0");
@@ -535,8 +534,7 @@ void Engine::clearList()
     UpdateTextVemt();
 }
 
-void Engine::takeTapeNumber()
-{
+void Engine::takeTapeNumber() {
     const int i = tape_.selected();
     if (i < 0 || tape_.kind(i) != TapeLineKind::Number) return;
     const double v = valueOf(tape_.text(i));

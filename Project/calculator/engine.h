@@ -22,14 +22,14 @@ constexpr int Back = 8, Return = 13, Escape = 27, Space = 32, PageUp = 33, PageD
 }
 
 class EngineView {
-public:
+  public:
     virtual ~EngineView() = default;
     virtual void showDisplay(const QString& text) = 0;
     virtual void showWords(const QString& words) = 0; // the words line and the display's tool tip
 };
 
 class Engine {
-public:
+  public:
     // vemt may be null or not created: the words line is then empty.
     Engine(const AppSettings& settings, const SkinLook& look, const VemtObject* vemt);
 
@@ -86,7 +86,7 @@ public:
     // The display form of v (as takeNumber shows it).
     QString displayText(double v) const;
 
-private:
+  private:
     int places() const; // 0..5, or 6 for FloatPlaces
     bool floatPlaces() const;
     int width() const;

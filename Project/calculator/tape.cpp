@@ -7,18 +7,19 @@ namespace {
 constexpr std::array<QStringView, 8> kOperators = {u"=", u"+", u"-", u"*", u"/", u"1/x", u"x^2", u"SQR"};
 
 // English, then Russian, in the order of TapeMarker.
-constexpr std::array<QStringView, 4> kMarkersEn = {u"Beginning", u"Clear the stack", u"Clear the list", u"Error"};
+constexpr std::array<QStringView, 4> kMarkersEn = {u"Beginning", u"Clear the stack", u"Clear the list",
+                                                   u"Error"};
 constexpr std::array<QStringView, 4> kMarkersRu = {u"Начало", u"Сброс", u"Очистка", u"Ошибка"};
 
-QStringView trimmedBlanks(QStringView t)
-{
-    while (!t.isEmpty() && t.front() == QLatin1Char(' ')) t = t.mid(1);
-    while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
+QStringView trimmedBlanks(QStringView t) {
+    while (!t.isEmpty() && t.front() == QLatin1Char(' '))
+        t = t.mid(1);
+    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+        t.chop(1);
     return t;
 }
 
-QString padded(QStringView text, qsizetype length)
-{
+QString padded(QStringView text, qsizetype length) {
     if (text.size() >= length) return text.toString();
     QString out(length - text.size(), QLatin1Char(' '));
     out += text;
@@ -27,15 +28,13 @@ QString padded(QStringView text, qsizetype length)
 
 } // namespace
 
-bool Tape::isMarkerText(QStringView text)
-{
+bool Tape::isMarkerText(QStringView text) {
     for (size_t i = 0; i < kMarkersEn.size(); ++i)
         if (text == kMarkersEn[i] || text == kMarkersRu[i]) return true;
     return false;
 }
 
-TapeLineKind Tape::kindOf(QStringView text)
-{
+TapeLineKind Tape::kindOf(QStringView text) {
     const QStringView t = trimmedBlanks(text);
     for (QStringView op : kOperators)
         if (t == op) return TapeLineKind::Operator;
@@ -45,70 +44,65 @@ TapeLineKind Tape::kindOf(QStringView text)
     return TapeLineKind::Number;
 }
 
-QString Tape::markerText(TapeMarker marker, int language)
-{
+QString Tape::markerText(TapeMarker marker, int language) {
     const auto i = static_cast<size_t>(marker);
     return (language == 0 ? kMarkersEn[i] : kMarkersRu[i]).toString();
 }
 
-QString Tape::numberLine(const QString& numberText, int width) { return padded(numberText, width + 1); }
+QString Tape::numberLine(const QString& numberText, int width) {
+    return padded(numberText, width + 1);
+}
 
-QString Tape::percentLine(const QString& numberText, int width)
-{
+QString Tape::percentLine(const QString& numberText, int width) {
     return padded(numberText, width + 1) + QStringLiteral(" %");
 }
 
-QString Tape::operatorLine(QStringView sign, int width)
-{
+QString Tape::operatorLine(QStringView sign, int width) {
     QString out(qMax(width, 0), QLatin1Char(' '));
     out += sign;
     return out;
 }
 
-QStringList Tape::lines() const
-{
+QStringList Tape::lines() const {
     QStringList out;
     out.reserve(count());
-    for (const Line& l : lines_) out.append(l.text);
+    for (const Line& l : lines_)
+        out.append(l.text);
     return out;
 }
 
-void Tape::select(int index)
-{
+void Tape::select(int index) {
     if (index < 0 || index >= count()) index = -1;
     selected_ = index;
     if (observer_) observer_->tapeSelected(index);
 }
 
-void Tape::append(QString text)
-{
+void Tape::append(QString text) {
     const TapeLineKind k = kindOf(text);
     lines_.push_back({std::move(text), k});
     if (observer_) observer_->tapeAppended(count() - 1);
 }
 
-void Tape::appendNumber(const QString& numberText, int width)
-{
+void Tape::appendNumber(const QString& numberText, int width) {
     append(numberLine(numberText, width));
     select(count() - 1);
 }
 
-void Tape::appendPercent(const QString& numberText, int width)
-{
+void Tape::appendPercent(const QString& numberText, int width) {
     append(percentLine(numberText, width));
     select(count() - 1);
 }
 
-void Tape::appendOperator(QStringView sign, int width) { append(operatorLine(sign, width)); }
+void Tape::appendOperator(QStringView sign, int width) {
+    append(operatorLine(sign, width));
+}
 
-void Tape::appendMarker(TapeMarker marker, int language, bool selectIt)
-{
+void Tape::appendMarker(TapeMarker marker, int language, bool selectIt) {
     append(markerText(marker, language));
     if (selectIt) select(count() - 1);
 }
 
-void Tape::clear(int language)
-{
+void Tape::clear(int language) {
     lines_.clear();
     lines_.push_back({markerText(TapeMarker::ClearList, language), TapeLineKind::Marker});
     selected_ = -1;
@@ -118,8 +112,7 @@ void Tape::clear(int language)
     }
 }
 
-void Tape::align(int width)
-{
+void Tape::align(int width) {
     std::vector<Line> out;
     out.reserve(lines_.size());
     for (Line& l : lines_) {
@@ -147,8 +140,7 @@ void Tape::align(int width)
     }
 }
 
-int Tape::undoTarget() const
-{
+int Tape::undoTarget() const {
     for (int n = selected_; n > 1; --n) {
         const Line& prev = lines_[static_cast<size_t>(n - 1)];
         if (prev.text == text(n) || prev.kind != TapeLineKind::Number) continue;
@@ -157,8 +149,7 @@ int Tape::undoTarget() const
     return -1;
 }
 
-int Tape::redoTarget() const
-{
+int Tape::redoTarget() const {
     if (selected_ < 0) return -1;
     for (int n = selected_; n + 1 < count(); ++n) {
         const Line& next = lines_[static_cast<size_t>(n + 1)];
@@ -168,17 +159,23 @@ int Tape::redoTarget() const
     return -1;
 }
 
-int Tape::navigationTarget(int keyCode) const
-{
+int Tape::navigationTarget(int keyCode) const {
     const int c = count();
     const int i = selected_;
     switch (keyCode) {
-    case 38: return (i > 0 && c > 1) ? i - 1 : i;
-    case 40: return (i >= 0 && i + 1 != c && c > 1) ? i + 1 : i;
-    case 36: return c > 1 ? 0 : i;
-    case 35: return c > 1 ? c - 1 : i;
-    case 33: return (i > 3 && c > 3) ? i - 4 : 0;
-    case 34: return (c - i > 4 && c > 3) ? i + 4 : c - 1;
-    default: return i;
+    case 38:
+        return (i > 0 && c > 1) ? i - 1 : i;
+    case 40:
+        return (i >= 0 && i + 1 != c && c > 1) ? i + 1 : i;
+    case 36:
+        return c > 1 ? 0 : i;
+    case 35:
+        return c > 1 ? c - 1 : i;
+    case 33:
+        return (i > 3 && c > 3) ? i - 4 : 0;
+    case 34:
+        return (c - i > 4 && c > 3) ? i + 4 : c - 1;
+    default:
+        return i;
     }
 }

@@ -14,15 +14,15 @@ enum class TapeMarker : std::uint8_t { Beginning, ClearStack, ClearList, Error }
 
 // The view of a tape: told about every change so that it never rebuilds more than changed.
 class TapeObserver {
-public:
+  public:
     virtual ~TapeObserver() = default;
-    virtual void tapeAppended(int index) = 0;   // one line added at the end
-    virtual void tapeReset() = 0;               // every line may have changed
-    virtual void tapeSelected(int index) = 0;   // -1: no line selected
+    virtual void tapeAppended(int index) = 0; // one line added at the end
+    virtual void tapeReset() = 0;             // every line may have changed
+    virtual void tapeSelected(int index) = 0; // -1: no line selected
 };
 
 class Tape {
-public:
+  public:
     struct Line {
         QString text;
         TapeLineKind kind;
@@ -66,7 +66,7 @@ public:
     static QString percentLine(const QString& numberText, int width);
     static QString operatorLine(QStringView sign, int width);
 
-private:
+  private:
     void append(QString text);
 
     std::vector<Line> lines_;

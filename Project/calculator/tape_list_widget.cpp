@@ -6,8 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-TapeListWidget::TapeListWidget(Tape& tape, QWidget* parent) : QListWidget(parent), tape_(tape)
-{
+TapeListWidget::TapeListWidget(Tape& tape, QWidget* parent) : QListWidget(parent), tape_(tape) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setMouseTracking(true);
@@ -24,12 +23,15 @@ TapeListWidget::TapeListWidget(Tape& tape, QWidget* parent) : QListWidget(parent
     tapeReset();
 }
 
-TapeListWidget::~TapeListWidget() { tape_.setObserver(nullptr); }
+TapeListWidget::~TapeListWidget() {
+    tape_.setObserver(nullptr);
+}
 
-void TapeListWidget::tapeAppended(int index) { insertItem(index, tape_.text(index)); }
+void TapeListWidget::tapeAppended(int index) {
+    insertItem(index, tape_.text(index));
+}
 
-void TapeListWidget::tapeReset()
-{
+void TapeListWidget::tapeReset() {
     syncing_ = true;
     setUpdatesEnabled(false);
     clear();
@@ -38,8 +40,7 @@ void TapeListWidget::tapeReset()
     syncing_ = false;
 }
 
-void TapeListWidget::tapeSelected(int index)
-{
+void TapeListWidget::tapeSelected(int index) {
     syncing_ = true;
     if (index < 0) {
         setCurrentRow(-1);
@@ -51,16 +52,14 @@ void TapeListWidget::tapeSelected(int index)
     syncing_ = false;
 }
 
-QMimeData* TapeListWidget::mimeData(const QList<QListWidgetItem*>& items) const
-{
+QMimeData* TapeListWidget::mimeData(const QList<QListWidgetItem*>& items) const {
     auto* data = new QMimeData;
     if (!items.isEmpty()) data->setText(items.front()->text().trimmed());
     return data;
 }
 
 // The right button only opens the menu; the selection stays.
-void TapeListWidget::mousePressEvent(QMouseEvent* event)
-{
+void TapeListWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;
@@ -68,14 +67,12 @@ void TapeListWidget::mousePressEvent(QMouseEvent* event)
     QListWidget::mousePressEvent(event);
 }
 
-void TapeListWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void TapeListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
 
-void TapeListWidget::mouseReleaseEvent(QMouseEvent* event)
-{
+void TapeListWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
         emit rightReleased(event->globalPosition().toPoint());
@@ -84,79 +81,88 @@ void TapeListWidget::mouseReleaseEvent(QMouseEvent* event)
     QListWidget::mouseReleaseEvent(event);
 }
 
-void TapeListWidget::mouseMoveEvent(QMouseEvent* event)
-{
+void TapeListWidget::mouseMoveEvent(QMouseEvent* event) {
     emit pointerMoved();
     QListWidget::mouseMoveEvent(event);
 }
 
-void TapeListWidget::focusInEvent(QFocusEvent* event)
-{
+void TapeListWidget::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     emit focusGained();
 }
 
 // A drop shows the copy effect and changes nothing.
-void TapeListWidget::dragEnterEvent(QDragEnterEvent* event)
-{
+void TapeListWidget::dragEnterEvent(QDragEnterEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
-void TapeListWidget::dragMoveEvent(QDragMoveEvent* event)
-{
+void TapeListWidget::dragMoveEvent(QDragMoveEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
-void TapeListWidget::dropEvent(QDropEvent* event)
-{
+void TapeListWidget::dropEvent(QDropEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
 // ---- rows of one height, placed by their index ----
 
-int TapeListWidget::rowHeight() const { return qMax(1, fontMetrics().height()); }
-int TapeListWidget::firstRow() const { return verticalScrollBar()->value(); }
-int TapeListWidget::visibleRows() const { return qMax(1, viewport()->height() / rowHeight()); }
-int TapeListWidget::verticalOffset() const { return firstRow() * rowHeight(); }
+int TapeListWidget::rowHeight() const {
+    return qMax(1, fontMetrics().height());
+}
+int TapeListWidget::firstRow() const {
+    return verticalScrollBar()->value();
+}
+int TapeListWidget::visibleRows() const {
+    return qMax(1, viewport()->height() / rowHeight());
+}
+int TapeListWidget::verticalOffset() const {
+    return firstRow() * rowHeight();
+}
 
-QRect TapeListWidget::visualRect(const QModelIndex& index) const
-{
+QRect TapeListWidget::visualRect(const QModelIndex& index) const {
     if (!index.isValid()) return {};
     return QRect(0, (index.row() - firstRow()) * rowHeight(), viewport()->width(), rowHeight());
 }
 
-QModelIndex TapeListWidget::indexAt(const QPoint& point) const
-{
+QModelIndex TapeListWidget::indexAt(const QPoint& point) const {
     if (point.y() < 0) return {};
     const int row = firstRow() + point.y() / rowHeight();
     return row < count() ? model()->index(row, 0) : QModelIndex();
 }
 
-void TapeListWidget::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
+void TapeListWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid()) return;
     updateGeometries();
     const int row = index.row();
     const int rows = visibleRows();
     QScrollBar* bar = verticalScrollBar();
     switch (hint) {
-    case PositionAtTop: bar->setValue(row); break;
-    case PositionAtBottom: bar->setValue(row - rows + 1); break;
-    case PositionAtCenter: bar->setValue(row - rows / 2); break;
+    case PositionAtTop:
+        bar->setValue(row);
+        break;
+    case PositionAtBottom:
+        bar->setValue(row - rows + 1);
+        break;
+    case PositionAtCenter:
+        bar->setValue(row - rows / 2);
+        break;
     case EnsureVisible:
-        if (row < firstRow()) bar->setValue(row);
-        else if (row >= firstRow() + rows) bar->setValue(row - rows + 1);
+        if (row < firstRow())
+            bar->setValue(row);
+        else if (row >= firstRow() + rows)
+            bar->setValue(row - rows + 1);
         break;
     }
 }
 
-void TapeListWidget::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
+void TapeListWidget::doItemsLayout() {
+    QAbstractItemView::doItemsLayout();
+}
 
-void TapeListWidget::updateGeometries()
-{
+void TapeListWidget::updateGeometries() {
     QAbstractItemView::updateGeometries();
     const int rows = viewport()->height() / rowHeight();
     QScrollBar* bar = verticalScrollBar();
@@ -165,8 +171,7 @@ void TapeListWidget::updateGeometries()
     bar->setRange(0, qMax(0, count() - rows));
 }
 
-void TapeListWidget::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags)
-{
+void TapeListWidget::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
     const QRect r = rect.normalized();
     int top = firstRow() + qMax(0, r.top()) / rowHeight();
     int bottom = firstRow() + qMax(0, r.bottom()) / rowHeight();
@@ -178,8 +183,7 @@ void TapeListWidget::setSelection(const QRect& rect, QItemSelectionModel::Select
     selectionModel()->select(QItemSelection(model()->index(top, 0), model()->index(bottom, 0)), flags);
 }
 
-QRegion TapeListWidget::visualRegionForSelection(const QItemSelection& selection) const
-{
+QRegion TapeListWidget::visualRegionForSelection(const QItemSelection& selection) const {
     QRegion region;
     const int first = firstRow();
     const int last = first + visibleRows();
@@ -187,13 +191,13 @@ QRegion TapeListWidget::visualRegionForSelection(const QItemSelection& selection
         const int top = qMax(range.top(), first);
         const int bottom = qMin(range.bottom(), last);
         if (top <= bottom)
-            region += QRect(0, (top - first) * rowHeight(), viewport()->width(), (bottom - top + 1) * rowHeight());
+            region +=
+                QRect(0, (top - first) * rowHeight(), viewport()->width(), (bottom - top + 1) * rowHeight());
     }
     return region;
 }
 
-void TapeListWidget::paintEvent(QPaintEvent* event)
-{
+void TapeListWidget::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     const QPalette& pal = palette();
     p.fillRect(event->rect(), pal.brush(QPalette::Base));
@@ -213,24 +217,23 @@ void TapeListWidget::paintEvent(QPaintEvent* event)
     }
 }
 
-void TapeListWidget::scrollContentsBy(int, int) { viewport()->update(); }
+void TapeListWidget::scrollContentsBy(int, int) {
+    viewport()->update();
+}
 
 // The list view's own handlers would lay out every row again; rows here need no layout.
-void TapeListWidget::rowsInserted(const QModelIndex& parent, int start, int end)
-{
+void TapeListWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
     QAbstractItemView::rowsInserted(parent, start, end);
     updateGeometries();
     viewport()->update();
 }
 
-void TapeListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
-{
+void TapeListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
     viewport()->update();
 }
 
-void TapeListWidget::changeEvent(QEvent* event)
-{
+void TapeListWidget::changeEvent(QEvent* event) {
     QListWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) updateGeometries();
 }

@@ -9,7 +9,7 @@
 
 class TapeListWidget final : public QListWidget, public TapeObserver {
     Q_OBJECT
-public:
+  public:
     explicit TapeListWidget(Tape& tape, QWidget* parent = nullptr);
     ~TapeListWidget() override;
 
@@ -17,19 +17,19 @@ public:
     void tapeReset() override;
     void tapeSelected(int index) override;
 
-signals:
+  signals:
     void doubleClicked();
     void rightReleased(const QPoint& globalPos);
     void pointerMoved();
     void focusGained();
 
-public:
+  public:
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
 
-protected:
+  protected:
     int horizontalOffset() const override { return 0; }
     int verticalOffset() const override;
     bool isIndexHidden(const QModelIndex&) const override { return false; }
@@ -52,7 +52,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     int rowHeight() const;
     int firstRow() const;
     int visibleRows() const;

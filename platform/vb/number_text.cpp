@@ -21,8 +21,7 @@ struct Decimal {
     int pointPos = 0;   // digits before the decimal point (may be <= 0 or > size)
 };
 
-Decimal toDecimal(double v)
-{
+Decimal toDecimal(double v) {
     Decimal d;
     if (v == 0 || !std::isfinite(v)) return d;
     d.negative = v < 0;
@@ -34,15 +33,15 @@ Decimal toDecimal(double v)
     std::string mant = s.substr(0, e);
     const int exp = std::atoi(s.c_str() + e + 1);
     mant.erase(1, 1); // the point
-    while (!mant.empty() && mant.back() == '0') mant.pop_back();
+    while (!mant.empty() && mant.back() == '0')
+        mant.pop_back();
     d.digits = mant;
     d.pointPos = exp + 1;
     return d;
 }
 
 // Rounds d to places fraction digits, half to even on its digits.
-void roundDecimal(Decimal& d, int places)
-{
+void roundDecimal(Decimal& d, int places) {
     const int keep = d.pointPos + places; // digits that stay
     if (keep >= static_cast<int>(d.digits.size())) return;
     if (keep < 0) {
@@ -51,8 +50,10 @@ void roundDecimal(Decimal& d, int places)
     }
     const char first = d.digits[keep];
     bool up;
-    if (first > '5') up = true;
-    else if (first < '5') up = false;
+    if (first > '5')
+        up = true;
+    else if (first < '5')
+        up = false;
     else {
         const bool moreAfter = d.digits.find_first_not_of('0', keep + 1) != std::string::npos;
         const bool prevOdd = keep > 0 && ((d.digits[keep - 1] - '0') % 2 == 1);
@@ -61,27 +62,28 @@ void roundDecimal(Decimal& d, int places)
     d.digits.resize(keep);
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-        if (i >= 0) ++d.digits[i];
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i >= 0)
+            ++d.digits[i];
         else {
             d.digits.insert(d.digits.begin(), '1');
             ++d.pointPos;
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
     if (d.digits.empty()) d.negative = false;
 }
 
-double toDouble(const Decimal& d)
-{
+double toDouble(const Decimal& d) {
     if (d.digits.empty()) return 0;
     const std::string s = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.pointPos);
     return std::strtod(s.c_str(), nullptr);
 }
 
 // Integer digits ("0" when none) and fraction digits of d, fraction padded or not.
-void split(const Decimal& d, std::string& intPart, std::string& fracPart)
-{
+void split(const Decimal& d, std::string& intPart, std::string& fracPart) {
     const int n = static_cast<int>(d.digits.size());
     // assign/append rather than operator+: GCC 12 at -O3 warns falsely on the latter.
     if (d.pointPos <= 0) {
@@ -99,8 +101,7 @@ void split(const Decimal& d, std::string& intPart, std::string& fracPart)
     if (intPart.empty()) intPart.assign(1, '0');
 }
 
-QString withGrouping(const std::string& intPart, const QString& groupSep)
-{
+QString withGrouping(const std::string& intPart, const QString& groupSep) {
     QString out;
     out.reserve(static_cast<int>(intPart.size()) * 2);
     const int n = static_cast<int>(intPart.size());
@@ -113,8 +114,7 @@ QString withGrouping(const std::string& intPart, const QString& groupSep)
 
 } // namespace
 
-NumberFormat NumberFormat::fromLocale(const QLocale& locale)
-{
+NumberFormat NumberFormat::fromLocale(const QLocale& locale) {
     NumberFormat f;
     f.decimalSep = platform::userDecimalSeparator(locale);
     f.groupSep = platform::userGroupSeparator(locale);
@@ -123,10 +123,11 @@ NumberFormat NumberFormat::fromLocale(const QLocale& locale)
     return f;
 }
 
-NumberFormat NumberFormat::user() { return fromLocale(platform::userLocale()); }
+NumberFormat NumberFormat::user() {
+    return fromLocale(platform::userLocale());
+}
 
-QString plainText(double v, QChar decimalSep)
-{
+QString plainText(double v, QChar decimalSep) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
     const Decimal d = toDecimal(v);
@@ -157,16 +158,14 @@ QString plainText(double v, QChar decimalSep)
     return out;
 }
 
-double roundHalfEven(double v, int places)
-{
+double roundHalfEven(double v, int places) {
     if (!std::isfinite(v)) return v;
     Decimal d = toDecimal(v);
     roundDecimal(d, places);
     return toDouble(d);
 }
 
-QString fixedText(double v, int places, const NumberFormat& format, bool grouping)
-{
+QString fixedText(double v, int places, const NumberFormat& format, bool grouping) {
     if (!std::isfinite(v)) return plainText(v, format.decimalSep);
     Decimal d = toDecimal(v);
     roundDecimal(d, places);
@@ -184,16 +183,17 @@ QString fixedText(double v, int places, const NumberFormat& format, bool groupin
     return out;
 }
 
-double numberValue(QStringView text, const NumberFormat& format, bool* ok)
-{
+double numberValue(QStringView text, const NumberFormat& format, bool* ok) {
     auto fail = [&] {
         if (ok) *ok = false;
         return 0.0;
     };
     auto isBlank = [](QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F); };
     QStringView t = text;
-    while (!t.isEmpty() && isBlank(t.front())) t = t.mid(1);
-    while (!t.isEmpty() && isBlank(t.back())) t.chop(1);
+    while (!t.isEmpty() && isBlank(t.front()))
+        t = t.mid(1);
+    while (!t.isEmpty() && isBlank(t.back()))
+        t.chop(1);
     bool negative = false;
     if (t.size() >= 2 && t.front() == QLatin1Char('(') && t.back() == QLatin1Char(')')) {
         negative = true;
@@ -210,7 +210,8 @@ double numberValue(QStringView text, const NumberFormat& format, bool* ok)
         negative = t.back() != QLatin1Char('+') ? !negative : negative;
         t.chop(1);
     }
-    while (!t.isEmpty() && isBlank(t.front())) t = t.mid(1);
+    while (!t.isEmpty() && isBlank(t.front()))
+        t = t.mid(1);
 
     std::string s;
     s.reserve(static_cast<size_t>(t.size()) + 2);

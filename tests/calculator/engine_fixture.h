@@ -14,8 +14,7 @@ struct EngineFixture {
     Engine engine;
 
     explicit EngineFixture(bool subtotals = true, int places = 2, const VemtObject* vemt = nullptr)
-        : engine(settings, look, vemt)
-    {
+        : engine(settings, look, vemt) {
         settings.TapeSubtotals = subtotals;
         settings.DecimalPlaces = static_cast<std::uint8_t>(places);
         look.TapeWidth = 24;
@@ -23,8 +22,7 @@ struct EngineFixture {
     }
 
     // The start-up's fresh entry.
-    void freshEntry()
-    {
+    void freshEntry() {
         CalcState& s = engine.state();
         s.EntryText = QStringLiteral("0");
         engine.Obnul();
@@ -36,45 +34,79 @@ struct EngineFixture {
         engine.UpdateTextVemt();
     }
 
-    void code(int k)
-    {
+    void code(int k) {
         engine.state().KeyCode = static_cast<std::uint8_t>(k);
         engine.key_w();
     }
 
     // Digits, "." point, "+-*/" operators, "=" (13), "e" (187), "C" clear entry, "A" clear all,
     // "<" backspace, "%" percent, "~" change of sign, "r" 1/x, "q" x^2, "s" square root.
-    void keys(QStringView text)
-    {
+    void keys(QStringView text) {
         for (QChar c : text) {
             const char ch = static_cast<char>(c.unicode());
-            if (ch >= '0' && ch <= '9') code(vk::Key0 + (ch - '0'));
-            else switch (ch) {
-                case '.': code(vk::OemPeriod); break;
-                case '+': code(vk::Add); break;
-                case '-': code(vk::Subtract); break;
-                case '*': code(vk::Multiply); break;
-                case '/': code(vk::Divide); break;
-                case '=': code(vk::Return); break;
-                case 'e': code(vk::OemPlus); break;
-                case 'C': code(vk::Space); break;
-                case 'A': code(vk::Escape); break;
-                case '<': code(vk::Back); break;
-                case '%': engine.kpr_Clicked(); break;
-                case '~': engine.Panel_Plus_Minus(); break;
-                case 'r': code(vk::Return); engine.reciprocalStep(); break;
-                case 'q': code(vk::Return); engine.squareStep(); break;
-                case 's': code(vk::Return); engine.squareRootStep(); break;
-                default: break;
+            if (ch >= '0' && ch <= '9')
+                code(vk::Key0 + (ch - '0'));
+            else
+                switch (ch) {
+                case '.':
+                    code(vk::OemPeriod);
+                    break;
+                case '+':
+                    code(vk::Add);
+                    break;
+                case '-':
+                    code(vk::Subtract);
+                    break;
+                case '*':
+                    code(vk::Multiply);
+                    break;
+                case '/':
+                    code(vk::Divide);
+                    break;
+                case '=':
+                    code(vk::Return);
+                    break;
+                case 'e':
+                    code(vk::OemPlus);
+                    break;
+                case 'C':
+                    code(vk::Space);
+                    break;
+                case 'A':
+                    code(vk::Escape);
+                    break;
+                case '<':
+                    code(vk::Back);
+                    break;
+                case '%':
+                    engine.kpr_Clicked();
+                    break;
+                case '~':
+                    engine.Panel_Plus_Minus();
+                    break;
+                case 'r':
+                    code(vk::Return);
+                    engine.reciprocalStep();
+                    break;
+                case 'q':
+                    code(vk::Return);
+                    engine.squareStep();
+                    break;
+                case 's':
+                    code(vk::Return);
+                    engine.squareRootStep();
+                    break;
+                default:
+                    break;
                 }
         }
     }
 
     // The tape's lines without their blanks.
-    QStringList tape() const
-    {
+    QStringList tape() const {
         QStringList out;
-        for (const QString& l : engine.tape().lines()) out << l.trimmed();
+        for (const QString& l : engine.tape().lines())
+            out << l.trimmed();
         return out;
     }
 };

@@ -10,11 +10,10 @@ const QString nbsp = QString(QChar(0x00A0));
 
 class DisplayTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void plainText_data()
-    {
+    void plainText_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("zero") << 0.0 << "0";
@@ -30,8 +29,7 @@ private slots:
         QTest::newRow("huge") << 1e15 << "1E+15";
         QTest::newRow("just below huge") << 999999999999999.0 << "999999999999999";
     }
-    void plainText()
-    {
+    void plainText() {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(vb::plainText(value), text);
@@ -42,8 +40,7 @@ private slots:
         QCOMPARE(back, value);
     }
 
-    void roundHalfEven_data()
-    {
+    void roundHalfEven_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("places");
         QTest::addColumn<double>("rounded");
@@ -60,34 +57,43 @@ private slots:
         QTest::newRow("above 2^63") << 1e19 + 0.5 << 0 << 1e19;
         QTest::newRow("1e12 - half at 6") << 999999999999.9999995 << 6 << 1e12;
     }
-    void roundHalfEven()
-    {
+    void roundHalfEven() {
         QFETCH(double, value);
         QFETCH(int, places);
         QTEST(vb::roundHalfEven(value, places), "rounded");
     }
 
-    void numberValue_data()
-    {
+    void numberValue_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("value");
-        QTest::newRow("en grouped") << "en_US" << "1,234.50" << true << 1234.5;
-        QTest::newRow("en padded tape line") << "en_US" << "       -1,234.50" << true << -1234.5;
-        QTest::newRow("en typed entry") << "en_US" << "012." << true << 12.0;
-        QTest::newRow("en parentheses") << "en_US" << "(12.5)" << true << -12.5;
-        QTest::newRow("en trailing minus") << "en_US" << "12.5-" << true << -12.5;
-        QTest::newRow("en exponent") << "en_US" << "3.5E-12" << true << 3.5e-12;
-        QTest::newRow("en word") << "en_US" << "Error" << false << 0.0;
-        QTest::newRow("en empty") << "en_US" << "" << false << 0.0;
-        QTest::newRow("en two points") << "en_US" << "1.2.3" << false << 0.0;
-        QTest::newRow("ru grouped") << "ru_RU" << "1" + nbsp + "234,50" << true << 1234.5;
-        QTest::newRow("ru plain blank grouping") << "ru_RU" << "1 234,5" << true << 1234.5;
-        QTest::newRow("ru point is no separator") << "ru_RU" << "1.5" << false << 0.0;
+        QTest::newRow("en grouped") << "en_US"
+                                    << "1,234.50" << true << 1234.5;
+        QTest::newRow("en padded tape line") << "en_US"
+                                             << "       -1,234.50" << true << -1234.5;
+        QTest::newRow("en typed entry") << "en_US"
+                                        << "012." << true << 12.0;
+        QTest::newRow("en parentheses") << "en_US"
+                                        << "(12.5)" << true << -12.5;
+        QTest::newRow("en trailing minus") << "en_US"
+                                           << "12.5-" << true << -12.5;
+        QTest::newRow("en exponent") << "en_US"
+                                     << "3.5E-12" << true << 3.5e-12;
+        QTest::newRow("en word") << "en_US"
+                                 << "Error" << false << 0.0;
+        QTest::newRow("en empty") << "en_US"
+                                  << "" << false << 0.0;
+        QTest::newRow("en two points") << "en_US"
+                                       << "1.2.3" << false << 0.0;
+        QTest::newRow("ru grouped") << "ru_RU"
+                                    << "1" + nbsp + "234,50" << true << 1234.5;
+        QTest::newRow("ru plain blank grouping") << "ru_RU"
+                                                 << "1 234,5" << true << 1234.5;
+        QTest::newRow("ru point is no separator") << "ru_RU"
+                                                  << "1.5" << false << 0.0;
     }
-    void numberValue()
-    {
+    void numberValue() {
         QFETCH(QString, locale);
         QFETCH(QString, text);
         bool ok = false;
@@ -97,30 +103,43 @@ private slots:
     }
 
     // The three display forms, by the user's locale.
-    void displayForms_data()
-    {
+    void displayForms_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("places");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
-        QTest::newRow("en 2 places typing") << "en_US" << 2 << "1234.5" << "1,234.50";
-        QTest::newRow("en 2 places result") << "en_US" << 2 << "1234.5*1000=" << "1,234,500.00";
-        QTest::newRow("en negative") << "en_US" << 2 << "1234.5~" << "-1,234.50";
-        QTest::newRow("en zero form") << "en_US" << 3 << "5C" << "0.000";
-        QTest::newRow("en float zero form") << "en_US" << 6 << "5C" << "0";
-        QTest::newRow("en float typing") << "en_US" << 6 << "1234.50" << "1234.50";
-        QTest::newRow("en float result") << "en_US" << 6 << "1234.5*1000=" << "1234500";
-        QTest::newRow("en float result fraction") << "en_US" << 6 << "10/3=" << "3.333333";
-        QTest::newRow("en 0 places") << "en_US" << 0 << "1234" << "1,234";
-        QTest::newRow("ru 2 places typing") << "ru_RU" << 2 << "1234.5" << "1" + nbsp + "234,50";
-        QTest::newRow("ru float point") << "ru_RU" << 6 << "12." << "12,";
-        QTest::newRow("ru float typing") << "ru_RU" << 6 << "12.5" << "12,5";
-        QTest::newRow("ru float result") << "ru_RU" << 6 << "10/4=" << "2,5";
-        QTest::newRow("ru negative result") << "ru_RU" << 2 << "1-1234=" << "-1" + nbsp + "233,00";
-        QTest::newRow("ru zero form") << "ru_RU" << 2 << "A" << "0,00";
+        QTest::newRow("en 2 places typing") << "en_US" << 2 << "1234.5"
+                                            << "1,234.50";
+        QTest::newRow("en 2 places result") << "en_US" << 2 << "1234.5*1000="
+                                            << "1,234,500.00";
+        QTest::newRow("en negative") << "en_US" << 2 << "1234.5~"
+                                     << "-1,234.50";
+        QTest::newRow("en zero form") << "en_US" << 3 << "5C"
+                                      << "0.000";
+        QTest::newRow("en float zero form") << "en_US" << 6 << "5C"
+                                            << "0";
+        QTest::newRow("en float typing") << "en_US" << 6 << "1234.50"
+                                         << "1234.50";
+        QTest::newRow("en float result") << "en_US" << 6 << "1234.5*1000="
+                                         << "1234500";
+        QTest::newRow("en float result fraction") << "en_US" << 6 << "10/3="
+                                                  << "3.333333";
+        QTest::newRow("en 0 places") << "en_US" << 0 << "1234"
+                                     << "1,234";
+        QTest::newRow("ru 2 places typing") << "ru_RU" << 2 << "1234.5"
+                                            << "1" + nbsp + "234,50";
+        QTest::newRow("ru float point") << "ru_RU" << 6 << "12."
+                                        << "12,";
+        QTest::newRow("ru float typing") << "ru_RU" << 6 << "12.5"
+                                         << "12,5";
+        QTest::newRow("ru float result") << "ru_RU" << 6 << "10/4="
+                                         << "2,5";
+        QTest::newRow("ru negative result") << "ru_RU" << 2 << "1-1234="
+                                            << "-1" + nbsp + "233,00";
+        QTest::newRow("ru zero form") << "ru_RU" << 2 << "A"
+                                      << "0,00";
     }
-    void displayForms()
-    {
+    void displayForms() {
         QFETCH(QString, locale);
         QFETCH(int, places);
         QFETCH(QString, keys);
@@ -130,14 +149,12 @@ private slots:
         QTEST(f.engine.display(), "display");
     }
 
-    void russianEntryUsesItsSeparator()
-    {
+    void russianEntryUsesItsSeparator() {
         QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
         EngineFixture f;
         f.keys(u"12.5+1=");
         QCOMPARE(f.engine.state().DecimalSep, QStringLiteral(","));
-        QCOMPARE(f.tape().join(QLatin1Char('|')),
-                 QStringLiteral("Beginning|12,50|+|1,00|=|13,50"));
+        QCOMPARE(f.tape().join(QLatin1Char('|')), QStringLiteral("Beginning|12,50|+|1,00|=|13,50"));
         QCOMPARE(f.engine.state().EntryText, QStringLiteral("13,5"));
     }
 };

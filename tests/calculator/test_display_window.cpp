@@ -17,12 +17,14 @@
 
 namespace {
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString blanks(int n) {
+    return QString(n, QLatin1Char(' '));
+}
 
-QStringList listLines(const QListWidget* list)
-{
+QStringList listLines(const QListWidget* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
     return out;
 }
 
@@ -37,8 +39,7 @@ class DisplayWindowTest : public QObject {
     std::unique_ptr<Calc> calc;
 
     // The start-up's fresh entry.
-    void freshEntry()
-    {
+    void freshEntry() {
         CalcState& s = calc->calcState();
         s.EntryText = QStringLiteral("0");
         calc->Obnul();
@@ -50,22 +51,20 @@ class DisplayWindowTest : public QObject {
         calc->UpdateTextVemt();
     }
 
-    void press(std::initializer_list<int> codes)
-    {
-        for (int k : codes) calc->key_w(k);
+    void press(std::initializer_list<int> codes) {
+        for (int k : codes)
+            calc->key_w(k);
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         env = std::make_unique<testing_support::TestEnv>();
         const auto r = automation::registerLibrary(TALLIMO_BIN_DIR "/Numvox.so");
         QVERIFY2(!automation::failed(r.result), r.message.c_str());
     }
 
-    void init()
-    {
+    void init() {
         ctx = std::make_unique<AppContext>();
         ctx->dialogs = &dialogs;
         ctx->programDir = env->programDir();
@@ -76,15 +75,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(calc.get()));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         calc.reset();
         ctx->vemt.release();
         ctx.reset();
     }
 
-    void textAreasOfTheBuiltInLook()
-    {
+    void textAreasOfTheBuiltInLook() {
         QCOMPARE(calc->size(), QSize(platform::twipsToPixels(3660), platform::twipsToPixels(6945)));
         QCOMPARE(calc->panel->geometry(), platform::twipsRect(390, 735, 2775, 285));
         QCOMPARE(calc->panelMemo->geometry(), platform::twipsRect(1200, 315, 1965, 285));
@@ -103,8 +100,7 @@ private slots:
     }
 
     // The Overview's road: 7, +, 5, = as key codes.
-    void roadOfSevenPlusFive()
-    {
+    void roadOfSevenPlusFive() {
         QCOMPARE(calc->panel->text(), QStringLiteral("0.00"));
         press({55, 107, 53});
         QCOMPARE(calc->panel->text(), QStringLiteral("5.00"));
@@ -120,8 +116,7 @@ private slots:
         QCOMPARE(calc->panel->toolTip(), words);
     }
 
-    void wordsLine_data()
-    {
+    void wordsLine_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("roundTextSum");
         QTest::addColumn<int>("places");
@@ -134,8 +129,7 @@ private slots:
         QTest::newRow("float, rounded to 2") << 0 << 1 << 6 << "1.125" << 1.12 << "one";
         QTest::newRow("float, not rounded") << 0 << 0 << 6 << "1.125" << 1.125 << "one";
     }
-    void wordsLine()
-    {
+    void wordsLine() {
         QFETCH(int, language);
         QFETCH(int, roundTextSum);
         QFETCH(int, places);
@@ -145,15 +139,15 @@ private slots:
         ctx->settings.UiLanguage = language;
         ctx->settings.RoundTextSum = roundTextSum;
         ctx->settings.DecimalPlaces = static_cast<std::uint8_t>(places);
-        for (QChar c : keys) calc->key_w(c == QLatin1Char('.') ? 190 : 48 + (c.unicode() - '0'));
+        for (QChar c : keys)
+            calc->key_w(c == QLatin1Char('.') ? 190 : 48 + (c.unicode() - '0'));
         const QString expected = ctx->vemt.Vemt(amount, ctx->settings);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(calc->text_vemt->text(), expected);
         QVERIFY2(expected.contains(word, Qt::CaseInsensitive), qPrintable(expected));
     }
 
-    void decimalPlacesMenu()
-    {
+    void decimalPlacesMenu() {
         press({49, 50, 190, 51, 52});
         QCOMPARE(calc->panel->text(), QStringLiteral("12.34"));
         calc->mnu0->trigger();
@@ -170,8 +164,7 @@ private slots:
         calc->mnuKzn->close();
     }
 
-    void tapeDoubleClickTakesNumbersOnly()
-    {
+    void tapeDoubleClickTakesNumbersOnly() {
         press({56, 111, 48, 13}); // 8 / 0 =  -> ... "/", 0.00, Error
         press({27});              // Clear the stack
         press({51, 107, 52, 13}); // 3 + 4 = 7
@@ -179,7 +172,8 @@ private slots:
         auto doubleClickRow = [&](int row) {
             const QRect r = list->visualItemRect(list->item(row));
             list->scrollToItem(list->item(row));
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualItemRect(list->item(row)).center());
             Q_UNUSED(r);
         };
         const QStringList lines = listLines(list);
@@ -195,8 +189,7 @@ private slots:
         QCOMPARE(calc->calcState().EntryState, EntryResult);
     }
 
-    void undoRedoKeysMoveTheListSelection()
-    {
+    void undoRedoKeysMoveTheListSelection() {
         press({49, 50, 107, 52, 53, 13}); // 12 + 45 = 57
         calc->calcState().KeyCode = 37;
         calc->moveUndoRedo();
@@ -208,12 +201,12 @@ private slots:
         QCOMPARE(calc->panel->text(), QStringLiteral("45.00"));
     }
 
-    void tapeMenuEnabling()
-    {
+    void tapeMenuEnabling() {
         press({49, 50, 107}); // Beginning, 12.00 selected
         QListWidget* list = calc->ListBox;
         auto rightClick = [&](int row) {
-            QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(row)).center());
+            QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                              list->visualItemRect(list->item(row)).center());
         };
         rightClick(0);
         QCOMPARE(list->currentRow(), 1); // the right click keeps the selection
@@ -239,8 +232,7 @@ private slots:
         QCOMPARE(calc->panel->text(), QStringLiteral("0.00"));
     }
 
-    void dragCarriesTheLineWithoutBlanks()
-    {
+    void dragCarriesTheLineWithoutBlanks() {
         press({55, 107});
         QListWidget* list = calc->ListBox;
         std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(1, 0)}));
@@ -248,19 +240,24 @@ private slots:
         QCOMPARE(data->text(), QStringLiteral("7.00"));
     }
 
-    void alignListRepadsTheWidget()
-    {
+    void tapePassesTheFocusOn() {
+        calc->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(calc.get()));
+        calc->ListBox->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), calc->opb);
+    }
+
+    void alignListRepadsTheWidget() {
         press({55, 107, 53, 13});
         ctx->skin.TapeWidth = 10;
         calc->alignList();
         QCOMPARE(listLines(calc->ListBox),
-                 QStringList({"Beginning", blanks(7) + "7.00", blanks(10) + "+", blanks(7) + "5.00", blanks(10) + "=",
-                              blanks(6) + "12.00"}));
+                 QStringList({"Beginning", blanks(7) + "7.00", blanks(10) + "+", blanks(7) + "5.00",
+                              blanks(10) + "=", blanks(6) + "12.00"}));
         QCOMPARE(calc->ListBox->currentRow(), 5);
     }
 
-    void takeNumberFromOutside()
-    {
+    void takeNumberFromOutside() {
         press({53, 107});
         calc->takeNumber(1234.5);
         QCOMPARE(calc->panel->text(), QStringLiteral("1,234.50"));

@@ -5,17 +5,22 @@
 
 namespace {
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString blanks(int n) {
+    return QString(n, QLatin1Char(' '));
+}
 
 // A tape of lines given with "|" between them, padded as the engine writes them at width.
-Tape tapeOf(const QString& spec, int width)
-{
+Tape tapeOf(const QString& spec, int width) {
     Tape t;
     for (const QString& item : spec.split(QLatin1Char('|'))) {
-        if (Tape::isMarkerText(item)) t.appendMarker(TapeMarker::Beginning, 0, false);
-        else if (Tape::kindOf(item) == TapeLineKind::Operator) t.appendOperator(item, width);
-        else if (item.endsWith(QLatin1Char('%'))) t.appendPercent(item.chopped(2), width);
-        else t.appendNumber(item, width);
+        if (Tape::isMarkerText(item))
+            t.appendMarker(TapeMarker::Beginning, 0, false);
+        else if (Tape::kindOf(item) == TapeLineKind::Operator)
+            t.appendOperator(item, width);
+        else if (item.endsWith(QLatin1Char('%')))
+            t.appendPercent(item.chopped(2), width);
+        else
+            t.appendNumber(item, width);
     }
     return t;
 }
@@ -24,11 +29,10 @@ Tape tapeOf(const QString& spec, int width)
 
 class TapeTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void lineForms_data()
-    {
+    void lineForms_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("percent");
@@ -36,13 +40,18 @@ private slots:
         QTest::addColumn<QString>("reciprocal");
         QTest::newRow("24") << 24 << blanks(21) + "7.00" << blanks(21) + "7.00 %" << blanks(24) + "+"
                             << blanks(24) + "1/x";
-        QTest::newRow("0") << 0 << "7.00" << "7.00 %" << "+" << "1/x";
+        QTest::newRow("0") << 0 << "7.00"
+                           << "7.00 %"
+                           << "+"
+                           << "1/x";
         QTest::newRow("10") << 10 << blanks(7) + "7.00" << blanks(7) + "7.00 %" << blanks(10) + "+"
                             << blanks(10) + "1/x";
-        QTest::newRow("longer than the width") << 2 << "7.00" << "7.00 %" << "  +" << "  1/x";
+        QTest::newRow("longer than the width") << 2 << "7.00"
+                                               << "7.00 %"
+                                               << "  +"
+                                               << "  1/x";
     }
-    void lineForms()
-    {
+    void lineForms() {
         QFETCH(int, width);
         QTEST(Tape::numberLine(QStringLiteral("7.00"), width), "number");
         QTEST(Tape::percentLine(QStringLiteral("7.00"), width), "percent");
@@ -50,8 +59,7 @@ private slots:
         QTEST(Tape::operatorLine(u"1/x", width), "reciprocal");
     }
 
-    void kinds_data()
-    {
+    void kinds_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind");
         const int number = int(TapeLineKind::Number), percent = int(TapeLineKind::Percent);
@@ -70,14 +78,12 @@ private slots:
         QTest::newRow("Начало") << "Начало" << marker;
         QTest::newRow("blanks only") << "   " << int(TapeLineKind::Empty);
     }
-    void kinds()
-    {
+    void kinds() {
         QFETCH(QString, text);
         QTEST(int(Tape::kindOf(text)), "kind");
     }
 
-    void markersByLanguage()
-    {
+    void markersByLanguage() {
         Tape t;
         t.appendMarker(TapeMarker::Beginning, 0, false);
         t.appendMarker(TapeMarker::Beginning, 1, false);
@@ -88,8 +94,7 @@ private slots:
         QCOMPARE(t.lines(), QStringList({"Beginning", "Начало", "Ошибка"}));
     }
 
-    void alignToAnotherWidth()
-    {
+    void alignToAnotherWidth() {
         Tape t;
         t.appendMarker(TapeMarker::Beginning, 0, false);
         t.appendNumber(QStringLiteral("12.00"), 24);
@@ -100,16 +105,18 @@ private slots:
         t.appendOperator(u"1/x", 24);
         t.select(1);
         t.align(10);
-        QCOMPARE(t.lines(), QStringList({"Beginning", blanks(6) + "12.00", blanks(10) + "/", blanks(6) + "18.00 %",
-                                         blanks(10) + "=", "12345678901234.123456", blanks(10) + "1/x"}));
+        QCOMPARE(t.lines(),
+                 QStringList({"Beginning", blanks(6) + "12.00", blanks(10) + "/", blanks(6) + "18.00 %",
+                              blanks(10) + "=", "12345678901234.123456", blanks(10) + "1/x"}));
         QCOMPARE(t.selected(), 6);
         t.align(0);
-        QCOMPARE(t.lines(), QStringList({"Beginning", "12.00", "/", "18.00 %", "=", "12345678901234.123456", "1/x"}));
-        for (int i = 0; i < t.count(); ++i) QCOMPARE(t.kind(i), Tape::kindOf(t.lines()[i]));
+        QCOMPARE(t.lines(),
+                 QStringList({"Beginning", "12.00", "/", "18.00 %", "=", "12345678901234.123456", "1/x"}));
+        for (int i = 0; i < t.count(); ++i)
+            QCOMPARE(t.kind(i), Tape::kindOf(t.lines()[i]));
     }
 
-    void alignDropsEmptyLines()
-    {
+    void alignDropsEmptyLines() {
         Tape t;
         t.appendMarker(TapeMarker::Beginning, 0, false);
         t.appendNumber(QString(), 3); // a line of blanks only
@@ -118,8 +125,7 @@ private slots:
         QCOMPARE(t.lines(), QStringList({"Beginning", "   1"}));
     }
 
-    void undoRedo()
-    {
+    void undoRedo() {
         // The Part's tape: Beginning, 12.00, +, 45.00, =, 57.00 with the last line selected.
         Tape t = tapeOf(QStringLiteral("Beginning|12.00|+|45.00|=|57.00"), 24);
         QCOMPARE(t.selected(), 5);
@@ -135,8 +141,7 @@ private slots:
         QCOMPARE(t.redoTarget(), -1);
     }
 
-    void undoRedoPassEqualNeighbours()
-    {
+    void undoRedoPassEqualNeighbours() {
         // 2+3= then *4: the result 5.00 is written again as the next operand.
         Tape t = tapeOf(QStringLiteral("Beginning|2.00|+|3.00|=|5.00|5.00|*|4.00|=|20.00"), 24);
         t.select(6);
@@ -148,8 +153,7 @@ private slots:
         QCOMPARE(t.redoTarget(), -1);
     }
 
-    void undoRedoThroughTheEngine()
-    {
+    void undoRedoThroughTheEngine() {
         EngineFixture f;
         f.keys(u"12+45=");
         f.code(vk::Left);
@@ -168,8 +172,7 @@ private slots:
         QCOMPARE(f.engine.state().EntryText, QStringLiteral("57"));
     }
 
-    void navigation_data()
-    {
+    void navigation_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("key");
@@ -189,19 +192,18 @@ private slots:
         QTest::newRow("page down near the end") << 10 << 6 << 34 << 9;
         QTest::newRow("page down, short tape") << 3 << 0 << 34 << 2;
     }
-    void navigation()
-    {
+    void navigation() {
         QFETCH(int, count);
         QFETCH(int, selected);
         QFETCH(int, key);
         Tape t;
-        for (int i = 0; i < count; ++i) t.appendOperator(u"+", 0);
+        for (int i = 0; i < count; ++i)
+            t.appendOperator(u"+", 0);
         t.select(selected);
         QTEST(t.navigationTarget(key), "target");
     }
 
-    void takeTapeNumberRefusals_data()
-    {
+    void takeTapeNumberRefusals_data() {
         QTest::addColumn<int>("line");
         QTest::newRow("Beginning") << 0;
         QTest::newRow("operator") << 2;
@@ -209,8 +211,7 @@ private slots:
         QTest::newRow("=") << 4;
         QTest::newRow("none selected") << -1;
     }
-    void takeTapeNumberRefusals()
-    {
+    void takeTapeNumberRefusals() {
         QFETCH(int, line);
         EngineFixture f;
         f.keys(u"200+15%3");
@@ -223,8 +224,7 @@ private slots:
         QCOMPARE(f.engine.state().EntryState, before.EntryState);
     }
 
-    void takeTapeNumber()
-    {
+    void takeTapeNumber() {
         EngineFixture f;
         f.keys(u"1234.5+1=");
         f.engine.tape().select(1);
@@ -237,8 +237,7 @@ private slots:
         QCOMPARE(f.engine.display(), QStringLiteral("1,234"));
     }
 
-    void clearList()
-    {
+    void clearList() {
         EngineFixture f;
         f.keys(u"5+3=");
         f.settings.UiLanguage = 1;
@@ -257,8 +256,7 @@ private slots:
         QCOMPARE(f.engine.display(), QStringLiteral("0.00"));
     }
 
-    void floatTapeText()
-    {
+    void floatTapeText() {
         EngineFixture f(true, 6);
         QCOMPARE(f.engine.tapeNumberText(1234.5), QStringLiteral("1234.5"));
         QCOMPARE(f.engine.tapeNumberText(0.1234567), QStringLiteral("0.123457"));
