@@ -10,7 +10,10 @@ MsgResult QtDialogs::message(QWidget* owner, const QString& text, const QString&
 {
     QMessageBox box(owner);
     box.setWindowTitle(title);
-    box.setText(text);
+    // Messages break lines with CR as well as LF; the box only breaks at LF.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
