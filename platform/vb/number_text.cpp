@@ -46,6 +46,7 @@ void roundDecimal(Decimal& d, int places) {
     if (keep >= static_cast<int>(d.digits.size())) return;
     if (keep < 0) {
         d.digits.clear();
+        d.negative = false;
         return;
     }
     const char first = d.digits[keep];

@@ -412,6 +412,7 @@ class EngineTest : public QObject {
         QTest::newRow("2.675 up to even") << 2.675 << "2.68";
         QTest::newRow("0.125 down to even") << 0.125 << "0.12";
         QTest::newRow("1.005") << 1.005 << "1.00";
+        QTest::newRow("tiny negative shows no sign") << -0.0004 << "0.00";
         QTest::newRow("-2.675") << -2.675 << "-2.68";
         QTest::newRow("beyond 64-bit integers") << 123456789012.345 << "123,456,789,012.34";
     }
