@@ -67,6 +67,20 @@ void BM_AlignList(benchmark::State& state) {
 }
 BENCHMARK(BM_AlignList)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same on the tape model alone, without the widget.
+void BM_AlignTapeModel(benchmark::State& state) {
+    Tape tape;
+    tape.appendMarker(TapeMarker::Beginning, 0, false);
+    for (int i = 1; tape.count() < state.range(0); ++i) {
+        tape.appendNumber(QString::number(i) + QStringLiteral(".00"), 24);
+        tape.appendOperator(u"+", 24);
+    }
+    int width = 24;
+    for (auto _ : state)
+        tape.align(width = (width == 24 ? 10 : 24));
+}
+BENCHMARK(BM_AlignTapeModel)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // One number line appended and one undo step, painted.
 void appendAndUndo(World& w) {
     double v = ++w.counter;
