@@ -3,6 +3,7 @@
 #include "calculator/engine.h"
 #include "calculator/tape_list_widget.h"
 #include "core/app_context.h"
+#include "core/tape_report.h"
 
 #include <QMenu>
 
@@ -33,6 +34,7 @@ void Calc::setupTape() {
     mnuListMemoOperation = mnuList->addMenu(QStringLiteral("&Memory operation"));
     connect(mnuListPast, &QAction::triggered, this, [this] { takeTapeNumber(); });
     connect(mnuListClear, &QAction::triggered, this, [this] { clearList(); });
+    connect(mnuListRep, &QAction::triggered, this, [this] { reportList(ctx_); });
 }
 
 void Calc::tapeMouseMoved() {

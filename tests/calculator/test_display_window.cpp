@@ -232,6 +232,15 @@ class DisplayWindowTest : public QObject {
         QCOMPARE(calc->panel->text(), QStringLiteral("0.00"));
     }
 
+    void tapeMenuReport() {
+        ctx->forms.calc = calc.get();
+        press({55, 107}); // Beginning, 7.00: no calculation yet
+        dialogs.messages.clear();
+        calc->mnuListRep->trigger();
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(dialogs.messages.front().text, QStringLiteral("List does not contain actions!"));
+    }
+
     void dragCarriesTheLineWithoutBlanks() {
         press({55, 107});
         QListWidget* list = calc->ListBox;
