@@ -383,7 +383,7 @@ std::string SettingsStore::filePath() const {
 }
 
 std::string SettingsStore::configHome() {
-    // The base directory spec: a relative $XDG_CONFIG_HOME is to be ignored.
+    // XDG base-directory rule: a relative $XDG_CONFIG_HOME is to be ignored.
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && xdg[0] == '/') return xdg;
     const char* home = std::getenv("HOME");

@@ -10,9 +10,9 @@ QString blanks(int n) {
 }
 
 // A tape of lines given with "|" between them, padded as the engine writes them at width.
-Tape tapeOf(const QString& spec, int width) {
+Tape tapeOf(const QString& lines, int width) {
     Tape t;
-    for (const QString& item : spec.split(QLatin1Char('|'))) {
+    for (const QString& item : lines.split(QLatin1Char('|'))) {
         if (Tape::isMarkerText(item))
             t.appendMarker(TapeMarker::Beginning, 0, false);
         else if (Tape::kindOf(item) == TapeLineKind::Operator)
