@@ -329,6 +329,8 @@ public:
     // The load event: loadTwo, then the first show with the lock-key light and the hot-key poll.
     void Form_Load();
     void loadTwo();
+    // The start-up's fresh entry: a zero entry, no pending operation, the "Beginning" line.
+    void freshEntry();
     // The close (unload) event. Only hides while the cash window is shown; otherwise writes
     // every setting, closes the other windows and ends the program (programEnded).
     void shutDown(bool& cancel);

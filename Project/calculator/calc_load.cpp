@@ -170,13 +170,7 @@ void Calc::loadTwo() {
 
     // 12. A fresh entry.
     cornerAnimation.reset();
-    st.EntryText = QStringLiteral("0");
-    Obnul();
-    st.PointTyped = false;
-    st.EntryState = EntryTyping;
-    writeMarkerLine(TapeMarker::Beginning);
-    st.PendingOp = QStringLiteral("0");
-    st.KeyOp = QStringLiteral("0");
+    freshEntry();
 
     // 13. The words line.
     UpdateTextVemt();
@@ -255,4 +249,16 @@ void Calc::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         event->accept();
+}
+
+void Calc::freshEntry()
+{
+    CalcState& st = calcState();
+    st.EntryText = QStringLiteral("0");
+    Obnul();
+    st.PointTyped = false;
+    st.EntryState = EntryTyping;
+    writeMarkerLine(TapeMarker::Beginning);
+    st.PendingOp = QStringLiteral("0");
+    st.KeyOp = QStringLiteral("0");
 }

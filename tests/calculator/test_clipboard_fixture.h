@@ -42,14 +42,7 @@ struct CalcWindowFixture {
         QVERIFY(ctx->vemt.create());
         calc = std::make_unique<Calc>(*ctx);
         calc->memoryLoad();
-        CalcState& s = calc->calcState();
-        s.EntryText = QStringLiteral("0");
-        calc->Obnul();
-        s.PointTyped = false;
-        s.EntryState = EntryTyping;
-        calc->writeMarkerLine(TapeMarker::Beginning);
-        s.PendingOp = QStringLiteral("0");
-        s.KeyOp = QStringLiteral("0");
+        calc->freshEntry();
         calc->UpdateTextVemt();
         calc->show();
         QVERIFY(QTest::qWaitForWindowExposed(calc.get()));

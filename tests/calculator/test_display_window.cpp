@@ -40,14 +40,7 @@ class DisplayWindowTest : public QObject {
 
     // The start-up's fresh entry.
     void freshEntry() {
-        CalcState& s = calc->calcState();
-        s.EntryText = QStringLiteral("0");
-        calc->Obnul();
-        s.PointTyped = false;
-        s.EntryState = EntryTyping;
-        calc->writeMarkerLine(TapeMarker::Beginning);
-        s.PendingOp = QStringLiteral("0");
-        s.KeyOp = QStringLiteral("0");
+        calc->freshEntry();
         calc->UpdateTextVemt();
     }
 
