@@ -2,14 +2,16 @@
 
 #include "skin/art_painter.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QStandardPaths>
 
 using namespace skin_art;
 
 namespace {
-
-QPixmap pix(const QImage& image) { return QPixmap::fromImage(image); }
 
 QString decimalSign()
 {
@@ -19,27 +21,43 @@ QString decimalSign()
 
 } // namespace
 
-BuiltinArt::BuiltinArt()
+QString artCachePath()
 {
-    imgDefMain.add(pix(background(238, 438)));
-    imgDefNiz.add(pix(bottomStrip(239, 11)));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Tallimo/builtin-art.bin");
+}
+
+QByteArray artCacheKey()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return (program.absoluteFilePath() + QLatin1Char('|') + QString::number(program.size()) + QLatin1Char('|') +
+            QString::number(program.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') + decimalSign() +
+            QLatin1Char('|') + QStringLiteral(QT_VERSION_STR))
+        .toUtf8();
+}
+
+ArtImages drawBuiltinArt()
+{
+    ArtImages out(kArtLists);
+    out[0].push_back(background(238, 438));
+    out[1].push_back(bottomStrip(239, 11));
     for (int frame = 1; frame <= 11; ++frame)
-        imgDefUgol.add(pix(cornerFrame(76, 16, frame, 11)));
+        out[2].push_back(cornerFrame(76, 16, frame, 11));
 
     const State three[] = {State::Rest, State::Hover, State::Pressed};
     const State four[] = {State::Rest, State::Hover, State::Pressed, State::OnHover};
 
     for (Glyph g : {Glyph::Minimize, Glyph::Close})
         for (State s : three)
-            imgDefMinClose.add(pix(windowKey(17, 17, g, s)));
+            out[3].push_back(windowKey(17, 17, g, s));
 
     for (int reg = 1; reg <= 4; ++reg)
         for (State s : four)
-            imgDefMemo1234.add(pix(registerSelector(22, 8, reg, s)));
+            out[4].push_back(registerSelector(22, 8, reg, s));
 
     for (const char* text : {"M+", "M\u2212", "M\u00d7", "M\u00f7", "MC", "MR"})
         for (State s : three)
-            imgDefMenuUpr.add(pix(memoryKey(24, 12, QString::fromUtf8(text), s)));
+            out[5].push_back(memoryKey(24, 12, QString::fromUtf8(text), s));
 
     // The big keys in list order: 0 to 9, the point and equals, then + - * / and the two clears.
     const KeyLabel big[] = {
@@ -62,7 +80,7 @@ BuiltinArt::BuiltinArt()
     for (const KeyLabel& label : big)
         for (State s : three) {
             ++n;
-            imgDefK.add(pix(keyCap(n == 4 ? 41 : 40, 40, label, s, false)));
+            out[6].push_back(keyCap(n == 4 ? 41 : 40, 40, label, s, false));
         }
 
     // The small keys: the three switches first (four pictures each), then nine keys of three.
@@ -73,7 +91,7 @@ BuiltinArt::BuiltinArt()
     };
     for (const KeyLabel& label : switches)
         for (State s : four)
-            imgDefSmall.add(pix(keyCap(32, 32, label, s, true)));
+            out[7].push_back(keyCap(32, 32, label, s, true));
     const KeyLabel small[] = {
         {Family::Tool, Glyph::Text, decimalSign() + QStringLiteral("00"), 12},
         {Family::Tool, Glyph::Report, {}, 0},
@@ -87,11 +105,29 @@ BuiltinArt::BuiltinArt()
     };
     for (const KeyLabel& label : small)
         for (State s : three)
-            imgDefSmall.add(pix(keyCap(32, 32, label, s, false)));
+            out[7].push_back(keyCap(32, 32, label, s, false));
 
     for (Glyph g : {Glyph::Undo, Glyph::Redo})
         for (State s : three)
-            ImgDefUndoRedo.add(pix(keyCap(40, 26, {Family::Function, g, {}, 0}, s, false)));
+            out[8].push_back(keyCap(40, 26, {Family::Function, g, {}, 0}, s, false));
+    return out;
+}
+
+BuiltinArt::BuiltinArt()
+{
+    platform::PictureList* lists[kArtLists] = {&imgDefMain,     &imgDefNiz,      &imgDefUgol,
+                                               &imgDefMinClose, &imgDefMemo1234, &imgDefMenuUpr,
+                                               &imgDefK,        &imgDefSmall,    &ImgDefUndoRedo};
+    const QString cache = artCachePath();
+    const QByteArray key = artCacheKey();
+    ArtImages images = loadArtCache(cache, key);
+    if (images.empty()) {
+        images = drawBuiltinArt();
+        saveArtCache(cache, key, images);
+    }
+    for (int i = 0; i < kArtLists; ++i)
+        for (const QImage& image : images[i])
+            lists[i]->add(QPixmap::fromImage(image));
 }
 
 const BuiltinArt& BuiltinArt::instance()

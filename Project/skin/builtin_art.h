@@ -6,12 +6,25 @@
 //   imgDefK (54, 40 x 40; picture 4 is 41 x 40)  imgDefSmall (39, 32 x 32)
 //   ImgDefUndoRedo (6, 40 x 26)
 #include "platform/ui/picture_list.h"
+#include "skin/art_cache.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The nine lists in the order above.
+constexpr int kArtLists = 9;
+ArtImages drawBuiltinArt();
+// Where the drawn art is kept between runs, and what it depends on: the program's
+// build (its file) and the user's decimal sign, which two keys show.
+QString artCachePath();
+QByteArray artCacheKey();
 
 struct BuiltinArt {
     platform::PictureList imgDefMain, imgDefNiz, imgDefUgol, imgDefMinClose, imgDefMemo1234, imgDefMenuUpr,
         imgDefK, imgDefSmall, ImgDefUndoRedo;
 
-    // Drawn on first use (a GUI application must exist), then shared by every look.
+    // Made on first use (a GUI application must exist): from the cache when it is
+    // current, else drawn and cached; then shared by every look.
     static const BuiltinArt& instance();
 
 private:

@@ -219,6 +219,31 @@ private slots:
         for (PictureKey* key : f.calc->pictureKeys())
             QVERIFY(key->list()->count() == 3 || key->list()->count() == 4);
     }
+
+    void artCacheRoundTripsAndRefusesStaleOrDamagedFiles()
+    {
+        testing_support::TestEnv env;
+        const QString path = env.root() + QStringLiteral("/cache/art.bin");
+        const ArtImages drawn = drawBuiltinArt();
+        QCOMPARE(int(drawn.size()), kArtLists);
+        saveArtCache(path, "key-1", drawn);
+
+        const ArtImages read = loadArtCache(path, "key-1");
+        QCOMPARE(read.size(), drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            QCOMPARE(read[i].size(), drawn[i].size());
+            for (std::size_t j = 0; j < drawn[i].size(); ++j)
+                QCOMPARE(read[i][j], drawn[i][j].convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+
+        QVERIFY(loadArtCache(path, "key-2").empty());
+        QFile file(path);
+        QVERIFY(file.resize(file.size() / 2));
+        QVERIFY(loadArtCache(path, "key-1").empty());
+        env.writeFile(QStringLiteral("cache/art.bin"), QByteArray(64, '\xff'));
+        QVERIFY(loadArtCache(path, "key-1").empty());
+        QVERIFY(loadArtCache(env.root() + QStringLiteral("/missing"), "key-1").empty());
+    }
 };
 
 QTEST_MAIN(DefaultSkinTest)
