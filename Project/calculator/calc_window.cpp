@@ -4,6 +4,7 @@
 #include "calculator/calc.h"
 
 #include "calculator/key_ids.h"
+#include "calculator/label_events.h"
 #include "calculator/lock_light.h"
 #include "calculator/window_region.h"
 #include "cash/ccash.h"
@@ -26,23 +27,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace {
-
-// Runs `handler` for the events of one control before the control sees them.
-class EventHook final : public QObject {
-  public:
-    EventHook(QObject* target, std::function<bool(QEvent*)> handler)
-        : QObject(target), handler_(std::move(handler)) {
-        target->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
-
-  private:
-    std::function<bool(QEvent*)> handler_;
-};
 
 // A rectangle with elliptic corners, right and bottom exclusive, as a region.
 QRegion roundRectRegion(const region::RoundRect& r) {
@@ -132,27 +119,30 @@ void Calc::setupWindow() {
     wireSurface(Ugol, false);
     // The display: its pointer moves reach the window's own handler (a label passes them
     // on); a double click changes the sign.
-    panel->setMouseTracking(true);
-    new EventHook(panel, [this](QEvent* e) {
-        if (e->type() != QEvent::MouseButtonDblClick) return false;
+    auto* onPanel = new LabelEvents(panel);
+    connect(onPanel, &LabelEvents::doubleClicked, this, [this] {
         Panel_Plus_Minus();
         setFocus();
-        return true;
     });
-    // The words line rests the keys but never drags on a move.
-    new EventHook(text_vemt, [this](QEvent* e) {
-        if (e->type() != QEvent::MouseMove) return false;
-        const auto* pointer = static_cast<QMouseEvent*>(e);
-        if (dragging_ && (pointer->buttons() & Qt::LeftButton)) {
-            // the drag its press started, where the platform cannot move the window itself
-            move(pointer->globalPosition().toPoint() - dragAnchor_);
-            return true;
-        }
-        ctx_.keys.KeyEffectId = 0;
-        offAllPicturesEffect();
-        return true;
+    // The words line rests the keys but never drags on a move: its events stop at the label,
+    // and only the drag its press started follows the pointer, where the platform cannot
+    // move the window itself.
+    text_vemt->setAttribute(Qt::WA_NoMousePropagation);
+    auto* onWords = new LabelEvents(text_vemt);
+    connect(onWords, &LabelEvents::mouseMove, this,
+            [this](Qt::MouseButtons buttons, const QPoint& globalPos) {
+                if (dragging_ && (buttons & Qt::LeftButton)) {
+                    move(globalPos - dragAnchor_);
+                    return;
+                }
+                ctx_.keys.KeyEffectId = 0;
+                offAllPicturesEffect();
+            });
+    connect(onWords, &LabelEvents::mouseUp, this, [this](Qt::MouseButton button, const QPoint&) {
+        if (button != Qt::LeftButton) return;
+        dragging_ = false;
+        dragAnchor_ = QPoint();
     });
-    text_vemt->setMouseTracking(true);
 
     tmrHotKey->setInterval(50);
     tmrHotKey->stop();

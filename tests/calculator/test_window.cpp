@@ -273,6 +273,26 @@ class WindowTest : public QObject {
         QCOMPARE(f.calc->calcState().KeyCode, std::uint8_t(9));
     }
 
+    void wordsLineSurface() {
+        WindowFixture f;
+        QLabel* words = f.calc->text_vemt;
+        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        f.calc->offAllPicturesEffect();
+        const QPoint start = f.calc->pos();
+        // a move rests the keys but starts no drag
+        QTest::mouseMove(words, QPoint(5, 5));
+        moveWithLeft(words, QPoint(25, 15));
+        QCOMPARE(f.calc->pos(), start);
+        QCOMPARE(f.ctx.keys.KeyEffectId, 0);
+        // the press does, and the release ends it
+        QTest::mousePress(words, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        moveWithLeft(words, QPoint(25, 15));
+        QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
+        QTest::mouseRelease(words, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
+        moveWithLeft(words, QPoint(45, 25));
+        QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
+    }
+
     void windowMenu() {
         WindowFixture f;
         QCOMPARE(menuNames(f.calc->mnuForm),
