@@ -188,6 +188,12 @@ class NumvoxTest : public QObject {
         QTest::newRow("accented and Cyrillic units") << 1 << "écus "
                                                      << "грошей"
                                                      << "FIVE ÉCUS AND TEN ГРОШЕЙ";
+        QTest::newRow("Latin Extended letters") << 1 << "đồng "
+                                                << "bănuți"
+                                                << "FIVE ĐỒNG AND TEN BĂNUȚI";
+        QTest::newRow("Latin Extended letters lowered") << 0 << "ĐỒNG "
+                                                        << "BĂNUȚI"
+                                                        << "five đồng and ten bănuți";
     }
     void unitTexts() {
         QFETCH(int, registr);
