@@ -139,14 +139,10 @@ void Calc::setupKeys()
     picPravo->hide();
     Ugol = new PictureKey(this, 0, &ImageList3);
     Ugol->setGeometry(platform::twipsRect(390, 0, 1140, 240));
-    for (PictureKey* image : {Ugol, picPravo, PicNiz, picMain}) {
+    // Their pointer moves rest the lit key and drag the window (setupWindow); the side
+    // strip has no handler of its own.
+    for (PictureKey* image : {Ugol, picPravo, PicNiz, picMain})
         image->lower();
-        // Moving over a surface that is not a key puts the lit key to rest.
-        connect(image, &PictureKey::mouseMove, this, [this](Qt::MouseButtons, int, int) {
-            ctx_.keys.KeyEffectId = 0;
-            offAllPicturesEffect();
-        });
-    }
 
     for (const KeyDef& d : kKeys) {
         auto* key = new PictureKey(this, d.id, &(this->*d.list));
