@@ -2,6 +2,7 @@
 
 #include "platform/locale/user_locale.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -80,7 +81,7 @@ void roundDecimal(Decimal& d, int places) {
 double toDouble(const Decimal& d) {
     if (d.digits.empty()) return 0;
     const std::string s = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.pointPos);
-    return std::strtod(s.c_str(), nullptr);
+    return cNumber(s.c_str());
 }
 
 // Integer digits ("0" when none) and fraction digits of d, fraction padded or not.
@@ -245,7 +246,12 @@ double numberValue(QStringView text, const NumberFormat& format, bool* ok) {
     }
     if (!digits) return fail();
     if (ok) *ok = true;
-    return std::strtod(s.c_str(), nullptr);
+    return cNumber(s.c_str());
+}
+
+double cNumber(const char* text) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    return strtod_l(text, nullptr, c);
 }
 
 } // namespace vb

@@ -36,4 +36,8 @@ QString fixedText(double v, int places, const NumberFormat& format, bool groupin
 // else (the value is then 0).
 double numberValue(QStringView text, const NumberFormat& format, bool* ok = nullptr);
 
+// A number written with "." as the point, read as strtod reads it in the "C" locale:
+// the process runs under the user's LC_NUMERIC, whose point may be a comma.
+double cNumber(const char* text);
+
 } // namespace vb

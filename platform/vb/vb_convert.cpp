@@ -71,7 +71,7 @@ double val(QStringView text) {
             n += e;
         }
     }
-    double v = std::strtod(n.c_str(), nullptr);
+    double v = cNumber(n.c_str());
     if (!std::isfinite(v)) throw VbError(ErrOverflow);
     return v;
 }

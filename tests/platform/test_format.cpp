@@ -1,7 +1,11 @@
 // Format masks on numbers and dates, under fixed locales.
 #include "platform/vb/format.h"
+#include "platform/vb/number_text.h"
+#include "platform/vb/vb_convert.h"
 
 #include <QTest>
+#include <clocale>
+#include <string>
 
 namespace {
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
@@ -21,6 +25,7 @@ class TestFormat : public QObject {
     void namedDates();
     void weekOfYearRules();
     void serials();
+    void underCommaNumericLocale();
 };
 
 void TestFormat::numberMasks_data() {
@@ -180,6 +185,31 @@ void TestFormat::serials() {
     QCOMPARE(*vb::dateFromSerial(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
     QCOMPARE(*vb::dateFromSerial(45000.5), QDateTime(QDate(2023, 3, 15), QTime(12, 0)));
     QVERIFY(!vb::dateFromSerial(3e6));
+}
+
+// The application runs under the user's LC_NUMERIC (Qt sets it from the environment);
+// where that writes a decimal comma the C library's own readers stop at a ".".
+void TestFormat::underCommaNumericLocale() {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* found = nullptr;
+    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            found = name;
+            break;
+        }
+    if (!found) QSKIP("no system locale with a decimal comma is installed");
+    const vb::NumberFormat us = vb::NumberFormat::fromLocale(kUs);
+    const double rounded = vb::roundHalfEven(2.675, 2);
+    const double read = vb::numberValue(u"1,234.5", us);
+    const double leading = vb::val(u"1250.5");
+    const QString plain = vb::plainText(0.1);
+    const auto masked = vb::formatNumber(1234.5678, u"#,##0.00#", kUs);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    QCOMPARE(rounded, 2.68);
+    QCOMPARE(read, 1234.5);
+    QCOMPARE(leading, 1250.5);
+    QCOMPARE(plain, QStringLiteral("0.1"));
+    QCOMPARE(*masked, QStringLiteral("1,234.568"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat)
