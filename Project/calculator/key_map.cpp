@@ -78,9 +78,35 @@ int virtualKeyByPlace(quint32 code) {
     }
 }
 
-bool isMainRowKey(int vk) {
-    return (vk >= '0' && vk <= '9') || vk == VK_OEM_MINUS || vk == VK_OEM_PLUS || vk == VK_OEM_5 ||
-           vk == VK_OEM_COMMA || vk == VK_OEM_PERIOD || vk == VK_OEM_2;
+bool isDigitKey(int vk) {
+    return vk >= '0' && vk <= '9';
+}
+
+// The punctuation keys by the character they give, with or without Shift, so that the
+// key that types "-" subtracts on any Latin layout.
+int punctuationKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+        return VK_OEM_PLUS;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return VK_OEM_MINUS;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+        return VK_OEM_PERIOD;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+        return VK_OEM_COMMA;
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+        return VK_OEM_2;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+        return VK_OEM_5;
+    default:
+        return 0;
+    }
 }
 
 int keypadKey(int qtKey) {
@@ -181,26 +207,8 @@ int mainBlockKey(int qtKey) {
         return '8';
     case Qt::Key_ParenLeft:
         return '9';
-    case Qt::Key_Equal:
-    case Qt::Key_Plus:
-        return VK_OEM_PLUS;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-        return VK_OEM_MINUS;
-    case Qt::Key_Period:
-    case Qt::Key_Greater:
-        return VK_OEM_PERIOD;
-    case Qt::Key_Comma:
-    case Qt::Key_Less:
-        return VK_OEM_COMMA;
-    case Qt::Key_Slash:
-    case Qt::Key_Question:
-        return VK_OEM_2;
-    case Qt::Key_Backslash:
-    case Qt::Key_Bar:
-        return VK_OEM_5;
     default:
-        return 0;
+        return punctuationKey(qtKey);
     }
 }
 
@@ -219,11 +227,13 @@ int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCod
         if (const int vk = keypadKey(qtKey)) return vk;
     if (const int vk = functionKey(qtKey)) return vk;
     const int byPlace = nativeScanCode ? virtualKeyByPlace(nativeScanCode) : 0;
-    // Digits and punctuation of the main block go by their place, so Shift+7 is 7 on any layout.
-    if (isMainRowKey(byPlace)) return byPlace;
+    // The digits of the main row go by their place, so Shift+7 is 7 on any layout.
+    if (isDigitKey(byPlace)) return byPlace;
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
-    // A letter of another layout (Cyrillic, ...) is the Latin letter at its place.
-    if (byPlace) return byPlace;
+    if (const int vk = punctuationKey(qtKey)) return vk;
+    // A key of another script (Cyrillic, ...) is the key at its place on the Latin layout:
+    // its letter, or its punctuation (the Russian "ю" is the point).
+    if (byPlace && qtKey > 0xff && qtKey < Qt::Key_Escape) return byPlace;
     return mainBlockKey(qtKey);
 }
 

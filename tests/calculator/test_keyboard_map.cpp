@@ -51,6 +51,11 @@ class KeyboardMapTest : public QObject {
         QTest::newRow("main = by place") << int(Qt::Key_Plus) << sh << 21 << 187;
         QTest::newRow("keypad ignores the place") << int(Qt::Key_7) << kp << 79 << 103;
         QTest::newRow("comma is no key of the map") << int(Qt::Key_Comma) << 0 << 59 << 188;
+        QTest::newRow("German - at the US / place") << int(Qt::Key_Minus) << 0 << 61 << 189;
+        QTest::newRow("German Shift+- (_)") << int(Qt::Key_Underscore) << sh << 61 << 189;
+        QTest::newRow("German + at the US ] place") << int(Qt::Key_Plus) << 0 << 35 << 187;
+        QTest::newRow("German ß is no key of the map") << int(Qt::Key_ssharp) << 0 << 20 << 0;
+        QTest::newRow("Russian ю by place is the point") << 0x44e << 0 << 60 << 190;
         QTest::newRow("unknown key") << int(Qt::Key_VolumeUp) << 0 << 0 << 0;
     }
     void virtualKey() {
