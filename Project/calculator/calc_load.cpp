@@ -84,10 +84,13 @@ void Calc::loadTwo() {
     // 1. The settings file.
     s.IniPath = iniPathFor(ctx_.programDir);
 
-    // 2. The user's decimal separator: the last character of 0 written with one place that is not "0".
-    const QString zero = QLocale().toString(0.0, 'f', 1);
+    // 2. The user's decimal separator: the last character of 0 written with one place that is not
+    // a zero digit (the locale's own zero too: Arabic and Persian write 0 as U+0660 / U+06F0).
+    const QLocale locale;
+    const QString zero = locale.toString(0.0, 'f', 1);
+    const QString zeroDigit = locale.zeroDigit();
     for (qsizetype i = zero.size() - 1; i >= 0; --i)
-        if (zero[i] != QLatin1Char('0')) {
+        if (zero[i] != QLatin1Char('0') && QStringView(zero).sliced(i, 1) != zeroDigit) {
             st.DecimalSep = zero[i];
             break;
         }

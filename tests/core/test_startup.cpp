@@ -358,6 +358,28 @@ class StartupTest : public QObject {
         QCOMPARE(optionsValue("y-y"), QStringLiteral("1200"));
     }
 
+    void decimalSeparatorOfTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("en_US") << "en_US" << ".";
+        QTest::newRow("de_DE") << "de_DE" << ",";
+        // The locale writes 0 with its own zero digit, which is no separator.
+        QTest::newRow("ar_EG") << "ar_EG" << QString(QChar(0x066B));
+    }
+    void decimalSeparatorOfTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        TestEnv env;
+        registerNumvox();
+        QLocale::setDefault(QLocale(locale));
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        const QString sep = QString(run.calc().calcState().DecimalSep);
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(sep, separator);
+        run.close();
+    }
+
     void sessionEndWritesOnceEvenWithTheCashWindowShown() {
         TestEnv env;
         registerNumvox();
