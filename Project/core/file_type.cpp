@@ -148,7 +148,7 @@ bool registerReportType(AppContext& ctx, const QString& version)
 
     // Stored only now: a registration that failed is tried again at the next start.
     platform::SettingsStore store(kSettingsApplication);
-    store.write(kOptionsSection, "RegIco", version.toStdString());
-    store.write(kOptionsSection, "App_Path", QDir::cleanPath(ctx.programDir).toStdString());
+    store.write(kOptionsSection, OptionKey::RegIco, version.toStdString());
+    store.write(kOptionsSection, OptionKey::App_Path, QDir::cleanPath(ctx.programDir).toStdString());
     return true;
 }

@@ -19,10 +19,12 @@
 
 namespace {
 
-const char* const kApp = "Tallimo";
+// The application title, also of the start-up failure box.
+const char* const kProduct = "Tallimo";
 
 QString optionsValue(const char* key, const char* fallback) {
-    return QString::fromStdString(platform::SettingsStore(kApp).read("Options", key, fallback));
+    return QString::fromStdString(
+        platform::SettingsStore(kSettingsApplication).read(kOptionsSection, key, fallback));
 }
 
 } // namespace
@@ -52,21 +54,21 @@ QString wordsObjectErrorText() {
 
 StartUpResult startUp(AppContext& ctx, platform::SingleInstance& instance) {
     StartUpResult r;
-    QCoreApplication::setApplicationName(QString::fromLatin1(kApp));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProduct));
 
     // Every copy registers itself as running, whatever its own "Double".
     const bool another = instance.anotherRunning();
-    if (another && vb::toNumber(optionsValue("Double", "0")).value_or(0) == 1) {
+    if (another && vb::toNumber(optionsValue(OptionKey::Double, "0")).value_or(0) == 1) {
         r.result = StartResult::AnotherCopyRunning;
         return r;
     }
 
-    if (reportTypeNeedsRegistration(optionsValue("RegIco", "0.0.0"), runningVersion()))
+    if (reportTypeNeedsRegistration(optionsValue(OptionKey::RegIco, "0.0.0"), runningVersion()))
         registerReportType(ctx, runningVersion());
 
     if (!ctx.vemt.create(QStringLiteral("Numvox.vemt"))) {
         if (ctx.dialogs)
-            ctx.dialogs->message(nullptr, wordsObjectErrorText(), QString::fromLatin1(kApp),
+            ctx.dialogs->message(nullptr, wordsObjectErrorText(), QString::fromLatin1(kProduct),
                                  platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         r.result = StartResult::NoWordsObject;
         return r;

@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const kSaveReport = "SaveReport";
-
 bool english(const AppContext& ctx) { return ctx.settings.UiLanguage == 0; }
 
 } // namespace
@@ -51,7 +49,7 @@ QString askReportFile(AppContext& ctx)
         return {};
     platform::SettingsStore store(kSettingsApplication);
     const QString remembered =
-        QString::fromStdString(store.read(kOptionsSection, kSaveReport, "report"));
+        QString::fromStdString(store.read(kOptionsSection, OptionKey::SaveReport, "report"));
 
     // One request per call does what a clsOpenSave object did: title, filters, start, suffix.
     platform::SaveFileRequest request;
@@ -66,7 +64,7 @@ QString askReportFile(AppContext& ctx)
 
     const QString chosen = ctx.dialogs->saveFile(ctx.forms.calc, request);
     if (!chosen.isEmpty())
-        store.write(kOptionsSection, kSaveReport, chosen.toStdString());
+        store.write(kOptionsSection, OptionKey::SaveReport, chosen.toStdString());
     return chosen;
 }
 
