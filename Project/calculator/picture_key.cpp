@@ -66,5 +66,4 @@ void PictureKey::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A double click is also a second press, as the keypad expects of a fast user.
     emit mouseDown(event->button(), toTwips(event->position().x()), toTwips(event->position().y()));
-    emit doubleClicked();
 }

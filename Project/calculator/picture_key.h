@@ -32,7 +32,6 @@ signals:
     void mouseUp(Qt::MouseButton button, int xTwips, int yTwips);
     // `buttons`: the buttons held during the move.
     void mouseMove(Qt::MouseButtons buttons, int xTwips, int yTwips);
-    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
