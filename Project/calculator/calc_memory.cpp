@@ -48,9 +48,7 @@ void Calc::memoryShow() {
 }
 
 void Calc::updateMemoTip() {
-    double amount = panelMemoNumber();
-    if (ctx_.settings.RoundTextSum != 0) amount = vb::roundHalfEven(amount, 2);
-    panelMemo->setToolTip(ctx_.vemt.Vemt(amount, ctx_.settings));
+    panelMemo->setToolTip(engine_->wordsFor(panelMemoNumber()));
 }
 
 void Calc::memoryRecall(double value) {

@@ -109,19 +109,21 @@ void Engine::redraw() {
     UpdateTextVemt();
 }
 
-void Engine::UpdateTextVemt() {
-    double amount = valueOf(display_);
+QString Engine::wordsFor(double amount) const {
     if (std::isnan(amount)) amount = 0;
     if (settings_.RoundTextSum != 0) amount = vb::roundHalfEven(amount, 2);
-    words_ = vemt_ ? vemt_->Vemt(amount, settings_) : QString();
+    return vemt_ ? vemt_->Vemt(amount, settings_) : QString();
+}
+
+void Engine::UpdateTextVemt() {
+    words_ = wordsFor(valueOf(display_));
     if (view_) view_->showWords(words_);
 }
 
 // ---- tape writes ----
 
 QString Engine::tapeNumberText(double v) const {
-    if (floatPlaces()) return plain(vb::roundHalfEven(v, FloatPlaces));
-    return vb::fixedText(v, places(), numberFormat());
+    return displayText(v);
 }
 
 void Engine::OpredVrem() {

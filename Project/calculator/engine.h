@@ -63,6 +63,9 @@ class Engine {
     // The entry's part of applying DecimalPlaces: EntryText rounded to the places.
     void roundEntryToPlaces();
     void UpdateTextVemt();
+    // An amount in words as the words line writes it (rounded to 2 places first when
+    // RoundTextSum is not 0); the memory display's tool tip makes the same call.
+    QString wordsFor(double amount) const;
     // takeNumber in two halves, so that a paste can test the limit in between.
     void showTakenNumber(double value); // display and EntryText
     void finishTakenNumber();           // words line, PointTyped, FractionDigits, EntryState, LastKey
