@@ -118,8 +118,12 @@ QString layoutCurrency(double v, const AppSettings& s, const QLocale& locale) {
 double wordsAmount(double amount, int roundTextSum) {
     if (roundTextSum == 1) return vb::roundHalfEven(amount, 2);
     // Cut on the decimal text, so that 0.29 (0.28999... in binary) stays 0.29.
-    const QString text = vb::plainText(amount, u'.');
-    if (text.contains(u'E')) return std::fabs(amount) < 1 ? 0.0 : amount;
+    QString text = vb::plainText(amount, u'.');
+    if (text.contains(u'E')) {
+        if (std::fabs(amount) >= 1) return amount; // whole: 1E+15 and beyond
+        // Digits past the fifteenth place (0.0123456789012345) come as an exponent.
+        text = vb::fixedText(amount, 15, vb::NumberFormat{}, false);
+    }
     const qsizetype point = text.indexOf(u'.');
     const double cut = (point < 0 ? text : text.left(point + 3)).toDouble();
     return cut == 0 ? 0.0 : cut;

@@ -44,6 +44,7 @@ void TestClipboardText::wordsAmount_data() {
     QTest::newRow("other values cut") << 1.999 << 2 << 1.99;
     QTest::newRow("below a hundredth") << -0.001 << 0 << 0.0;
     QTest::newRow("whole") << 1e15 << 0 << 1e15;
+    QTest::newRow("sixteen decimals") << 0.0123456789012345 << 0 << 0.01;
 }
 
 void TestClipboardText::wordsAmount() {
