@@ -48,11 +48,12 @@ void Calc::setupMenus() {
         connect(mnuListCopyVemt, &QAction::triggered, this, [this] { copyTapeWords(); });
     }
 
-    // Window menu entries; the window menu itself is built with the window behaviour.
-    mnuRestore = new QAction(QStringLiteral("&Restore"), this);
-    mnuMinimized = new QAction(QStringLiteral("&Minimize"), this);
+    // Window menu entries, with their design captions (the language step rewrites them); the
+    // window menu itself is built with the window behaviour.
+    mnuRestore = new QAction(QStringLiteral("&Восстановить"), this);
+    mnuMinimized = new QAction(QStringLiteral("&Свернуть"), this);
     showShortcut(mnuMinimized, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuClose = new QAction(QStringLiteral("&Close"), this);
+    mnuClose = new QAction(QStringLiteral("&Закрыть"), this);
     connect(mnuRestore, &QAction::triggered, this, [this] { mnuRestore_Click(); });
     connect(mnuMinimized, &QAction::triggered, this, [this] { mnuMinimized_Click(); });
     connect(mnuClose, &QAction::triggered, this, [this] { mnuClose_Click(); });

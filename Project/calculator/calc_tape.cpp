@@ -24,7 +24,8 @@ void Calc::setupTape() {
     mnuListCopyText = mnuList->addAction(QStringLiteral("Copy as C&urrency"));
     mnuListCopyVemt = mnuList->addAction(QStringLiteral("Copy as &Text"));
     mnuList->addSeparator();
-    mnuListRep = mnuList->addAction(QStringLiteral("C&reate report"));
+    // The design caption; the language step rewrites it.
+    mnuListRep = mnuList->addAction(QStringLiteral("&Создать отчёт"));
     mnuListRep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuListRep->setShortcutContext(Qt::WidgetShortcut); // shown only; the keyboard map acts
     mnuListClear = mnuList->addAction(QStringLiteral("Clear &list"));

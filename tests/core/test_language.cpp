@@ -117,6 +117,22 @@ class LanguageTest : public QObject {
         run.close();
     }
 
+    void anotherValueAtStartUpKeepsTheDesignTexts() {
+        TestEnv env;
+        registerNumvox();
+        setOption("lngEnRus", QStringLiteral("2"));
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        Calc& calc = run.calc();
+        QCOMPARE(calc.mnuClose->text(), QStringLiteral("&Закрыть"));
+        QCOMPARE(calc.mnuRestore->text(), QStringLiteral("&Восстановить"));
+        QCOMPARE(calc.mnuMinimized->text(), QStringLiteral("&Свернуть"));
+        QCOMPARE(calc.mnuOption->text(), QStringLiteral("Option"));
+        QCOMPARE(calc.mnuListRep->text(), QStringLiteral("&Создать отчёт"));
+        QCOMPARE(run.ctx.HelpFile, QString());
+        run.close();
+    }
+
     void theStepCreatesMissingWindows() {
         TestEnv env;
         registerNumvox();
