@@ -9,12 +9,13 @@ namespace testing_support {
 TestEnv::TestEnv()
 {
     for (const QString& sub : {QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("run"),
-                               QStringLiteral("program")})
+                               QStringLiteral("cache"), QStringLiteral("program")})
         QDir(root()).mkpath(sub);
     QFile::setPermissions(root() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
     qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (root() + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (root() + QStringLiteral("/run")).toLocal8Bit());
 }
 

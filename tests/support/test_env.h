@@ -1,5 +1,5 @@
 #pragma once
-// A fresh per-test world: XDG config/data/runtime folders and a program folder,
+// A fresh per-test world: XDG config/data/cache/runtime folders and a program folder,
 // all inside one temporary directory that disappears with the object.
 #include <QString>
 #include <QTemporaryDir>
