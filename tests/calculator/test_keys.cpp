@@ -43,6 +43,9 @@ struct Fixture {
 class KeysTest : public QObject {
     Q_OBJECT
 private slots:
+    // The expected texts are written with a point: don't depend on the machine's locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void restingPicturesAfterStart()
     {
         Fixture f;

@@ -76,6 +76,9 @@ int runTimeListsFilled(Calc& c)
 class DefaultSkinTest : public QObject {
     Q_OBJECT
 private slots:
+    // The expected texts are written with a point: don't depend on the machine's locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void builtinLists_data()
     {
         QTest::addColumn<int>("count");
