@@ -9,6 +9,7 @@ packages=(
   xvfb xauth
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do

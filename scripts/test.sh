@@ -5,6 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# A decimal-comma system locale, so the tests can check number reading under one.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
 jobs=$(nproc)
 
 run_suite() {
