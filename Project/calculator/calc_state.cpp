@@ -1,1 +1,0 @@
-#include "calculator/calc_state.h"
