@@ -1,35 +1,14 @@
 // The picture keys driven with the mouse on the real window, offscreen.
-#include "calculator/calc.h"
-#include "calculator/key_ids.h"
-#include "core/app_context.h"
-#include "platform/ui/dialogs.h"
-#include "support/test_env.h"
+#include "window_fixture.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
-#include <memory>
 
 namespace {
 
-struct Fixture {
-    testing_support::TestEnv env;
-    AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Calc> calc;
-    Fixture()
-    {
-        ctx.dialogs = &dialogs;
-        ctx.programDir = env.programDir();
-        calc = std::make_unique<Calc>(ctx);
-        calc->tmrOffAllEffect->stop();  // the pointer of an offscreen screen is wherever
-        calc->defaultLoadSkin();
-        ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
-        calc->offAllPicturesEffect();
-        calc->show();
-        exposed = QTest::qWaitForWindowExposed(calc.get());
-    }
-    bool exposed = false;
+// The shared window fixture, with a click on a picture key.
+struct Fixture : WindowFixture {
     void click(PictureKey* key)
     {
         const QPoint c = key->rect().center();
