@@ -1,2 +1,4 @@
 // The settings-reset program; built out in its own step.
-int main() { return 0; }
+int main() {
+    return 0;
+}

@@ -9,15 +9,13 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-static void BM_DrawBuiltinArtOnce(benchmark::State& state)
-{
+static void BM_DrawBuiltinArtOnce(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(&BuiltinArt::instance());
 }
 BENCHMARK(BM_DrawBuiltinArtOnce);
 
-static void BM_ApplyBuiltinLook(benchmark::State& state)
-{
+static void BM_ApplyBuiltinLook(benchmark::State& state) {
     AppContext ctx;
     platform::ScriptedDialogs dialogs;
     ctx.dialogs = &dialogs;
@@ -32,8 +30,7 @@ static void BM_ApplyBuiltinLook(benchmark::State& state)
 }
 BENCHMARK(BM_ApplyBuiltinLook)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

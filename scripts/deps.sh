@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils
   locales
+  clang-format ccache
 )
 missing=()
 for p in "${packages[@]}"; do

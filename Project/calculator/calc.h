@@ -3,16 +3,16 @@
 //   picture key / keyboard -> key code -> key_w -> CalcState -> panel, ListBox (tape), text_vemt (words)
 // The window owns the widgets and wires events to the widget-free rules in
 // calculator/ (engine, tape, memory); its methods are split into files by concern.
+#include "calculator/corner_anim.h" // window behaviour
+#include "calculator/hot_key.h"     // window behaviour
 #include "calculator/picture_key.h"
 #include "platform/ui/picture_list.h"
-#include "calculator/corner_anim.h"  // window behaviour
-#include "calculator/hot_key.h"      // window behaviour
-#include <functional>                 // window behaviour
+#include <functional> // window behaviour
 
 #include <QWidget>
 #include <cstdint>
-#include <vector>
 #include <memory>
+#include <vector>
 
 class Engine;
 class EngineView;
@@ -29,14 +29,14 @@ struct AppContext;
 
 class Calc : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Calc(AppContext& ctx, QWidget* parent = nullptr);
     ~Calc() override;
 
     AppContext& context() { return ctx_; }
 
     // ---- display, words line and tape (calc_display.cpp, calc_tape.cpp) ----
-private:
+  private:
     void setupDisplay();
     void setupTape();
     void checkKznMenu();
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<EngineView> engineView_;
     TapeListWidget* tapeList_ = nullptr;
 
-public:
+  public:
     // The engine's state and the tape model; the widgets only show them.
     Engine& engine() { return *engine_; }
     CalcState& calcState();
@@ -110,16 +110,16 @@ public:
     QAction* mnuListClear = nullptr;
     QMenu* mnuListMemoOperation = nullptr;
 
-
     // ---- clipboard, menus, memory (calc_clipboard.cpp, calc_menus.cpp, calc_memory.cpp) ----
-private:
+  private:
     void setupMenus();
     void setupMemoryMenus();
     void prepareMemoMenu();
     void memorySelectByMenu(int n);
     // Empties the clipboard, then puts the one text on it.
     static void putOnClipboard(const QString& text);
-public:
+
+  public:
     // The number the display shows, read by the user's locale.
     double panelNumber() const;
     // The number the memory display shows, read likewise.
@@ -201,9 +201,8 @@ public:
     // Entries of the window menu mnuForm.
     QAction *mnuClose = nullptr, *mnuMinimized = nullptr, *mnuRestore = nullptr;
 
-
     // ---- picture keys (calc_keys.cpp) ----
-private:
+  private:
     void setupKeys();
     void wireKey(PictureKey* key);
     void keyMouseDown(PictureKey* key, Qt::MouseButton button, int x, int y);
@@ -212,7 +211,8 @@ private:
     void tmrKeySleep_Timer();
     void tmrOffAllEffect_Timer();
     bool keyIsOn(const PictureKey* key);
-public:
+
+  public:
     // The built-in look: defaultSkin1, then defaultSkin2.
     void defaultLoadSkin();
     // Rests every key but the lit one, unless KeyEffectId is what it handled last.
@@ -237,7 +237,8 @@ public:
     PictureKey *k6 = nullptr, *k7 = nullptr, *k8 = nullptr, *k9 = nullptr;
     PictureKey *PicPlusMin = nullptr, *Kzap = nullptr, *krav = nullptr, *kplus = nullptr, *kmin = nullptr;
     PictureKey *kum = nullptr, *kdel = nullptr, *kc = nullptr, *kce = nullptr;
-    PictureKey *PicTop = nullptr, *PicCash = nullptr, *PicKzn = nullptr, *PicRep = nullptr, *ClearList = nullptr;
+    PictureKey *PicTop = nullptr, *PicCash = nullptr, *PicKzn = nullptr, *PicRep = nullptr,
+               *ClearList = nullptr;
     PictureKey *Kpr = nullptr, *Kud = nullptr, *Ksqr = nullptr, *Kx2 = nullptr, *K1x = nullptr;
     PictureKey *picUndo = nullptr, *picRedo = nullptr;
     platform::PictureList imgMinim, imgPicCl, imgExit, imgMemoM1, imgMemoM2, imgMemoM3, imgMemoM4;
@@ -246,13 +247,13 @@ public:
     platform::PictureList imgPicPlusMin, imgKzap, imgKrav, imgKplus, imgKmin, imgKum, imgKdel, imgKc, imgKce;
     platform::PictureList imgPicTop, imgPicCash, imgPicKzn, imgKRl, imgKCl, imgKpr, imgKud, imgKsqr, imgKx2;
     platform::PictureList imgK1x, imgPicUndo, imgPicRedo;
-private:
+
+  private:
     std::vector<PictureKey*> keyWalk_;
-public:
 
-
+  public:
     // ---- window behaviour and keyboard (calc_window.cpp, calc_keyboard.cpp) ----
-private:
+  private:
     void setupWindow();
     void wireSurface(PictureKey* surface, bool menuOnlyInside);
     void surfaceMouseUp(Qt::MouseButton button, bool inside);
@@ -265,7 +266,8 @@ private:
     QRect clientRect_;         // as OpredRect measured it
     double measuredWidth_ = 0; // the window's size in pixels as last measured
     double measuredHeight_ = 0;
-public:
+
+  public:
     // Starts moving the window with the pointer until the left button is released.
     void apiMoveForm();
     // A pointer move over a surface that is not a key: rests every key; with the left
@@ -310,7 +312,8 @@ public:
     // Keyboard map: key code (Windows virtual key) and modifier state (Shift 1, Ctrl 2, Alt 4).
     void Form_KeyDown(int keyCode, int shift);
     void Form_KeyUp(int keyCode, int shift);
-protected:
+
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -319,13 +322,13 @@ protected:
     void changeEvent(QEvent* event) override;
     // Tab moves no focus: the focus stays in opb and Tab reaches the keyboard map.
     bool focusNextPrevChild(bool next) override;
-public:
 
-
+  public:
     // ---- start-up and shut-down (calc_load.cpp) ----
-private:
+  private:
     void setupLoad();
-public:
+
+  public:
     // The load event: loadTwo, then the first show with the lock-key light and the hot-key poll.
     void Form_Load();
     void loadTwo();
@@ -337,16 +340,17 @@ public:
     // Logout or SIGTERM: the same shut-down, with the writes even while the cash window is shown.
     void endSession();
     bool isShuttingDown() const { return shutDownRunning_ || shutDownDone_; }
-signals:
+  signals:
     void programEnded();
-protected:
+
+  protected:
     void closeEvent(QCloseEvent* event) override;
-private:
+
+  private:
     bool shutDownRunning_ = false;
     bool shutDownDone_ = false;
-public:
 
-
+  public:
     // ---- text areas ----
     QLabel* panel = nullptr;
     QLabel* panelMemo = nullptr;
@@ -359,6 +363,6 @@ public:
     QTimer* tmrOffAllEffect = nullptr;
     QTimer* tmrHotKey = nullptr;
 
-private:
+  private:
     AppContext& ctx_;
 };

@@ -26,7 +26,7 @@ struct KeyDef {
     platform::PictureList Calc::*list;
     int id;
     Hover hover;
-    const char* tip;  // fixed tool tips (the memory keys); the others come with the language
+    const char* tip; // fixed tool tips (the memory keys); the others come with the language
 };
 
 // In the order offAllPicturesEffect walks them.
@@ -77,57 +77,66 @@ const KeyDef kKeys[] = {
     {&Calc::PicCl, &Calc::imgPicCl, key_ids::PicCl, Hover::F, nullptr},
 };
 
-const KeyDef& keyDef(int id)
-{
+const KeyDef& keyDef(int id) {
     for (const KeyDef& d : kKeys)
-        if (d.id == id)
-            return d;
+        if (d.id == id) return d;
     return kKeys[0];
 }
 
 // Keys of the keypad: they act on the press and hand their code to key_w (0: percent).
-int keypadCode(int id)
-{
+int keypadCode(int id) {
     using namespace key_ids;
-    if (id >= k0 && id <= k0 + 9)
-        return 48 + (id - k0);
+    if (id >= k0 && id <= k0 + 9) return 48 + (id - k0);
     switch (id) {
-    case Kzap: return 190;
-    case krav: return 13;
-    case kplus: return 107;
-    case kmin: return 109;
-    case kum: return 106;
-    case kdel: return 111;
-    case kc: return 32;
-    case kce: return 27;
-    case Kud: return 8;
-    case Kpr: return 0;
-    default: return -1;
+    case Kzap:
+        return 190;
+    case krav:
+        return 13;
+    case kplus:
+        return 107;
+    case kmin:
+        return 109;
+    case kum:
+        return 106;
+    case kdel:
+        return 111;
+    case kc:
+        return 32;
+    case kce:
+        return 27;
+    case Kud:
+        return 8;
+    case Kpr:
+        return 0;
+    default:
+        return -1;
     }
 }
 
-bool isRegisterKey(int id) { return id >= key_ids::picM1 && id <= key_ids::picM4; }
-bool isMemoryKey(int id)
-{
+bool isRegisterKey(int id) {
+    return id >= key_ids::picM1 && id <= key_ids::picM4;
+}
+bool isMemoryKey(int id) {
     return (id >= key_ids::picMemoPlus && id <= key_ids::picMemoMC) || id == key_ids::picMemoMR;
 }
 
 // The built-in keys overlap by a few pixels; lower keys are stacked over upper ones, so
 // that every key's margin falls on its neighbour's margin, never on its face.
 PictureKey* Calc::*const kStackOrder[] = {
-    &Calc::picMinim, &Calc::picExit, &Calc::picM1, &Calc::picM3, &Calc::picMemoPlus, &Calc::picMemoMinus,
-    &Calc::picMemoUm, &Calc::picMemoDel, &Calc::picMemoMC, &Calc::picMemoMR, &Calc::picM2, &Calc::picM4,
-    &Calc::PicTop, &Calc::PicCl, &Calc::PicCash, &Calc::PicKzn, &Calc::PicRep, &Calc::ClearList,
-    &Calc::Kpr, &Calc::Kud, &Calc::k7, &Calc::k8, &Calc::k9, &Calc::kdel, &Calc::picUndo, &Calc::Ksqr,
-    &Calc::k4, &Calc::k5, &Calc::k6, &Calc::kum, &Calc::picRedo, &Calc::Kx2, &Calc::K1, &Calc::K2, &Calc::k3,
-    &Calc::kmin, &Calc::kce, &Calc::K1x, &Calc::k0, &Calc::Kzap, &Calc::krav, &Calc::kplus, &Calc::kc,
-    &Calc::PicPlusMin,
+    &Calc::picMinim,     &Calc::picExit,   &Calc::picM1,      &Calc::picM3,      &Calc::picMemoPlus,
+    &Calc::picMemoMinus, &Calc::picMemoUm, &Calc::picMemoDel, &Calc::picMemoMC,  &Calc::picMemoMR,
+    &Calc::picM2,        &Calc::picM4,     &Calc::PicTop,     &Calc::PicCl,      &Calc::PicCash,
+    &Calc::PicKzn,       &Calc::PicRep,    &Calc::ClearList,  &Calc::Kpr,        &Calc::Kud,
+    &Calc::k7,           &Calc::k8,        &Calc::k9,         &Calc::kdel,       &Calc::picUndo,
+    &Calc::Ksqr,         &Calc::k4,        &Calc::k5,         &Calc::k6,         &Calc::kum,
+    &Calc::picRedo,      &Calc::Kx2,       &Calc::K1,         &Calc::K2,         &Calc::k3,
+    &Calc::kmin,         &Calc::kce,       &Calc::K1x,        &Calc::k0,         &Calc::Kzap,
+    &Calc::krav,         &Calc::kplus,     &Calc::kc,         &Calc::PicPlusMin,
 };
 
 } // namespace
 
-void Calc::setupKeys()
-{
+void Calc::setupKeys() {
     // Images below the text areas: the background, the edge strips, the corner.
     picMain = new PictureKey(this);
     picMain->setGeometry(platform::twipsRect(0, 0, 930, 975));
@@ -147,8 +156,7 @@ void Calc::setupKeys()
     for (const KeyDef& d : kKeys) {
         auto* key = new PictureKey(this, d.id, &(this->*d.list));
         this->*d.key = key;
-        if (d.tip)
-            key->setToolTip(QString::fromUtf8(d.tip));
+        if (d.tip) key->setToolTip(QString::fromUtf8(d.tip));
         keyWalk_.push_back(key);
         wireKey(key);
     }
@@ -163,8 +171,7 @@ void Calc::setupKeys()
     tmrOffAllEffect->start();
 }
 
-void Calc::wireKey(PictureKey* key)
-{
+void Calc::wireKey(PictureKey* key) {
     connect(key, &PictureKey::mouseDown, this,
             [this, key](Qt::MouseButton b, int x, int y) { keyMouseDown(key, b, x, y); });
     connect(key, &PictureKey::mouseUp, this,
@@ -173,32 +180,30 @@ void Calc::wireKey(PictureKey* key)
             [this, key](Qt::MouseButtons b, int x, int y) { keyMouseMove(key, b, x, y); });
 }
 
-bool Calc::keyIsOn(const PictureKey* key)
-{
+bool Calc::keyIsOn(const PictureKey* key) {
     const int id = key->id();
-    if (isRegisterKey(id))
-        return ctx_.memory.MemoChoice == id - key_ids::picM1 + 1;
+    if (isRegisterKey(id)) return ctx_.memory.MemoChoice == id - key_ids::picM1 + 1;
     switch (id) {
-    case key_ids::PicCash: return ctx_.forms.cash && ctx_.forms.cash->isVisible();
-    case key_ids::PicTop: return ctx_.settings.AlwaysOnTop == -1;
-    case key_ids::PicCl: return ctx_.settings.BigView != 0;
-    default: return false;
+    case key_ids::PicCash:
+        return ctx_.forms.cash && ctx_.forms.cash->isVisible();
+    case key_ids::PicTop:
+        return ctx_.settings.AlwaysOnTop == -1;
+    case key_ids::PicCl:
+        return ctx_.settings.BigView != 0;
+    default:
+        return false;
     }
 }
 
-void Calc::offAllPicturesEffect()
-{
+void Calc::offAllPicturesEffect() {
     const int lit = ctx_.keys.KeyEffectId;
-    if (lit == LastEffectId)
-        return;
+    if (lit == LastEffectId) return;
     LastEffectId = static_cast<std::int16_t>(lit);
     for (PictureKey* key : keyWalk_)
-        if (key->id() != lit)
-            key->showState(keyIsOn(key) ? 3 : 1);
+        if (key->id() != lit) key->showState(keyIsOn(key) ? 3 : 1);
 }
 
-void Calc::keyMouseMove(PictureKey* key, Qt::MouseButtons buttons, int x, int y)
-{
+void Calc::keyMouseMove(PictureKey* key, Qt::MouseButtons buttons, int x, int y) {
     const int id = key->id();
     const bool lit = ctx_.keys.KeyEffectId == id;
     const int hoverPicture = keyIsOn(key) ? 4 : 2;
@@ -209,44 +214,36 @@ void Calc::keyMouseMove(PictureKey* key, Qt::MouseButtons buttons, int x, int y)
     switch (keyDef(id).hover) {
     case Hover::A:
     case Hover::A0:
-        if (!lit && (keyDef(id).hover == Hover::A0 || buttons == Qt::NoButton))
-            key->showState(2);
+        if (!lit && (keyDef(id).hover == Hover::A0 || buttons == Qt::NoButton)) key->showState(2);
         claim();
         return;
     case Hover::B:
-        if (lit)
-            return;
+        if (lit) return;
         break;
     case Hover::C:
-        if (lit || buttons == Qt::LeftButton)
-            return;
+        if (lit || buttons == Qt::LeftButton) return;
         break;
     case Hover::D:
-        if (lit || buttons != Qt::NoButton)
-            return;
+        if (lit || buttons != Qt::NoButton) return;
         key->showState(2);
         claim();
         return;
     case Hover::E:
-        if (lit || buttons != Qt::NoButton || !key->inside(x, y))
-            return;
+        if (lit || buttons != Qt::NoButton || !key->inside(x, y)) return;
         key->showState(2);
         claim();
         return;
     case Hover::F:
-        if (lit || !key->inside(x, y))
-            return;
+        if (lit || !key->inside(x, y)) return;
         break;
     }
     key->showState(hoverPicture);
     claim();
 }
 
-void Calc::keyMouseDown(PictureKey* key, Qt::MouseButton button, int x, int y)
-{
+void Calc::keyMouseDown(PictureKey* key, Qt::MouseButton button, int x, int y) {
     const int id = key->id();
-    if (button != Qt::LeftButton)
-        return;
+    if (button != Qt::LeftButton) return;
     const int code = keypadCode(id);
     if (code >= 0) {
         key->showState(3);
@@ -274,8 +271,7 @@ void Calc::keyMouseDown(PictureKey* key, Qt::MouseButton button, int x, int y)
         ctx_.keys.KeyHeld = false;
         return;
     }
-    if (!key->inside(x, y))
-        return;
+    if (!key->inside(x, y)) return;
     if (isMemoryKey(id)) {
         key->showState(3);
         ctx_.keys.KeyEffectId = id;
@@ -289,12 +285,12 @@ void Calc::keyMouseDown(PictureKey* key, Qt::MouseButton button, int x, int y)
         // the hover look of the state the key is about to enter
         key->showState(keyIsOn(key) ? 2 : 4);
         return;
-    default: key->showState(3);
+    default:
+        key->showState(3);
     }
 }
 
-void Calc::keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y)
-{
+void Calc::keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y) {
     const int id = key->id();
     if (keypadCode(id) >= 0) {
         key->showState(2);
@@ -303,32 +299,40 @@ void Calc::keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y)
     const bool left = button == Qt::LeftButton;
     const bool hit = left && key->inside(x, y);
     if (isRegisterKey(id)) {
-        if (left)
-            memorySelect(id - key_ids::picM1 + 1);
+        if (left) memorySelect(id - key_ids::picM1 + 1);
         return;
     }
     if (isMemoryKey(id)) {
-        if (!hit)
-            return;
+        if (!hit) return;
         switch (id) {
-        case key_ids::picMemoPlus: memoryAdd(panelNumber()); break;
-        case key_ids::picMemoMinus: memorySubtract(panelNumber()); break;
-        case key_ids::picMemoUm: memoryMultiply(panelNumber()); break;
-        case key_ids::picMemoDel: memoryDivide(panelNumber()); break;
-        case key_ids::picMemoMC: memoryClear(); break;
-        default: memoryRecall(panelMemoNumber()); break;
+        case key_ids::picMemoPlus:
+            memoryAdd(panelNumber());
+            break;
+        case key_ids::picMemoMinus:
+            memorySubtract(panelNumber());
+            break;
+        case key_ids::picMemoUm:
+            memoryMultiply(panelNumber());
+            break;
+        case key_ids::picMemoDel:
+            memoryDivide(panelNumber());
+            break;
+        case key_ids::picMemoMC:
+            memoryClear();
+            break;
+        default:
+            memoryRecall(panelMemoNumber());
+            break;
         }
         key->showState(2);
         return;
     }
     switch (id) {
     case key_ids::picExit:
-        if (hit)
-            close();
+        if (hit) close();
         return;
     case key_ids::picMinim:
-        if (hit)
-            minimizeCalc(ctx_);
+        if (hit) minimizeCalc(ctx_);
         return;
     case key_ids::PicRep:
         if (hit) {
@@ -338,8 +342,7 @@ void Calc::keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y)
         }
         return;
     case key_ids::ClearList:
-        if (key->inside(x, y))
-            key->showState(2);
+        if (key->inside(x, y)) key->showState(2);
         return;
     case key_ids::picUndo:
         if (hit) {
@@ -356,8 +359,7 @@ void Calc::keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y)
         key->showState(2);
         return;
     case key_ids::PicPlusMin:
-        if (hit)
-            Panel_Plus_Minus();
+        if (hit) Panel_Plus_Minus();
         key->showState(2);
         return;
     case key_ids::K1x:
@@ -380,35 +382,30 @@ void Calc::keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y)
             showKznMenu(key->mapToGlobal(QPoint(x / platform::kTwipsPerPixel, y / platform::kTwipsPerPixel)));
         return;
     case key_ids::PicTop:
-        if (hit)
-            PicTop_Clicked();
+        if (hit) PicTop_Clicked();
         return;
     case key_ids::PicCl:
-        if (hit)
-            PicCl_Clicked();
+        if (hit) PicCl_Clicked();
         return;
     case key_ids::PicCash:
-        if (hit)
-            toggleCashWindow();
+        if (hit) toggleCashWindow();
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
-void Calc::tmrKeySleep_Timer()
-{
+void Calc::tmrKeySleep_Timer() {
     tmrKeySleep->stop();
     ctx_.keys.KeyHeld = false;
     ctx_.keys.KeyEffectId = key_ids::RefreshAfterKeySleep;
     offAllPicturesEffect();
 }
 
-void Calc::tmrOffAllEffect_Timer()
-{
+void Calc::tmrOffAllEffect_Timer() {
     // Waiting events first: a key handler may light another key meanwhile.
     QCoreApplication::processEvents();
-    if (ctx_.keys.KeyEffectId == 0 || ctx_.keys.KeyHeld)
-        return;
+    if (ctx_.keys.KeyEffectId == 0 || ctx_.keys.KeyHeld) return;
     const QPoint p = mapFromGlobal(QCursor::pos());
     if (p.x() <= 0 || p.y() <= 0 || p.x() >= width() || p.y() >= height()) {
         ctx_.keys.KeyEffectId = 0;
@@ -416,8 +413,7 @@ void Calc::tmrOffAllEffect_Timer()
     }
 }
 
-void Calc::defaultLoadSkin()
-{
+void Calc::defaultLoadSkin() {
     defaultSkin1(*this);
     defaultSkin2(*this);
 }

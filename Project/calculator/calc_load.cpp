@@ -254,8 +254,7 @@ void Calc::closeEvent(QCloseEvent* event) {
         event->accept();
 }
 
-void Calc::freshEntry()
-{
+void Calc::freshEntry() {
     CalcState& st = calcState();
     st.EntryText = QStringLiteral("0");
     Obnul();

@@ -73,7 +73,9 @@ double fallbackValue(const QString& k, int uiLanguage, const QLocale& locale) {
 } // namespace
 
 // A held text that is no truth value counts as true, the setting's default.
-bool readsTrue(const QString& setting) { return systemFormatOn(setting); }
+bool readsTrue(const QString& setting) {
+    return systemFormatOn(setting);
+}
 
 QString masked(double v, const QString& mask, const QLocale& locale) {
     if (auto text = vb::formatNumber(v, mask, locale)) return *text;

@@ -7,63 +7,54 @@
 #include <cmath>
 
 namespace {
-int toTwips(double pixels) { return static_cast<int>(std::lround(pixels * platform::kTwipsPerPixel)); }
+int toTwips(double pixels) {
+    return static_cast<int>(std::lround(pixels * platform::kTwipsPerPixel));
+}
 } // namespace
 
 PictureKey::PictureKey(QWidget* parent, int id, platform::PictureList* list)
-    : QWidget(parent), id_(id), list_(list)
-{
+    : QWidget(parent), id_(id), list_(list) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
 }
 
-void PictureKey::setPicture(const QPixmap& picture)
-{
+void PictureKey::setPicture(const QPixmap& picture) {
     picture_ = picture;
     shownState_ = 0;
     update();
 }
 
-void PictureKey::showState(int state)
-{
+void PictureKey::showState(int state) {
     picture_ = list_ ? list_->pictureOr(state) : QPixmap();
     shownState_ = state;
     update();
 }
 
-bool PictureKey::inside(int xTwips, int yTwips) const
-{
+bool PictureKey::inside(int xTwips, int yTwips) const {
     return xTwips >= 0 && yTwips >= 0 && xTwips <= width() * platform::kTwipsPerPixel &&
            yTwips <= height() * platform::kTwipsPerPixel;
 }
 
-void PictureKey::paintEvent(QPaintEvent*)
-{
-    if (picture_.isNull())
-        return;
+void PictureKey::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
     QPainter p(this);
-    if (picture_.deviceIndependentSize().toSize() != size())
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (picture_.deviceIndependentSize().toSize() != size()) p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), picture_);
 }
 
-void PictureKey::mousePressEvent(QMouseEvent* event)
-{
+void PictureKey::mousePressEvent(QMouseEvent* event) {
     emit mouseDown(event->button(), toTwips(event->position().x()), toTwips(event->position().y()));
 }
 
-void PictureKey::mouseReleaseEvent(QMouseEvent* event)
-{
+void PictureKey::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp(event->button(), toTwips(event->position().x()), toTwips(event->position().y()));
 }
 
-void PictureKey::mouseMoveEvent(QMouseEvent* event)
-{
+void PictureKey::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMove(event->buttons(), toTwips(event->position().x()), toTwips(event->position().y()));
 }
 
-void PictureKey::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void PictureKey::mouseDoubleClickEvent(QMouseEvent* event) {
     // A double click is also a second press, as the keypad expects of a fast user.
     emit mouseDown(event->button(), toTwips(event->position().x()), toTwips(event->position().y()));
 }

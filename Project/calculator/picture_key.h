@@ -10,7 +10,7 @@
 
 class PictureKey : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureKey(QWidget* parent = nullptr, int id = 0, platform::PictureList* list = nullptr);
 
     int id() const { return id_; }
@@ -27,20 +27,20 @@ public:
     // 0 <= x <= Width and 0 <= y <= Height, in twips, both edges included.
     bool inside(int xTwips, int yTwips) const;
 
-signals:
+  signals:
     void mouseDown(Qt::MouseButton button, int xTwips, int yTwips);
     void mouseUp(Qt::MouseButton button, int xTwips, int yTwips);
     // `buttons`: the buttons held during the move.
     void mouseMove(Qt::MouseButtons buttons, int xTwips, int yTwips);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int id_;
     platform::PictureList* list_;
     QPixmap picture_;

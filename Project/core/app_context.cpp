@@ -2,4 +2,6 @@
 
 #include <QCoreApplication>
 
-QString AppContext::defaultProgramDir() { return QCoreApplication::applicationDirPath(); }
+QString AppContext::defaultProgramDir() {
+    return QCoreApplication::applicationDirPath();
+}

@@ -18,7 +18,7 @@ namespace platform {
 class Dialogs;
 class Keyboard;
 class Shell;
-}
+} // namespace platform
 
 struct AppContext {
     AppSettings settings;
@@ -38,7 +38,7 @@ struct AppContext {
     // Services (not owned; main() and the tests set them).
     platform::Dialogs* dialogs = nullptr;
     platform::Keyboard* keyboard = nullptr; // lock keys and their light; none without X (platform/keyboard)
-    platform::Shell* shell = nullptr; // the desktop's opener (platform/shell/shell.h)
+    platform::Shell* shell = nullptr;       // the desktop's opener (platform/shell/shell.h)
 
     // The program folder of the running binary.
     static QString defaultProgramDir();

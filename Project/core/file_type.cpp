@@ -19,8 +19,7 @@ namespace {
 const QString kMimeType = QStringLiteral("text/x-tallimo-report");
 const QString kIconName = QStringLiteral("text-x-tallimo-report");
 
-QByteArray mimePackage()
-{
+QByteArray mimePackage() {
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                              "  <mime-type type=\"text/x-tallimo-report\">\n"
@@ -33,8 +32,7 @@ QByteArray mimePackage()
 }
 
 // Our own picture of a report: a sheet with a folded corner, printed lines and a total.
-QImage reportIcon(int size)
-{
+QImage reportIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -65,20 +63,16 @@ QImage reportIcon(int size)
     return image;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 // Runs one of the desktop's index tools when it is installed. False only when it ran and failed.
-bool runIndexTool(const QString& program, const QString& folder)
-{
+bool runIndexTool(const QString& program, const QString& folder) {
     const QString tool = QStandardPaths::findExecutable(program);
-    if (tool.isEmpty())
-        return true;
+    if (tool.isEmpty()) return true;
     QProcess process;
     process.setProgram(tool);
     process.setArguments({folder});
@@ -95,25 +89,22 @@ bool runIndexTool(const QString& program, const QString& folder)
 
 // The desktop's own choice for plain text wins over this entry; it is there so that a
 // desktop without one still has a text editor for the type.
-QString findTextEditor()
-{
-    static const char* const editors[] = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad",
-                                          "pluma", "xed", "featherpad", "l3afpad", "leafpad", "geany"};
+QString findTextEditor() {
+    static const char* const editors[] = {"gnome-text-editor", "gedit",   "kate", "kwrite",
+                                          "mousepad",          "pluma",   "xed",  "featherpad",
+                                          "l3afpad",           "leafpad", "geany"};
     for (const char* name : editors) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty())
-            return path;
+        if (!path.isEmpty()) return path;
     }
     return {};
 }
 
 } // namespace
 
-bool registerReportType(AppContext& ctx, const QString& version)
-{
+bool registerReportType(AppContext& ctx, const QString& version) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        return false;
+    if (data.isEmpty()) return false;
     const QString mimeRoot = data + QStringLiteral("/mime");
     const QString applications = data + QStringLiteral("/applications");
 
@@ -139,11 +130,9 @@ bool registerReportType(AppContext& ctx, const QString& version)
     } else {
         QFile::remove(entryPath);
     }
-    if (!ok)
-        return false;
+    if (!ok) return false;
 
-    if (!runIndexTool(QStringLiteral("update-mime-database"), mimeRoot))
-        return false;
+    if (!runIndexTool(QStringLiteral("update-mime-database"), mimeRoot)) return false;
     runIndexTool(QStringLiteral("update-desktop-database"), applications);
 
     // Stored only now: a registration that failed is tried again at the next start.

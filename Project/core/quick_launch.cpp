@@ -2,11 +2,9 @@
 
 #include <QStringList>
 
-QString quickLaunchFolder(const QString& desktopFolder)
-{
+QString quickLaunchFolder(const QString& desktopFolder) {
     QStringList parts = desktopFolder.split(QLatin1Char('\\'));
-    if (desktopFolder.isEmpty() || parts.size() < 2)
-        return {};
+    if (desktopFolder.isEmpty() || parts.size() < 2) return {};
     // For a path ending in "\" the second-last part is the desktop folder's own name.
     parts[parts.size() - 2].clear();
     QString profile = parts.join(QLatin1Char('\\'));

@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QTime>
 
-QByteArray reportFileBytes(const QStringList& lines)
-{
+QByteArray reportFileBytes(const QStringList& lines) {
     QByteArray bytes;
     qsizetype size = 0;
     for (const QString& line : lines)
@@ -17,11 +16,9 @@ QByteArray reportFileBytes(const QStringList& lines)
     return bytes;
 }
 
-bool writeReportFile(const QString& path, const QStringList& lines)
-{
+bool writeReportFile(const QString& path, const QStringList& lines) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     const QByteArray bytes = reportFileBytes(lines);
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
@@ -32,14 +29,12 @@ namespace {
 
 // The locale's long time form without its time-zone fields ("t"), which the general date
 // does not show; quoted literals are kept as they are.
-QString timeFormatWithoutZone(const QString& format)
-{
+QString timeFormatWithoutZone(const QString& format) {
     QString out;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
+        if (c == QLatin1Char('\'')) quoted = !quoted;
         if (!quoted && c == QLatin1Char('t')) {
             while (!out.isEmpty() && out.back().isSpace())
                 out.chop(1);
@@ -52,12 +47,10 @@ QString timeFormatWithoutZone(const QString& format)
 
 } // namespace
 
-QString generalDate(const QDateTime& when, const QLocale& locale)
-{
+QString generalDate(const QDateTime& when, const QLocale& locale) {
     const QString date = locale.toString(when.date(), QLocale::ShortFormat);
     const QTime t = when.time();
-    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
-        return date;
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return date;
     return date + QLatin1Char(' ') +
            locale.toString(t, timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }

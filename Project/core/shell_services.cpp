@@ -19,24 +19,20 @@ const QString kShortcutFile = QStringLiteral("Tallimo.desktop");
 // The program's own file in the program folder.
 const QString kProgramFile = QStringLiteral("Tallimo");
 
-QString folderPath(QStandardPaths::StandardLocation location)
-{
+QString folderPath(QStandardPaths::StandardLocation location) {
     const QString path = QStandardPaths::writableLocation(location);
-    if (path.isEmpty() || !QFileInfo(path).isDir())
-        return {};
+    if (path.isEmpty() || !QFileInfo(path).isDir()) return {};
     return QDir::cleanPath(path) + QLatin1Char('/');
 }
 
 // The caller has put the default pointer back.
-void shortcutError(AppContext& ctx, const QString& step)
-{
+void shortcutError(AppContext& ctx, const QString& step) {
     if (ctx.dialogs)
         ctx.dialogs->message(ctx.forms.calc, QStringLiteral("Error creating desktop shortcut. ") + step,
                              QStringLiteral("Create Shortcut"), platform::MsgIcon::Exclamation);
 }
 
-platform::DesktopEntry programEntry(const QString& program)
-{
+platform::DesktopEntry programEntry(const QString& program) {
     platform::DesktopEntry entry;
     entry.set(QStringLiteral("Type"), QStringLiteral("Application"));
     entry.set(QStringLiteral("Name"), QStringLiteral("Tallimo"));
@@ -49,98 +45,73 @@ platform::DesktopEntry programEntry(const QString& program)
 
 } // namespace
 
-Qt::WindowFlags withoutSysMenuItems(Qt::WindowFlags flags, const std::array<bool, 7>& remove)
-{
-    if (!remove[3] && !remove[4] && !remove[6])
-        return flags;
+Qt::WindowFlags withoutSysMenuItems(Qt::WindowFlags flags, const std::array<bool, 7>& remove) {
+    if (!remove[3] && !remove[4] && !remove[6]) return flags;
     if (!flags.testFlag(Qt::CustomizeWindowHint)) {
         // Spell out the buttons the window type shows by default before taking some away.
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
-        if ((flags & Qt::WindowType_Mask) == Qt::Window)
-            flags |= Qt::WindowMinMaxButtonsHint;
+        if ((flags & Qt::WindowType_Mask) == Qt::Window) flags |= Qt::WindowMinMaxButtonsHint;
     }
-    if (remove[3])
-        flags &= ~Qt::WindowFlags(Qt::WindowMinimizeButtonHint);
-    if (remove[4])
-        flags &= ~Qt::WindowFlags(Qt::WindowMaximizeButtonHint);
-    if (remove[6])
-        flags &= ~Qt::WindowFlags(Qt::WindowCloseButtonHint);
+    if (remove[3]) flags &= ~Qt::WindowFlags(Qt::WindowMinimizeButtonHint);
+    if (remove[4]) flags &= ~Qt::WindowFlags(Qt::WindowMaximizeButtonHint);
+    if (remove[6]) flags &= ~Qt::WindowFlags(Qt::WindowCloseButtonHint);
     return flags;
 }
 
 void removeSysMenuItems(QWidget* window, bool item0, bool item1, bool item2, bool item3, bool item4,
-                        bool item5, bool item6)
-{
-    if (!window)
-        return;
+                        bool item5, bool item6) {
+    if (!window) return;
     const Qt::WindowFlags flags =
         withoutSysMenuItems(window->windowFlags(), {item0, item1, item2, item3, item4, item5, item6});
-    if (flags == window->windowFlags())
-        return;
+    if (flags == window->windowFlags()) return;
     // Changing the flags hides a shown window.
     const bool shown = window->isVisible();
     window->setWindowFlags(flags);
-    if (shown)
-        window->show();
+    if (shown) window->show();
 }
 
-bool fileExists(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
+bool fileExists(const QString& path) {
+    if (path.isEmpty()) return false;
     const QFileInfo info(path);
-    if (info.exists() && !info.isDir())
-        return true;
+    if (info.exists() && !info.isDir()) return true;
     const QString name = info.fileName();
-    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
-        return false;
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) return false;
     const QDir folder = info.dir();
-    return folder.exists() &&
-           !folder.entryList({name}, QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+    return folder.exists() && !folder.entryList({name}, QDir::Files | QDir::Hidden | QDir::System).isEmpty();
 }
 
-void minimizeCalc(AppContext& ctx)
-{
+void minimizeCalc(AppContext& ctx) {
     Calc* calc = ctx.forms.calc;
-    if (!calc)
-        return;
+    if (!calc) return;
     calc->showMinimized();
-    if (calc->picMinim)
-        calc->picMinim->showState(1);
+    if (calc->picMinim) calc->picMinim->showState(1);
 }
 
-void restoreCalc(AppContext& ctx)
-{
+void restoreCalc(AppContext& ctx) {
     Calc* calc = ctx.forms.calc;
-    if (!calc)
-        return;
+    if (!calc) return;
     calc->showNormal();
     calc->activateWindow();
     calc->setFocus();
 }
 
-void shellOpen(AppContext& ctx, QWidget* owner, const QString& target)
-{
+void shellOpen(AppContext& ctx, QWidget* owner, const QString& target) {
     Q_UNUSED(owner);
-    if (ctx.shell)
-        ctx.shell->open(target);
+    if (ctx.shell) ctx.shell->open(target);
 }
 
-void showHelp(AppContext& ctx)
-{
+void showHelp(AppContext& ctx) {
     QString file;
     if (ctx.settings.UiLanguage == 0)
         file = ctx.programDir + QStringLiteral("/CalcEng.hlp");
     else if (ctx.settings.UiLanguage == 1)
         file = ctx.programDir + QStringLiteral("/CalcRus.hlp");
     // Any other language has no help file; a failure to open one is skipped.
-    if (!file.isEmpty() && ctx.shell)
-        ctx.shell->open(file);
+    if (!file.isEmpty() && ctx.shell) ctx.shell->open(file);
 }
 
-void createShortcuts(AppContext& ctx)
-{
+void createShortcuts(AppContext& ctx) {
     const QString program = QDir(ctx.programDir).filePath(kProgramFile);
     const QFileInfo programInfo(program);
     if (!programInfo.isFile() || programInfo.isHidden()) {
@@ -166,32 +137,31 @@ void createShortcuts(AppContext& ctx)
     QApplication::restoreOverrideCursor();
 }
 
-void removeShortcuts(AppContext&)
-{
+void removeShortcuts(AppContext&) {
     const QString desktop = specialFolder(CSIDL_DESKTOPDIRECTORY);
-    if (desktop.isEmpty())
-        return;
+    if (desktop.isEmpty()) return;
     const QString applications = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-    if (!applications.isEmpty())
-        QFile::remove(QDir(applications).filePath(kShortcutFile));
+    if (!applications.isEmpty()) QFile::remove(QDir(applications).filePath(kShortcutFile));
     QFile::remove(desktop + kShortcutFile);
 }
 
-QString specialFolder(int csidl)
-{
+QString specialFolder(int csidl) {
     switch (csidl) {
     case CSIDL_DESKTOP:
-    case CSIDL_DESKTOPDIRECTORY: return folderPath(QStandardPaths::DesktopLocation);
-    case CSIDL_PROGRAMS: return folderPath(QStandardPaths::ApplicationsLocation);
-    case CSIDL_PERSONAL: return folderPath(QStandardPaths::DocumentsLocation);
-    case CSIDL_APPDATA: return folderPath(QStandardPaths::GenericDataLocation);
-    default: return {}; // no Recent folder or others on this desktop
+    case CSIDL_DESKTOPDIRECTORY:
+        return folderPath(QStandardPaths::DesktopLocation);
+    case CSIDL_PROGRAMS:
+        return folderPath(QStandardPaths::ApplicationsLocation);
+    case CSIDL_PERSONAL:
+        return folderPath(QStandardPaths::DocumentsLocation);
+    case CSIDL_APPDATA:
+        return folderPath(QStandardPaths::GenericDataLocation);
+    default:
+        return {}; // no Recent folder or others on this desktop
     }
 }
 
-int captionHeight()
-{
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return 0;
+int captionHeight() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
     return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }

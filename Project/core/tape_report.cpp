@@ -14,15 +14,15 @@
 
 namespace {
 
-bool english(const AppContext& ctx) { return ctx.settings.UiLanguage == 0; }
+bool english(const AppContext& ctx) {
+    return ctx.settings.UiLanguage == 0;
+}
 
 } // namespace
 
-void reportList(AppContext& ctx)
-{
+void reportList(AppContext& ctx) {
     Calc* calc = ctx.forms.calc;
-    if (!calc)
-        return;
+    if (!calc) return;
     calc->activateWindow();
     calc->setFocus();
 
@@ -39,14 +39,11 @@ void reportList(AppContext& ctx)
         return;
     }
     ctx.report.ReportPath = askReportFile(ctx);
-    if (!ctx.report.ReportPath.isEmpty())
-        writeReport(ctx);
+    if (!ctx.report.ReportPath.isEmpty()) writeReport(ctx);
 }
 
-QString askReportFile(AppContext& ctx)
-{
-    if (!ctx.dialogs)
-        return {};
+QString askReportFile(AppContext& ctx) {
+    if (!ctx.dialogs) return {};
     platform::SettingsStore store(kSettingsApplication);
     const QString remembered =
         QString::fromStdString(store.read(kOptionsSection, OptionKey::SaveReport, "report"));
@@ -57,24 +54,20 @@ QString askReportFile(AppContext& ctx)
     request.filters = {QStringLiteral("TL Report Files (*.tlr)"), QStringLiteral("Text files (*.txt)"),
                        QStringLiteral("All files (*)")};
     // A remembered file or folder that is gone leaves the start to the dialog.
-    if (QFileInfo::exists(remembered))
-        request.initialPath = remembered;
+    if (QFileInfo::exists(remembered)) request.initialPath = remembered;
     request.defaultSuffix = QStringLiteral("tlr");
     request.confirmOverwrite = true;
 
     const QString chosen = ctx.dialogs->saveFile(ctx.forms.calc, request);
-    if (!chosen.isEmpty())
-        store.write(kOptionsSection, OptionKey::SaveReport, chosen.toStdString());
+    if (!chosen.isEmpty()) store.write(kOptionsSection, OptionKey::SaveReport, chosen.toStdString());
     return chosen;
 }
 
-void writeReport(AppContext& ctx)
-{
+void writeReport(AppContext& ctx) {
     Calc* calc = ctx.forms.calc;
     QStringList lines;
     lines << generalDate(QDateTime::currentDateTime());
-    if (calc)
-        lines << calc->tape().lines();
+    if (calc) lines << calc->tape().lines();
 
     ctx.report.ReportFileNo = 1;
     const bool written = writeReportFile(ctx.report.ReportPath, lines);
@@ -83,15 +76,13 @@ void writeReport(AppContext& ctx)
         reportWriteError(ctx);
         return;
     }
-    if (ctx.shell)
-        ctx.shell->editText(ctx.report.ReportPath);
+    if (ctx.shell) ctx.shell->editText(ctx.report.ReportPath);
 }
 
-void reportWriteError(AppContext& ctx)
-{
-    if (!ctx.dialogs)
-        return;
+void reportWriteError(AppContext& ctx) {
+    if (!ctx.dialogs) return;
     QWidget* owner = ctx.forms.calc;
-    ctx.dialogs->message(owner, QStringLiteral("Path/File Access Error. Can't write file ") + ctx.report.ReportPath,
+    ctx.dialogs->message(owner,
+                         QStringLiteral("Path/File Access Error. Can't write file ") + ctx.report.ReportPath,
                          QStringLiteral("Error"), platform::MsgIcon::Critical);
 }

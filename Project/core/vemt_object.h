@@ -7,7 +7,7 @@
 struct AppSettings;
 
 class VemtObject {
-public:
+  public:
     VemtObject();
     ~VemtObject();
     VemtObject(const VemtObject&) = delete;
@@ -27,7 +27,7 @@ public:
     // The same with the eight values taken from the settings record.
     QString Vemt(double itog, const AppSettings& s) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -14,22 +14,27 @@ struct CapColours {
     QColor top, bottom, border, ink;
 };
 
-CapColours familyColours(Family f)
-{
+CapColours familyColours(Family f) {
     switch (f) {
-    case Family::Digit: return {{252, 252, 250}, {229, 231, 234}, {138, 141, 148}, {38, 43, 52}};
-    case Family::Operator: return {{104, 116, 138}, {76, 88, 110}, {44, 52, 66}, {255, 255, 255}};
-    case Family::Equals: return {{66, 126, 188}, {36, 88, 144}, {24, 58, 98}, {255, 255, 255}};
-    case Family::Clear: return {{226, 110, 86}, {188, 70, 52}, {122, 42, 30}, {255, 255, 255}};
-    case Family::Function: return {{234, 238, 245}, {206, 213, 225}, {132, 140, 156}, kBlue};
-    case Family::Tool: return {{92, 99, 113}, {64, 70, 82}, {34, 38, 46}, {222, 227, 234}};
+    case Family::Digit:
+        return {{252, 252, 250}, {229, 231, 234}, {138, 141, 148}, {38, 43, 52}};
+    case Family::Operator:
+        return {{104, 116, 138}, {76, 88, 110}, {44, 52, 66}, {255, 255, 255}};
+    case Family::Equals:
+        return {{66, 126, 188}, {36, 88, 144}, {24, 58, 98}, {255, 255, 255}};
+    case Family::Clear:
+        return {{226, 110, 86}, {188, 70, 52}, {122, 42, 30}, {255, 255, 255}};
+    case Family::Function:
+        return {{234, 238, 245}, {206, 213, 225}, {132, 140, 156}, kBlue};
+    case Family::Tool:
+        return {{92, 99, 113}, {64, 70, 82}, {34, 38, 46}, {222, 227, 234}};
     }
     return {};
 }
 
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+QColor mix(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
@@ -37,17 +42,16 @@ const QColor kWhite{255, 255, 255};
 const QColor kBlack{0, 0, 0};
 const QColor kAmber{255, 186, 64};
 
-QImage canvas(int w, int h, const QColor& fill)
-{
+QImage canvas(int w, int h, const QColor& fill) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(fill);
     return img;
 }
 
-QFont labelFont(int pixelSize, bool bold)
-{
+QFont labelFont(int pixelSize, bool bold) {
     QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    f.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferFullHinting);
@@ -55,14 +59,12 @@ QFont labelFont(int pixelSize, bool bold)
     return f;
 }
 
-void setup(QPainter& p)
-{
+void setup(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 }
 
-QPen inkPen(const QColor& c, double width)
-{
+QPen inkPen(const QColor& c, double width) {
     QPen pen(c, width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -70,12 +72,10 @@ QPen inkPen(const QColor& c, double width)
 }
 
 // A curved arrow; `forward` points it right (redo), else left (undo).
-void drawTurnArrow(QPainter& p, const QRectF& r, const QColor& c, bool forward)
-{
+void drawTurnArrow(QPainter& p, const QRectF& r, const QColor& c, bool forward) {
     p.save();
     p.translate(r.center());
-    if (!forward)
-        p.scale(-1, 1);
+    if (!forward) p.scale(-1, 1);
     const double s = std::min(r.width(), r.height()) / 20.0;
     p.scale(s, s);
     QPainterPath arc;
@@ -95,14 +95,14 @@ void drawTurnArrow(QPainter& p, const QRectF& r, const QColor& c, bool forward)
     p.restore();
 }
 
-void drawGlyph(QPainter& p, const QRectF& r, Glyph g, const QColor& c, bool on)
-{
+void drawGlyph(QPainter& p, const QRectF& r, Glyph g, const QColor& c, bool on) {
     const QPointF m = r.center();
     p.setBrush(Qt::NoBrush);
     switch (g) {
     case Glyph::Text:
     case Glyph::Minimize:
-    case Glyph::Close: break;
+    case Glyph::Close:
+        break;
     case Glyph::Backspace: {
         QPainterPath body;
         body.moveTo(m.x() - 10, m.y());
@@ -197,15 +197,18 @@ void drawGlyph(QPainter& p, const QRectF& r, Glyph g, const QColor& c, bool on)
         }
         break;
     }
-    case Glyph::Undo: drawTurnArrow(p, r, c, false); break;
-    case Glyph::Redo: drawTurnArrow(p, r, c, true); break;
+    case Glyph::Undo:
+        drawTurnArrow(p, r, c, false);
+        break;
+    case Glyph::Redo:
+        drawTurnArrow(p, r, c, true);
+        break;
     }
 }
 
 } // namespace
 
-QImage keyCap(int w, int h, const KeyLabel& label, State state, bool toggle)
-{
+QImage keyCap(int w, int h, const KeyLabel& label, State state, bool toggle) {
     QImage img = canvas(w, h, kFace);
     QPainter p(&img);
     setup(p);
@@ -250,8 +253,7 @@ QImage keyCap(int w, int h, const KeyLabel& label, State state, bool toggle)
     p.drawLine(QPointF(cap.left() + radius, cap.top() + 1.5), QPointF(cap.right() - radius, cap.top() + 1.5));
 
     QColor ink = col.ink;
-    if (on)
-        ink = kAmber;
+    if (on) ink = kAmber;
     if (toggle) {
         // a small lamp on the switch keys
         QRectF lamp(cap.center().x() - 4, cap.top() + 3, 8, 2);
@@ -272,8 +274,7 @@ QImage keyCap(int w, int h, const KeyLabel& label, State state, bool toggle)
 
 namespace {
 // Roman numerals in crisp strokes: fits the 8 pixel high selectors.
-void drawRoman(QPainter& p, double cx, double top, double height, int number, const QColor& c)
-{
+void drawRoman(QPainter& p, double cx, double top, double height, int number, const QColor& c) {
     static const char* const kNumerals[] = {"", "I", "II", "III", "IV"};
     const char* s = kNumerals[std::clamp(number, 0, 4)];
     const double iw = 1.0, vw = 4.0, gap = 1.0;
@@ -300,15 +301,15 @@ void drawRoman(QPainter& p, double cx, double top, double height, int number, co
 }
 } // namespace
 
-QImage registerSelector(int w, int h, int number, State state)
-{
+QImage registerSelector(int w, int h, int number, State state) {
     QImage img = canvas(w, h, kLcd);
     QPainter p(&img);
     setup(p);
     QRectF pill(0.5, 0.5, w - 1, h - 1);
     QColor ink(120, 130, 118);
     switch (state) {
-    case State::Rest: break;
+    case State::Rest:
+        break;
     case State::Hover:
         p.setPen(QColor(120, 134, 150));
         p.setBrush(QColor(206, 214, 204));
@@ -327,8 +328,7 @@ QImage registerSelector(int w, int h, int number, State state)
     return img;
 }
 
-QImage memoryKey(int w, int h, const QString& text, State state)
-{
+QImage memoryKey(int w, int h, const QString& text, State state) {
     QImage img = canvas(w, h, kLcd);
     QPainter p(&img);
     setup(p);
@@ -353,8 +353,7 @@ QImage memoryKey(int w, int h, const QString& text, State state)
     return img;
 }
 
-QImage windowKey(int w, int h, Glyph glyph, State state)
-{
+QImage windowKey(int w, int h, Glyph glyph, State state) {
     QImage img = canvas(w, h, kHead);
     QPainter p(&img);
     setup(p);
@@ -387,8 +386,7 @@ namespace {
 const QColor kTapePaper{189, 187, 170};
 const QColor kWordsPlate{220, 218, 204};
 
-void drawWell(QPainter& p, const QRectF& r, const QColor& inside, double radius)
-{
+void drawWell(QPainter& p, const QRectF& r, const QColor& inside, double radius) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 90));
     p.drawRoundedRect(r.translated(0, 1), radius, radius);
@@ -399,8 +397,7 @@ void drawWell(QPainter& p, const QRectF& r, const QColor& inside, double radius)
 }
 } // namespace
 
-QImage background(int w, int h)
-{
+QImage background(int w, int h) {
     QImage img = canvas(w, h, kFace);
     QPainter p(&img);
     setup(p);
@@ -434,8 +431,7 @@ QImage background(int w, int h)
     return img;
 }
 
-QImage bottomStrip(int w, int h)
-{
+QImage bottomStrip(int w, int h) {
     // The lower edge of the small view: the top of the tape well, the tape peeking out.
     QImage img = canvas(w, h, kFace);
     QPainter p(&img);
@@ -450,8 +446,7 @@ QImage bottomStrip(int w, int h)
     return img;
 }
 
-QImage cornerFrame(int w, int h, int frame, int frames)
-{
+QImage cornerFrame(int w, int h, int frame, int frames) {
     QImage img = canvas(w, h, kHead);
     QPainter p(&img);
     setup(p);

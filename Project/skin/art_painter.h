@@ -10,10 +10,10 @@ namespace skin_art {
 
 // Flat surfaces of the background that key pictures stand on: a key's margins are
 // painted in the colour of the surface below it, so neighbouring keys may overlap.
-inline const QColor kFace{192, 192, 192};   // the case; also the window's own colour
-inline const QColor kHead{50, 56, 66};      // the dark head around the display
-inline const QColor kLcd{224, 229, 218};    // the display well
-inline const QColor kBlue{39, 87, 139};     // display digits, accents
+inline const QColor kFace{192, 192, 192}; // the case; also the window's own colour
+inline const QColor kHead{50, 56, 66};    // the dark head around the display
+inline const QColor kLcd{224, 229, 218};  // the display well
+inline const QColor kBlue{39, 87, 139};   // display digits, accents
 
 enum class Family { Digit, Operator, Equals, Clear, Function, Tool };
 // What a key shows: text, or one of the drawn pictograms.
@@ -24,8 +24,8 @@ enum class State { Rest = 1, Hover = 2, Pressed = 3, OnHover = 4 };
 struct KeyLabel {
     Family family;
     Glyph glyph;
-    QString text;       // for Glyph::Text
-    int pixelSize = 0;  // font size of the text
+    QString text;      // for Glyph::Text
+    int pixelSize = 0; // font size of the text
 };
 
 // A keypad or tool key cap on the case (or the head for the window keys).

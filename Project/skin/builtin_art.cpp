@@ -13,31 +13,27 @@ using namespace skin_art;
 
 namespace {
 
-QString decimalSign()
-{
+QString decimalSign() {
     const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QStringLiteral(".") : point;
 }
 
 } // namespace
 
-QString artCachePath()
-{
+QString artCachePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
            QStringLiteral("/Tallimo/builtin-art.bin");
 }
 
-QByteArray artCacheKey()
-{
+QByteArray artCacheKey() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    return (program.absoluteFilePath() + QLatin1Char('|') + QString::number(program.size()) + QLatin1Char('|') +
-            QString::number(program.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') + decimalSign() +
-            QLatin1Char('|') + QStringLiteral(QT_VERSION_STR))
+    return (program.absoluteFilePath() + QLatin1Char('|') + QString::number(program.size()) +
+            QLatin1Char('|') + QString::number(program.lastModified().toMSecsSinceEpoch()) +
+            QLatin1Char('|') + decimalSign() + QLatin1Char('|') + QStringLiteral(QT_VERSION_STR))
         .toUtf8();
 }
 
-ArtImages drawBuiltinArt()
-{
+ArtImages drawBuiltinArt() {
     ArtImages out(kArtLists);
     out[0].push_back(background(238, 438));
     out[1].push_back(bottomStrip(239, 11));
@@ -61,11 +57,16 @@ ArtImages drawBuiltinArt()
 
     // The big keys in list order: 0 to 9, the point and equals, then + - * / and the two clears.
     const KeyLabel big[] = {
-        {Family::Digit, Glyph::Text, QStringLiteral("0"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("1"), 19},
-        {Family::Digit, Glyph::Text, QStringLiteral("2"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("3"), 19},
-        {Family::Digit, Glyph::Text, QStringLiteral("4"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("5"), 19},
-        {Family::Digit, Glyph::Text, QStringLiteral("6"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("7"), 19},
-        {Family::Digit, Glyph::Text, QStringLiteral("8"), 19}, {Family::Digit, Glyph::Text, QStringLiteral("9"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("0"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("1"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("2"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("3"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("4"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("5"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("6"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("7"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("8"), 19},
+        {Family::Digit, Glyph::Text, QStringLiteral("9"), 19},
         {Family::Digit, Glyph::Text, decimalSign(), 22},
         {Family::Equals, Glyph::Text, QStringLiteral("="), 22},
         {Family::Operator, Glyph::Text, QStringLiteral("+"), 22},
@@ -113,8 +114,7 @@ ArtImages drawBuiltinArt()
     return out;
 }
 
-BuiltinArt::BuiltinArt()
-{
+BuiltinArt::BuiltinArt() {
     platform::PictureList* lists[kArtLists] = {&imgDefMain,     &imgDefNiz,      &imgDefUgol,
                                                &imgDefMinClose, &imgDefMemo1234, &imgDefMenuUpr,
                                                &imgDefK,        &imgDefSmall,    &ImgDefUndoRedo};
@@ -130,8 +130,7 @@ BuiltinArt::BuiltinArt()
             lists[i]->add(QPixmap::fromImage(image));
 }
 
-const BuiltinArt& BuiltinArt::instance()
-{
+const BuiltinArt& BuiltinArt::instance() {
     // Kept for the whole run; reachable, so never reported as a leak.
     static const BuiltinArt* art = new BuiltinArt;
     return *art;

@@ -27,6 +27,6 @@ struct BuiltinArt {
     // current, else drawn and cached; then shared by every look.
     static const BuiltinArt& instance();
 
-private:
+  private:
     BuiltinArt();
 };

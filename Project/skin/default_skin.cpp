@@ -2,9 +2,9 @@
 
 #include "calculator/calc.h"
 #include "core/app_context.h"
+#include "platform/ui/twips.h"
 #include "skin/builtin_art.h"
 #include "skin/guarded_step.h"
-#include "platform/ui/twips.h"
 
 #include <QFont>
 #include <QFrame>
@@ -81,23 +81,30 @@ const KeyRow kRows2[] = {
 };
 
 // The property setters of a control placed in twips, one statement each.
-void setHeight(QWidget* w, int tw) { w->resize(w->width(), twipsToPixels(tw)); }
-void setLeft(QWidget* w, int tw) { w->move(twipsToPixels(tw), w->y()); }
-void setTop(QWidget* w, int tw) { w->move(w->x(), twipsToPixels(tw)); }
-void setWidth(QWidget* w, int tw) { w->resize(twipsToPixels(tw), w->height()); }
+void setHeight(QWidget* w, int tw) {
+    w->resize(w->width(), twipsToPixels(tw));
+}
+void setLeft(QWidget* w, int tw) {
+    w->move(twipsToPixels(tw), w->y());
+}
+void setTop(QWidget* w, int tw) {
+    w->move(w->x(), twipsToPixels(tw));
+}
+void setWidth(QWidget* w, int tw) {
+    w->resize(twipsToPixels(tw), w->height());
+}
 
-QColor colourNumber(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor colourNumber(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
-void setColour(QWidget* w, QPalette::ColorRole role, int bgr)
-{
+void setColour(QWidget* w, QPalette::ColorRole role, int bgr) {
     QPalette p = w->palette();
     p.setColor(role, colourNumber(bgr));
     w->setPalette(p);
 }
 
-template <class Change>
-void changeFont(QWidget* w, Change change)
-{
+template <class Change> void changeFont(QWidget* w, Change change) {
     QFont f = w->font();
     change(f);
     w->setFont(f);
@@ -112,10 +119,8 @@ struct TextArea {
 };
 
 // Name, size and the four styles, the colour and the place, in the order the look sets them.
-void setFontAndPlace(QWidget* w, const TextArea& a, bool colourFirst)
-{
-    if (colourFirst)
-        guarded([&] { setColour(w, QPalette::WindowText, a.foreColor); });
+void setFontAndPlace(QWidget* w, const TextArea& a, bool colourFirst) {
+    if (colourFirst) guarded([&] { setColour(w, QPalette::WindowText, a.foreColor); });
     guarded([&] { changeFont(w, [&](QFont& f) { f.setFamily(QString::fromLatin1(a.fontName)); }); });
     if (colourFirst) {
         // the words line sets bold and italic before the size
@@ -129,12 +134,10 @@ void setFontAndPlace(QWidget* w, const TextArea& a, bool colourFirst)
     }
     guarded([&] { changeFont(w, [&](QFont& f) { f.setStrikeOut(false); }); });
     guarded([&] { changeFont(w, [&](QFont& f) { f.setUnderline(false); }); });
-    if (!colourFirst)
-        guarded([&] { setColour(w, QPalette::WindowText, a.foreColor); });
+    if (!colourFirst) guarded([&] { setColour(w, QPalette::WindowText, a.foreColor); });
 }
 
-void setPlace(QWidget* w, const TextArea& a)
-{
+void setPlace(QWidget* w, const TextArea& a) {
     guarded([&] { setHeight(w, a.height); });
     guarded([&] { setLeft(w, a.left); });
     guarded([&] { setTop(w, a.top); });
@@ -142,9 +145,7 @@ void setPlace(QWidget* w, const TextArea& a)
 }
 
 // One key row: visible, its pictures appended one by one, then Height, Left, Top, Width.
-template <class Run>
-void dressKey(Calc& calc, const KeyRow& row, Run run)
-{
+template <class Run> void dressKey(Calc& calc, const KeyRow& row, Run run) {
     const BuiltinArt& art = BuiltinArt::instance();
     PictureKey* key = calc.*row.key;
     PictureList& list = calc.*row.list;
@@ -160,8 +161,7 @@ void dressKey(Calc& calc, const KeyRow& row, Run run)
 
 } // namespace
 
-void defaultSkin1(Calc& calc)
-{
+void defaultSkin1(Calc& calc) {
     SkinLook& look = calc.context().skin;
     const AppSettings& settings = calc.context().settings;
     const BuiltinArt& art = BuiltinArt::instance();
@@ -191,8 +191,7 @@ void defaultSkin1(Calc& calc)
     guarded([&] { look.HorizontalStripVisible = 1; });
     guarded([&] { calc.picMain->setPicture(art.imgDefMain.picture(1)); });
 
-    if (settings.BigView == 0)
-        guarded([&] { calc.PicNiz->setVisible(true); });
+    if (settings.BigView == 0) guarded([&] { calc.PicNiz->setVisible(true); });
     guarded([&] { calc.PicNiz->setPicture(art.imgDefNiz.picture(1)); });
     guarded([&] { setTop(calc.PicNiz, 3790); });
     guarded([&] { setLeft(calc.PicNiz, 0); });
@@ -245,7 +244,7 @@ void defaultSkin1(Calc& calc)
     const TextArea words{"MS Sans Serif Cyr", 8, false, 3951181, 1035, 210, 5325, 3165};
     guarded([&] { calc.text_vemt->setVisible(true); });
     guarded([&] { calc.text_vemt->setAlignment(Qt::AlignHCenter | Qt::AlignTop); });
-    guarded([&] { calc.text_vemt->setFrameShape(QFrame::NoFrame); });  // flat, no border
+    guarded([&] { calc.text_vemt->setFrameShape(QFrame::NoFrame); }); // flat, no border
     setFontAndPlace(calc.text_vemt, words, true);
     setPlace(calc.text_vemt, words);
 
@@ -255,30 +254,28 @@ void defaultSkin1(Calc& calc)
         dressKey(calc, row, [](auto&& step) { guarded(step); });
 }
 
-void defaultSkin2(Calc& calc)
-{
+void defaultSkin2(Calc& calc) {
     // No step is guarded here: a failure ends the routine and goes on to the caller.
     for (const KeyRow& row : kRows2)
         dressKey(calc, row, [](auto&& step) { step(); });
     calc.OpredRect();
 }
 
-void clearSkin(Calc& calc)
-{
+void clearSkin(Calc& calc) {
     guarded([&] { calc.picMain->setPicture(QPixmap()); });
     guarded([&] { calc.PicNiz->setPicture(QPixmap()); });
     guarded([&] { calc.picPravo->setPicture(QPixmap()); });
     guarded([&] { calc.Ugol->setPicture(QPixmap()); });
     PictureList Calc::*const lists[] = {
-        &Calc::ImageList3,   &Calc::imgMinim,   &Calc::imgExit,      &Calc::imgMemoM1,    &Calc::imgMemoM2,
-        &Calc::imgMemoM3,    &Calc::imgMemoM4,  &Calc::imgMemoPlus,  &Calc::imgMemoMinus, &Calc::imgMemoUm,
-        &Calc::imgMemoDel,   &Calc::imgMemoMC,  &Calc::imgMemoMR,    &Calc::imgK0,        &Calc::imgK1,
-        &Calc::imgK2,        &Calc::imgK3,      &Calc::imgK4,        &Calc::imgK5,        &Calc::imgK6,
-        &Calc::imgK7,        &Calc::imgK8,      &Calc::imgK9,        &Calc::imgKzap,      &Calc::imgKrav,
-        &Calc::imgKplus,     &Calc::imgKmin,    &Calc::imgKum,       &Calc::imgKdel,      &Calc::imgKc,
-        &Calc::imgKce,       &Calc::imgPicTop,  &Calc::imgPicCl,     &Calc::imgPicCash,   &Calc::imgPicKzn,
-        &Calc::imgKRl,       &Calc::imgKCl,     &Calc::imgKpr,       &Calc::imgKud,       &Calc::imgKsqr,
-        &Calc::imgKx2,       &Calc::imgK1x,     &Calc::imgPicPlusMin, &Calc::imgPicUndo,  &Calc::imgPicRedo,
+        &Calc::ImageList3, &Calc::imgMinim,  &Calc::imgExit,       &Calc::imgMemoM1,    &Calc::imgMemoM2,
+        &Calc::imgMemoM3,  &Calc::imgMemoM4, &Calc::imgMemoPlus,   &Calc::imgMemoMinus, &Calc::imgMemoUm,
+        &Calc::imgMemoDel, &Calc::imgMemoMC, &Calc::imgMemoMR,     &Calc::imgK0,        &Calc::imgK1,
+        &Calc::imgK2,      &Calc::imgK3,     &Calc::imgK4,         &Calc::imgK5,        &Calc::imgK6,
+        &Calc::imgK7,      &Calc::imgK8,     &Calc::imgK9,         &Calc::imgKzap,      &Calc::imgKrav,
+        &Calc::imgKplus,   &Calc::imgKmin,   &Calc::imgKum,        &Calc::imgKdel,      &Calc::imgKc,
+        &Calc::imgKce,     &Calc::imgPicTop, &Calc::imgPicCl,      &Calc::imgPicCash,   &Calc::imgPicKzn,
+        &Calc::imgKRl,     &Calc::imgKCl,    &Calc::imgKpr,        &Calc::imgKud,       &Calc::imgKsqr,
+        &Calc::imgKx2,     &Calc::imgK1x,    &Calc::imgPicPlusMin, &Calc::imgPicUndo,   &Calc::imgPicRedo,
     };
     for (PictureList Calc::*list : lists)
         guarded([&] { (calc.*list).clear(); });

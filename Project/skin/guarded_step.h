@@ -6,9 +6,7 @@
 
 namespace skin {
 
-template <class Step>
-void guarded(Step&& step) noexcept
-{
+template <class Step> void guarded(Step&& step) noexcept {
     try {
         std::forward<Step>(step)();
     } catch (const std::exception&) {

@@ -10,8 +10,8 @@ struct SkinLook {
     std::int16_t SmallViewWidth = 0;
     std::int16_t BigViewHeight = 0;
     std::int16_t BigViewWidth = 0;
-    int FrameWidth = 0;   // pixels, measured by OpredRect
-    int FrameHeight = 0;  // pixels
+    int FrameWidth = 0;  // pixels, measured by OpredRect
+    int FrameHeight = 0; // pixels
     int CornerRoundX = 0;
     int CornerRoundY = 0;
     int AnimCheckInterval = 10000;

@@ -11,7 +11,7 @@
 namespace platform {
 
 class DesktopEntry {
-public:
+  public:
     // A string value (Name, Icon, Comment, ...), escaped.
     void set(const QString& key, const QString& value);
     // A list value ("MimeType", "Categories"): items escaped, each ended by ";".
@@ -34,7 +34,7 @@ public:
     static QString unescapeString(const QString& value);
     static QStringList parseExec(const QString& value);
 
-private:
+  private:
     std::vector<std::pair<QString, QString>> values_;
 };
 

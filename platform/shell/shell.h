@@ -8,7 +8,7 @@
 namespace platform {
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Opens a document path, a web address or a "mailto:" link with the desktop's handler.
     // False when no handler could be started.
@@ -20,14 +20,14 @@ public:
 // The real opener: the desktop's handler by way of QDesktopServices (xdg-open); text files
 // go to the plain-text application that xdg-mime names.
 class DesktopShell final : public Shell {
-public:
+  public:
     bool open(const QString& target) override;
     bool editText(const QString& path) override;
 };
 
 // Records every request and answers `result`.
 class RecordingShell final : public Shell {
-public:
+  public:
     std::vector<QString> opened;
     std::vector<QString> edited;
     bool result = true;

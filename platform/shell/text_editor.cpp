@@ -10,47 +10,40 @@ namespace platform {
 
 namespace {
 
-QString defaultTextApplication()
-{
+QString defaultTextApplication() {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return {};
+    if (xdgMime.isEmpty()) return {};
     QProcess process;
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
+    process.start(xdgMime,
+                  {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
     if (!process.waitForFinished(5000)) {
         process.kill();
         process.waitForFinished(1000);
         return {};
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return {};
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     return out.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 // A desktop id names "applications/<id>", where a "-" may also stand for a subfolder.
-QString desktopFile(const QString& id)
-{
-    if (id.isEmpty() || id.contains(QLatin1Char('/')) || !id.endsWith(QStringLiteral(".desktop")))
-        return {};
+QString desktopFile(const QString& id) {
+    if (id.isEmpty() || id.contains(QLatin1Char('/')) || !id.endsWith(QStringLiteral(".desktop"))) return {};
     QString relative = id;
     while (true) {
-        const QString found =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("applications/") + relative);
-        if (!found.isEmpty())
-            return found;
+        const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                     QStringLiteral("applications/") + relative);
+        if (!found.isEmpty()) return found;
         const qsizetype dash = relative.indexOf(QLatin1Char('-'));
-        if (dash < 0)
-            return {};
+        if (dash < 0) return {};
         relative[dash] = QLatin1Char('/');
     }
 }
 
 } // namespace
 
-QStringList expandExec(const QStringList& exec, const QString& path)
-{
+QStringList expandExec(const QStringList& exec, const QString& path) {
     const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     QStringList out;
     bool fileGiven = false;
@@ -64,27 +57,32 @@ QStringList expandExec(const QStringList& exec, const QString& path)
                 continue;
             }
             switch (argument.at(++i).unicode()) {
-            case '%': expanded += QLatin1Char('%'); break;
+            case '%':
+                expanded += QLatin1Char('%');
+                break;
             case 'f':
-            case 'F': expanded += path; fileGiven = true; break;
+            case 'F':
+                expanded += path;
+                fileGiven = true;
+                break;
             case 'u':
-            case 'U': expanded += url; fileGiven = true; break;
-            default: dropped = true; // %i, %c, %k and the deprecated codes
+            case 'U':
+                expanded += url;
+                fileGiven = true;
+                break;
+            default:
+                dropped = true; // %i, %c, %k and the deprecated codes
             }
         }
-        if (!(dropped && expanded.isEmpty()))
-            out << expanded;
+        if (!(dropped && expanded.isEmpty())) out << expanded;
     }
-    if (!out.isEmpty() && !fileGiven)
-        out << path;
+    if (!out.isEmpty() && !fileGiven) out << path;
     return out;
 }
 
-QStringList textEditorCommand(const QString& path)
-{
+QStringList textEditorCommand(const QString& path) {
     const QString file = desktopFile(defaultTextApplication());
-    if (file.isEmpty())
-        return {};
+    if (file.isEmpty()) return {};
     const QStringList exec = DesktopEntry::parseExec(DesktopEntry::readValue(file, QStringLiteral("Exec")));
     return exec.isEmpty() ? QStringList() : expandExec(exec, path);
 }

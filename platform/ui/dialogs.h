@@ -17,14 +17,14 @@ enum class MsgResult { Ok = 1, Cancel = 2, Yes = 6, No = 7, Retry = 4 };
 
 struct SaveFileRequest {
     QString title;
-    QStringList filters;     // "Report files (*.tlr)", ...
-    QString initialPath;     // folder or file name to start from
-    QString defaultSuffix;   // "tlr"
+    QStringList filters;   // "Report files (*.tlr)", ...
+    QString initialPath;   // folder or file name to start from
+    QString defaultSuffix; // "tlr"
     bool confirmOverwrite = true;
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual MsgResult message(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                               MsgButtons buttons = MsgButtons::Ok) = 0;
@@ -33,7 +33,7 @@ public:
 };
 
 class QtDialogs final : public Dialogs {
-public:
+  public:
     MsgResult message(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                       MsgButtons buttons) override;
     QString saveFile(QWidget* owner, const SaveFileRequest& request) override;
@@ -41,7 +41,7 @@ public:
 
 // Records every request; answers from the queues, else Ok / Yes and "".
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     struct Message {
         QString text, title;
         MsgIcon icon;

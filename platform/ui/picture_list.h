@@ -2,13 +2,13 @@
 // PictureList: an ordered list of pictures counted from 1, as the window's image
 // lists are. A look appends its pictures one by one and empties the lists before the
 // next look; pictures are implicitly shared, so every list holds its own copy cheaply.
-#include <QPixmap>
 #include <QList>
+#include <QPixmap>
 
 namespace platform {
 
 class PictureList {
-public:
+  public:
     // Appends a copy; it takes the next number.
     void add(const QPixmap& picture) { pictures_.append(picture); }
     // Picture `index` (1 to count()); an index out of range throws std::out_of_range,
@@ -20,7 +20,7 @@ public:
     bool isEmpty() const { return pictures_.isEmpty(); }
     void clear() { pictures_.clear(); }
 
-private:
+  private:
     QList<QPixmap> pictures_;
 };
 

@@ -9,8 +9,7 @@ namespace {
 
 // The shared window fixture, with a click on a picture key.
 struct Fixture : WindowFixture {
-    void click(PictureKey* key)
-    {
+    void click(PictureKey* key) {
         const QPoint c = key->rect().center();
         QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, c);
         QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, c);
@@ -21,26 +20,24 @@ struct Fixture : WindowFixture {
 
 class KeysTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // The expected texts are written with a point: don't depend on the machine's locale.
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void restingPicturesAfterStart()
-    {
+    void restingPicturesAfterStart() {
         Fixture f;
         for (PictureKey* key : f.calc->pictureKeys()) {
-            const int expected = key == f.calc->picM1 ? 3 : 1;  // register 1 is selected
+            const int expected = key == f.calc->picM1 ? 3 : 1; // register 1 is selected
             QVERIFY2(key->shownState() == expected, qPrintable(QString::number(key->id())));
         }
     }
 
-    void offAllPicturesEffectNoOpAndForcedRefresh()
-    {
+    void offAllPicturesEffectNoOpAndForcedRefresh() {
         Fixture f;
         f.calc->kplus->showState(2);
         f.ctx.keys.KeyEffectId = key_ids::kplus;
         f.calc->offAllPicturesEffect();
-        QCOMPARE(f.calc->kplus->shownState(), 2);  // the lit key keeps its picture
+        QCOMPARE(f.calc->kplus->shownState(), 2); // the lit key keeps its picture
         // unchanged id: nothing is re-assigned
         f.calc->k7->showState(2);
         f.calc->offAllPicturesEffect();
@@ -53,8 +50,7 @@ private slots:
         QCOMPARE(f.calc->LastEffectId, -1);
     }
 
-    void hoverMovesFromKeyToKey()
-    {
+    void hoverMovesFromKeyToKey() {
         Fixture f;
         QTest::mouseMove(f.calc->kplus, f.calc->kplus->rect().center());
         QCOMPARE(f.calc->kplus->shownState(), 2);
@@ -64,8 +60,7 @@ private slots:
         QCOMPARE(f.calc->krav->shownState(), 2);
     }
 
-    void keypadActsOnPressRightButtonDoesNothing()
-    {
+    void keypadActsOnPressRightButtonDoesNothing() {
         Fixture f;
         QTest::mousePress(f.calc->k7, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(!f.calc->panel->text().contains(QLatin1Char('7')));
@@ -79,8 +74,7 @@ private slots:
         QVERIFY(f.calc->panel->text().startsWith(QLatin1Char('7')));
     }
 
-    void toolKeyActsOnReleaseInside_data()
-    {
+    void toolKeyActsOnReleaseInside_data() {
         QTest::addColumn<QPoint>("release");
         QTest::addColumn<bool>("acts");
         QTest::newRow("centre") << QPoint(16, 16) << true;
@@ -90,8 +84,7 @@ private slots:
         QTest::newRow("below the key") << QPoint(16, 33) << false;
         QTest::newRow("left of the key") << QPoint(-1, 16) << false;
     }
-    void toolKeyActsOnReleaseInside()
-    {
+    void toolKeyActsOnReleaseInside() {
         QFETCH(QPoint, release);
         QFETCH(bool, acts);
         Fixture f;
@@ -102,11 +95,10 @@ private slots:
         QCOMPARE(sign->shownState(), 3);
         QTest::mouseRelease(sign, Qt::LeftButton, Qt::NoModifier, release);
         QCOMPARE(f.calc->panel->text().startsWith(QLatin1Char('-')), acts);
-        QCOMPARE(sign->shownState(), 2);  // the sign key shows hover after every release
+        QCOMPARE(sign->shownState(), 2); // the sign key shows hover after every release
     }
 
-    void toggleKeyPictures()
-    {
+    void toggleKeyPictures() {
         Fixture f;
         f.ctx.settings.AlwaysOnTop = -1;
         f.ctx.keys.KeyEffectId = key_ids::RefreshAfterSkinChooser;
@@ -118,16 +110,14 @@ private slots:
         QCOMPARE(f.calc->PicTop->shownState(), 2);
     }
 
-    void memorySelectorPressShowsSelectedHover()
-    {
+    void memorySelectorPressShowsSelectedHover() {
         Fixture f;
         QTest::mousePress(f.calc->picM2, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QCOMPARE(f.calc->picM2->shownState(), 4);
         QCOMPARE(f.ctx.keys.KeyEffectId, key_ids::picM2);
     }
 
-    void clearListActsOnPress()
-    {
+    void clearListActsOnPress() {
         Fixture f;
         for (PictureKey* key : {f.calc->k7, f.calc->kplus, f.calc->k5, f.calc->krav})
             f.click(key);
@@ -139,8 +129,7 @@ private slots:
         QVERIFY(!f.ctx.keys.KeyHeld);
     }
 
-    void keySleepRestsEveryKey()
-    {
+    void keySleepRestsEveryKey() {
         Fixture f;
         f.calc->k5->showState(3);
         f.ctx.keys.KeyEffectId = key_ids::k0 + 5;
@@ -151,8 +140,7 @@ private slots:
         QVERIFY(!f.calc->tmrKeySleep->isActive());
     }
 
-    void sevenPlusFiveWithTheMouse()
-    {
+    void sevenPlusFiveWithTheMouse() {
         Fixture f;
         QVERIFY(f.exposed);
         for (PictureKey* key : {f.calc->k7, f.calc->kplus, f.calc->k5, f.calc->krav})

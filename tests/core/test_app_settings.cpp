@@ -97,7 +97,7 @@ const QStringList kWriteOrder = {
 
 class AppSettingsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QLocale::setDefault(QLocale("en_US")); }
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 

@@ -20,8 +20,7 @@ using testing_support::TestEnv;
 
 namespace {
 
-std::string stored(const std::string& key)
-{
+std::string stored(const std::string& key) {
     return platform::SettingsStore("Tallimo").read("Options", key, "<none>");
 }
 
@@ -33,8 +32,7 @@ struct World {
     platform::RecordingShell shell;
     std::unique_ptr<Calc> calc;
 
-    explicit World(int lines)
-    {
+    explicit World(int lines) {
         ctx.dialogs = &dialogs;
         ctx.shell = &shell;
         ctx.programDir = env.programDir();
@@ -55,20 +53,19 @@ struct World {
 
 class ReportTest : public QObject {
     Q_OBJECT
-private slots:
-    void shortTapeIsRefused_data()
-    {
+  private slots:
+    void shortTapeIsRefused_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         const QString ruText = QStringLiteral("Список не содержит действий!");
         const QString ruTitle = QStringLiteral("Ошибка при сохранении");
-        QTest::newRow("English") << 0 << QStringLiteral("List does not contain actions!") << QStringLiteral("Mistake");
+        QTest::newRow("English") << 0 << QStringLiteral("List does not contain actions!")
+                                 << QStringLiteral("Mistake");
         QTest::newRow("Russian") << 1 << ruText << ruTitle;
         QTest::newRow("other language is Russian") << 7 << ruText << ruTitle;
     }
-    void shortTapeIsRefused()
-    {
+    void shortTapeIsRefused() {
         QFETCH(int, language);
         QFETCH(QString, text);
         QFETCH(QString, title);
@@ -83,8 +80,7 @@ private slots:
         QVERIFY(w.shell.edited.empty());
     }
 
-    void threeLinesWriteTheReportExactly()
-    {
+    void threeLinesWriteTheReportExactly() {
         World w(3);
         const QString path = w.env.root() + QStringLiteral("/out/tape.tlr");
         QDir().mkpath(w.env.root() + QStringLiteral("/out"));
@@ -107,8 +103,7 @@ private slots:
         QCOMPARE(stored("SaveReport"), path.toStdString());
     }
 
-    void reportBytesKeepBlanksAndEndEveryLine()
-    {
+    void reportBytesKeepBlanksAndEndEveryLine() {
         const QStringList lines{QStringLiteral("12/19/2026 3:47:20 AM"), QStringLiteral("Начало"),
                                 QStringLiteral("        1,234.50"), QStringLiteral("+"), QString()};
         QCOMPARE(reportFileBytes(lines), QByteArray("12/19/2026 3:47:20 AM\r\n"
@@ -117,50 +112,47 @@ private slots:
         QCOMPARE(reportFileBytes({}), QByteArray());
     }
 
-    void overwritingEmptiesTheOldFile()
-    {
+    void overwritingEmptiesTheOldFile() {
         TestEnv env;
         const QString path = env.writeFile(QStringLiteral("old.tlr"), QByteArray(500, 'x'));
         QVERIFY(writeReportFile(path, {QStringLiteral("a")}));
         QCOMPARE(TestEnv::readFile(path), QByteArray("a\r\n"));
     }
 
-    void generalDateForm()
-    {
+    void generalDateForm() {
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QDate day(2026, 12, 19);
         QCOMPARE(generalDate(QDateTime(day, QTime(0, 0, 0)), us), us.toString(day, QLocale::ShortFormat));
         const QString noon = generalDate(QDateTime(day, QTime(15, 4, 5)), us);
-        QVERIFY2(noon.startsWith(us.toString(day, QLocale::ShortFormat) + QLatin1Char(' ')), qPrintable(noon));
+        QVERIFY2(noon.startsWith(us.toString(day, QLocale::ShortFormat) + QLatin1Char(' ')),
+                 qPrintable(noon));
         QVERIFY2(noon.contains(QStringLiteral("3:04:05")), qPrintable(noon));
         QVERIFY2(noon.endsWith(QStringLiteral("PM")), qPrintable(noon)); // no time zone
         const QLocale ru(QLocale::Russian, QLocale::Russia);
         QCOMPARE(generalDate(QDateTime(day, QTime(0, 0, 1)), ru), QStringLiteral("19.12.2026 00:00:01"));
     }
 
-    void writeFailureShowsTheMessageAndOpensNothing()
-    {
+    void writeFailureShowsTheMessageAndOpensNothing() {
         World w(3);
         const QString path = w.env.root() + QStringLiteral("/no such folder/tape.tlr");
         w.dialogs.savePaths.push_back(path);
         reportList(w.ctx);
         QCOMPARE(w.dialogs.messages.size(), size_t(1));
-        QCOMPARE(w.dialogs.messages[0].text, QStringLiteral("Path/File Access Error. Can't write file ") + path);
+        QCOMPARE(w.dialogs.messages[0].text,
+                 QStringLiteral("Path/File Access Error. Can't write file ") + path);
         QCOMPARE(w.dialogs.messages[0].title, QStringLiteral("Error"));
         QCOMPARE(w.dialogs.messages[0].icon, platform::MsgIcon::Critical);
         QVERIFY(w.shell.edited.empty());
         QVERIFY(!QFile::exists(path));
     }
 
-    void dialogRequest_data()
-    {
+    void dialogRequest_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
         QTest::newRow("English") << 0 << QStringLiteral("Save File as");
         QTest::newRow("Russian") << 1 << QStringLiteral("Сохранить файл как");
     }
-    void dialogRequest()
-    {
+    void dialogRequest() {
         QFETCH(int, language);
         QFETCH(QString, title);
         World w(3);
@@ -176,8 +168,7 @@ private slots:
         QCOMPARE(r.initialPath, QString());
     }
 
-    void rememberedPathAndCancel()
-    {
+    void rememberedPathAndCancel() {
         World w(3);
         const QString first = w.env.root() + QStringLiteral("/first.tlr");
         w.dialogs.savePaths.push_back(first);
@@ -201,16 +192,15 @@ private slots:
         QCOMPARE(w.dialogs.saveRequests.at(3).initialPath, w.env.root());
     }
 
-    void reportWriteErrorShowsThePathSetByTheCaller()
-    {
+    void reportWriteErrorShowsThePathSetByTheCaller() {
         World w(1);
         w.ctx.report.ReportPath = QStringLiteral("/x/cash.tlr");
         reportWriteError(w.ctx);
-        QCOMPARE(w.dialogs.messages.at(0).text, QStringLiteral("Path/File Access Error. Can't write file /x/cash.tlr"));
+        QCOMPARE(w.dialogs.messages.at(0).text,
+                 QStringLiteral("Path/File Access Error. Can't write file /x/cash.tlr"));
     }
 
-    void registersTheFileType()
-    {
+    void registersTheFileType() {
         TestEnv env;
         // A text editor the registration can find, and nothing else of the user's.
         const QString bin = env.root() + QStringLiteral("/bin");
@@ -224,14 +214,17 @@ private slots:
         qputenv("PATH", oldPath);
         QVERIFY(ok);
 
-        const QByteArray mime = TestEnv::readFile(env.dataHome() + QStringLiteral("/mime/packages/tallimo-report.xml"));
+        const QByteArray mime =
+            TestEnv::readFile(env.dataHome() + QStringLiteral("/mime/packages/tallimo-report.xml"));
         QVERIFY(mime.contains("<mime-type type=\"text/x-tallimo-report\">"));
         QVERIFY(mime.contains("<comment>Tallimo Report File</comment>"));
         QVERIFY(mime.contains("<sub-class-of type=\"text/plain\"/>"));
         QVERIFY(mime.contains("<glob pattern=\"*.tlr\"/>"));
-        QImage icon(env.dataHome() + QStringLiteral("/icons/hicolor/48x48/mimetypes/text-x-tallimo-report.png"));
+        QImage icon(env.dataHome() +
+                    QStringLiteral("/icons/hicolor/48x48/mimetypes/text-x-tallimo-report.png"));
         QCOMPARE(icon.size(), QSize(48, 48));
-        const QByteArray entry = TestEnv::readFile(env.dataHome() + QStringLiteral("/applications/tallimo-report.desktop"));
+        const QByteArray entry =
+            TestEnv::readFile(env.dataHome() + QStringLiteral("/applications/tallimo-report.desktop"));
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         QVERIFY(entry.contains("\nExec=" + editor.toUtf8() + " %f\n"));
         QVERIFY(entry.contains("\nMimeType=text/x-tallimo-report;\n"));
@@ -246,8 +239,7 @@ private slots:
         QCOMPARE(stored("App_Path"), env.programDir().toStdString());
     }
 
-    void failedRegistrationStoresNoVersion()
-    {
+    void failedRegistrationStoresNoVersion() {
         TestEnv env;
         // A data folder that cannot be made: a file stands where it should be.
         env.writeFile(QStringLiteral("blocked"), "x");

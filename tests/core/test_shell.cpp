@@ -25,8 +25,7 @@ struct World {
     platform::ScriptedDialogs dialogs;
     platform::RecordingShell shell;
 
-    World()
-    {
+    World() {
         ctx.dialogs = &dialogs;
         ctx.shell = &shell;
         ctx.programDir = env.programDir();
@@ -37,8 +36,7 @@ struct World {
     QString desktop() const { return env.root() + QStringLiteral("/Desktop/"); }
     QString menuEntry() const { return env.dataHome() + QStringLiteral("/applications/Tallimo.desktop"); }
     QString program() const { return env.writeFile(QStringLiteral("program/Tallimo"), "#!/bin/sh\n"); }
-    QStringList messageTexts() const
-    {
+    QStringList messageTexts() const {
         QStringList out;
         for (const auto& m : dialogs.messages)
             out << m.text;
@@ -50,9 +48,8 @@ struct World {
 
 class ShellTest : public QObject {
     Q_OBJECT
-private slots:
-    void fileExistsMatchesFilesOnly_data()
-    {
+  private slots:
+    void fileExistsMatchesFilesOnly_data() {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<bool>("expected");
         QTest::newRow("file") << QStringLiteral("skins/a/skin.ini") << true;
@@ -65,8 +62,7 @@ private slots:
         QTest::newRow("wildcard matching a folder only") << QStringLiteral("skins/?") << false;
         QTest::newRow("empty") << QString() << false;
     }
-    void fileExistsMatchesFilesOnly()
-    {
+    void fileExistsMatchesFilesOnly() {
         QFETCH(QString, relative);
         QFETCH(bool, expected);
         TestEnv env;
@@ -76,29 +72,28 @@ private slots:
         QCOMPARE(fileExists(path), expected);
     }
 
-    void quickLaunchFolderOfADesktop_data()
-    {
+    void quickLaunchFolderOfADesktop_data() {
         QTest::addColumn<QString>("desktop");
         QTest::addColumn<QString>("expected");
         QTest::newRow("profiles") << QStringLiteral("C:\\WINDOWS\\Profiles\\User\\Desktop\\")
-                                  << QStringLiteral("C:\\WINDOWS\\Profiles\\User\\Application Data\\Microsoft\\"
-                                                    "Internet Explorer\\Quick Launch\\");
+                                  << QStringLiteral(
+                                         "C:\\WINDOWS\\Profiles\\User\\Application Data\\Microsoft\\"
+                                         "Internet Explorer\\Quick Launch\\");
         QTest::newRow("documents and settings")
             << QStringLiteral("C:\\Documents and Settings\\User\\Desktop\\")
-            << QStringLiteral("C:\\Documents and Settings\\User\\Application Data\\Microsoft\\Internet Explorer\\"
-                              "Quick Launch\\");
+            << QStringLiteral(
+                   "C:\\Documents and Settings\\User\\Application Data\\Microsoft\\Internet Explorer\\"
+                   "Quick Launch\\");
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("one element") << QStringLiteral("Desktop") << QString();
     }
-    void quickLaunchFolderOfADesktop()
-    {
+    void quickLaunchFolderOfADesktop() {
         QFETCH(QString, desktop);
         QFETCH(QString, expected);
         QCOMPARE(quickLaunchFolder(desktop), expected);
     }
 
-    void sysMenuItemsBecomeHints()
-    {
+    void sysMenuItemsBecomeHints() {
         using F = Qt::WindowFlags;
         const std::array<bool, 7> none{};
         QCOMPARE(withoutSysMenuItems(F(Qt::Dialog), none), F(Qt::Dialog));
@@ -121,8 +116,7 @@ private slots:
         removeSysMenuItems(nullptr, true, true, true, true, true, true, true);
     }
 
-    void minimizeAndRestore()
-    {
+    void minimizeAndRestore() {
         World w;
         Calc calc(w.ctx);
         w.ctx.forms.calc = &calc;
@@ -130,22 +124,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&calc));
         minimizeCalc(w.ctx);
         QVERIFY(calc.windowState().testFlag(Qt::WindowMinimized));
-        if (calc.picMinim)
-            QCOMPARE(calc.picMinim->shownState(), 1);
+        if (calc.picMinim) QCOMPARE(calc.picMinim->shownState(), 1);
         restoreCalc(w.ctx);
         QVERIFY(!calc.windowState().testFlag(Qt::WindowMinimized));
     }
 
-    void helpFileByLanguage_data()
-    {
+    void helpFileByLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("file");
         QTest::newRow("English") << 0 << QStringLiteral("/CalcEng.hlp");
         QTest::newRow("Russian, English file missing") << 1 << QStringLiteral("/CalcRus.hlp");
         QTest::newRow("other: no help file") << 2 << QString();
     }
-    void helpFileByLanguage()
-    {
+    void helpFileByLanguage() {
         QFETCH(int, language);
         QFETCH(QString, file);
         World w;
@@ -159,15 +150,16 @@ private slots:
         QVERIFY(w.dialogs.messages.empty());
     }
 
-    void shellOpenHandsTheTargetOver()
-    {
+    void shellOpenHandsTheTargetOver() {
         World w;
         shellOpen(w.ctx, nullptr, QStringLiteral("mailto:someone@example.org?subject=Tallimo"));
-        QCOMPARE(w.shell.opened, std::vector<QString>{QStringLiteral("mailto:someone@example.org?subject=Tallimo")});
+        QCOMPARE(w.shell.opened,
+                 std::vector<QString>{QStringLiteral("mailto:someone@example.org?subject=Tallimo")});
         const QUrl mail = platform::targetUrl(QStringLiteral("mailto:a@b.org?subject=Hello there"));
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
         QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("subject=Hello there"));
-        QCOMPARE(platform::targetUrl(QStringLiteral("https://example.org/x")).scheme(), QStringLiteral("https"));
+        QCOMPARE(platform::targetUrl(QStringLiteral("https://example.org/x")).scheme(),
+                 QStringLiteral("https"));
         const QUrl doc = platform::targetUrl(QStringLiteral("/tmp/a b;$(x).tlr"));
         QVERIFY(doc.isLocalFile());
         QCOMPARE(doc.toLocalFile(), QStringLiteral("/tmp/a b;$(x).tlr"));
@@ -175,8 +167,7 @@ private slots:
                  QDir::current().absoluteFilePath(QStringLiteral("help/100%.html")));
     }
 
-    void desktopEntryEscaping_data()
-    {
+    void desktopEntryEscaping_data() {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("exec");
         QTest::newRow("plain") << QStringLiteral("/usr/bin/gedit") << QStringLiteral("/usr/bin/gedit");
@@ -187,27 +178,27 @@ private slots:
         QTest::newRow("percent") << QStringLiteral("/opt/100%") << QStringLiteral("/opt/100%%");
         QTest::newRow("newline") << QStringLiteral("/opt/a\nb") << QStringLiteral("\"/opt/a\\nb\"");
     }
-    void desktopEntryEscaping()
-    {
+    void desktopEntryEscaping() {
         QFETCH(QString, argument);
         QFETCH(QString, exec);
         platform::DesktopEntry entry;
         entry.setExec({argument});
         QCOMPARE(entry.text(), "[Desktop Entry]\nExec=" + exec.toUtf8() + '\n');
-        QCOMPARE(platform::DesktopEntry::escapeString(QStringLiteral(" a\\b\tc")), QStringLiteral("\\sa\\\\b\\tc"));
+        QCOMPARE(platform::DesktopEntry::escapeString(QStringLiteral(" a\\b\tc")),
+                 QStringLiteral("\\sa\\\\b\\tc"));
         // What is written reads back as the same arguments.
         const QString value = QString::fromUtf8(entry.text().mid(entry.text().indexOf('=') + 1).chopped(1));
         QCOMPARE(platform::DesktopEntry::parseExec(value),
                  (QStringList{argument.contains('%') ? QString(argument).replace("%", "%%") : argument}));
     }
 
-    void execLinesOfOtherPrograms_data()
-    {
+    void execLinesOfOtherPrograms_data() {
         QTest::addColumn<QString>("exec");
         QTest::addColumn<QStringList>("command");
         const QString file = QStringLiteral("/home/u/My report.tlr");
         QTest::newRow("%U") << QStringLiteral("gnome-text-editor %U --new-window")
-                            << QStringList{"gnome-text-editor", "file:///home/u/My%20report.tlr", "--new-window"};
+                            << QStringList{"gnome-text-editor", "file:///home/u/My%20report.tlr",
+                                           "--new-window"};
         QTest::newRow("%f, icon and name dropped")
             << QStringLiteral("/usr/bin/mousepad %i %c %f") << QStringList{"/usr/bin/mousepad", file};
         QTest::newRow("no field code") << QStringLiteral("leafpad") << QStringList{"leafpad", file};
@@ -216,16 +207,15 @@ private slots:
             << QStringList{"/opt/Text Edit/bin", "--title=100%", "--open=" + file};
         QTest::newRow("empty") << QString() << QStringList{};
     }
-    void execLinesOfOtherPrograms()
-    {
+    void execLinesOfOtherPrograms() {
         QFETCH(QString, exec);
         QFETCH(QStringList, command);
-        QCOMPARE(platform::expandExec(platform::DesktopEntry::parseExec(exec), QStringLiteral("/home/u/My report.tlr")),
+        QCOMPARE(platform::expandExec(platform::DesktopEntry::parseExec(exec),
+                                      QStringLiteral("/home/u/My report.tlr")),
                  command);
     }
 
-    void textEditorIsTheDesktopsPlainTextApplication()
-    {
+    void textEditorIsTheDesktopsPlainTextApplication() {
         TestEnv env;
         env.writeFile(QStringLiteral("bin/xdg-mime"),
                       "#!/bin/sh\n[ \"$*\" = \"query default text/plain\" ] && echo kde-fake.desktop\n");
@@ -245,8 +235,7 @@ private slots:
         QVERIFY(none.isEmpty());
     }
 
-    void createShortcutsWritesBothEntries()
-    {
+    void createShortcutsWritesBothEntries() {
         World w;
         const QString program = w.program();
         createShortcuts(w.ctx);
@@ -265,8 +254,7 @@ private slots:
         QVERIFY(w.dialogs.messages.empty());
     }
 
-    void createShortcutsFailures()
-    {
+    void createShortcutsFailures() {
         {
             World w; // no program file
             w.env.writeFile(QStringLiteral("program/Tallimo.exe"), "");
@@ -301,8 +289,7 @@ private slots:
         }
     }
 
-    void specialFoldersEndInASlash()
-    {
+    void specialFoldersEndInASlash() {
         World w;
         QCOMPARE(specialFolder(CSIDL_DESKTOPDIRECTORY), w.desktop());
         QCOMPARE(specialFolder(CSIDL_DESKTOP), w.desktop());

@@ -7,9 +7,8 @@
 
 class SmokeTest : public QObject {
     Q_OBJECT
-private slots:
-    void windowComesUp()
-    {
+  private slots:
+    void windowComesUp() {
         testing_support::TestEnv env;
         AppContext ctx;
         platform::ScriptedDialogs dialogs;

@@ -361,8 +361,10 @@ class StartupTest : public QObject {
     void decimalSeparatorOfTheLocale_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("separator");
-        QTest::newRow("en_US") << "en_US" << ".";
-        QTest::newRow("de_DE") << "de_DE" << ",";
+        QTest::newRow("en_US") << "en_US"
+                               << ".";
+        QTest::newRow("de_DE") << "de_DE"
+                               << ",";
         // The locale writes 0 with its own zero digit, which is no separator.
         QTest::newRow("ar_EG") << "ar_EG" << QString(QChar(0x066B));
     }

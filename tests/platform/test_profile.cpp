@@ -8,7 +8,7 @@ using testing_support::TestEnv;
 
 class ProfileTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void read_data();
     void read();
     void readMissingFile();

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(std::string)
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void roundTrip_data();
     void roundTrip();
     void namesIgnoreCaseAndKeepOrder();

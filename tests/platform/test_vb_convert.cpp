@@ -18,7 +18,7 @@ constexpr qint64 None = -999999;
 
 class VbConvertTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void valRules_data();
     void valRules();
     void valOverflow();

@@ -11,8 +11,7 @@
 #include <QTest>
 
 namespace {
-void click(PictureKey* key)
-{
+void click(PictureKey* key) {
     const QPoint centre = key->rect().center();
     QTest::mouseMove(key, centre);
     QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, centre);
@@ -20,8 +19,7 @@ void click(PictureKey* key)
 }
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -44,15 +42,13 @@ int main(int argc, char** argv)
     ctx.keys.KeyEffectId = -10;
     calc.offAllPicturesEffect();
     calc.show();
-    if (!QTest::qWaitForWindowExposed(&calc))
-        return 1;
-    for (PictureKey* key : {calc.K2, calc.k5, calc.k0, calc.kplus, calc.k7, calc.k5, calc.Kzap, calc.k5,
-                            calc.k0, calc.krav})
+    if (!QTest::qWaitForWindowExposed(&calc)) return 1;
+    for (PictureKey* key :
+         {calc.K2, calc.k5, calc.k0, calc.kplus, calc.k7, calc.k5, calc.Kzap, calc.k5, calc.k0, calc.krav})
         click(key);
     // Rest with the pointer over the equals key, as a user would leave it.
     QTest::mouseMove(calc.krav, calc.krav->rect().center());
     QApplication::processEvents();
-    if (!calc.grab().save(out))
-        return 2;
+    if (!calc.grab().save(out)) return 2;
     return 0;
 }

@@ -21,8 +21,7 @@ struct Fixture {
     AppContext ctx;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<Calc> calc;
-    explicit Fixture(int bigView = 0)
-    {
+    explicit Fixture(int bigView = 0) {
         ctx.dialogs = &dialogs;
         ctx.programDir = env.programDir();
         ctx.settings.BigView = static_cast<std::int16_t>(bigView);
@@ -63,8 +62,7 @@ const KeyLook kLooks[] = {
     {"picRedo", &Calc::picRedo, &Calc::imgPicRedo, &BuiltinArt::ImgDefUndoRedo, 4, 3},
 };
 
-int runTimeListsFilled(Calc& c)
-{
+int runTimeListsFilled(Calc& c) {
     int filled = c.ImageList3.count();
     for (PictureKey* key : c.pictureKeys())
         filled += key->list()->count();
@@ -75,12 +73,11 @@ int runTimeListsFilled(Calc& c)
 
 class DefaultSkinTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // The expected texts are written with a point: don't depend on the machine's locale.
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void builtinLists_data()
-    {
+    void builtinLists_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("list");
@@ -94,15 +91,14 @@ private slots:
         QTest::newRow("imgDefSmall") << 39 << QSize(32, 32) << 7;
         QTest::newRow("ImgDefUndoRedo") << 6 << QSize(40, 26) << 8;
     }
-    void builtinLists()
-    {
+    void builtinLists() {
         QFETCH(int, count);
         QFETCH(QSize, size);
         QFETCH(int, list);
         const BuiltinArt& art = BuiltinArt::instance();
-        const PictureList* lists[] = {&art.imgDefMain,     &art.imgDefNiz,     &art.imgDefUgol,
+        const PictureList* lists[] = {&art.imgDefMain,     &art.imgDefNiz,      &art.imgDefUgol,
                                       &art.imgDefMinClose, &art.imgDefMemo1234, &art.imgDefMenuUpr,
-                                      &art.imgDefK,        &art.imgDefSmall,   &art.ImgDefUndoRedo};
+                                      &art.imgDefK,        &art.imgDefSmall,    &art.ImgDefUndoRedo};
         const PictureList& l = *lists[list];
         QCOMPARE(l.count(), count);
         for (int i = 1; i <= count; ++i) {
@@ -110,11 +106,10 @@ private slots:
             QCOMPARE(l.picture(i).size(), expected);
         }
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, l.picture(count + 1));
-        QVERIFY(&BuiltinArt::instance() == &art);  // drawn once per run
+        QVERIFY(&BuiltinArt::instance() == &art); // drawn once per run
     }
 
-    void keyListsInStateOrder()
-    {
+    void keyListsInStateOrder() {
         Fixture f;
         f.calc->defaultLoadSkin();
         const BuiltinArt& art = BuiltinArt::instance();
@@ -124,7 +119,8 @@ private slots:
             QVERIFY2(list.count() == k.count, k.name);
             QVERIFY2(!key->isHidden(), k.name);
             for (int i = 1; i <= k.count; ++i)
-                QVERIFY2(list.picture(i).cacheKey() == (art.*k.source).picture(k.first + i - 1).cacheKey(), k.name);
+                QVERIFY2(list.picture(i).cacheKey() == (art.*k.source).picture(k.first + i - 1).cacheKey(),
+                         k.name);
         }
         int fours = 0;
         for (PictureKey* key : f.calc->pictureKeys()) {
@@ -141,22 +137,20 @@ private slots:
         QCOMPARE(f.calc->picMemoMR->geometry(), QRect(189, 35, 24, 12));
     }
 
-    void looksValues_data()
-    {
+    void looksValues_data() {
         QTest::addColumn<int>("bigView");
         QTest::addColumn<QSize>("window");
         QTest::newRow("small view") << 0 << QSize(244, 288);
         QTest::newRow("big view") << 1 << QSize(244, 463);
     }
-    void looksValues()
-    {
+    void looksValues() {
         QFETCH(int, bigView);
         QFETCH(QSize, window);
         Fixture f(bigView);
         f.ctx.skin.SkinPath = QStringLiteral("/somewhere/Skins/Old");
         f.calc->PicNiz->hide();
         f.calc->key_w(55);
-        f.calc->key_w(107);  // 7 +: a number line on the tape
+        f.calc->key_w(107); // 7 +: a number line on the tape
         f.calc->defaultLoadSkin();
         const SkinLook& look = f.ctx.skin;
         QCOMPARE(f.calc->size(), window);
@@ -180,8 +174,7 @@ private slots:
         QCOMPARE(f.calc->panelMemo->font().family(), QStringLiteral("arial"));
         QCOMPARE(f.calc->panel->font().family(), QStringLiteral("Arial"));
         QCOMPARE(f.calc->ListBox->geometry(), QRect(15, 263, 211, 82));
-        if (f.calc->opb)
-            QCOMPARE(f.calc->opb->pos(), QPoint(488, 926));
+        if (f.calc->opb) QCOMPARE(f.calc->opb->pos(), QPoint(488, 926));
         // the tape lines are padded to the new width
         QVERIFY(f.calc->ListBox->count() > 0);
         QCOMPARE(f.calc->ListBox->item(0)->text(), QStringLiteral("7.00").rightJustified(25));
@@ -189,8 +182,7 @@ private slots:
         QVERIFY(f.calc->children().indexOf(f.calc->picMain) < f.calc->children().indexOf(f.calc->panel));
     }
 
-    void clearSkinEmptiesRunTimeListsOnly()
-    {
+    void clearSkinEmptiesRunTimeListsOnly() {
         Fixture f;
         f.calc->defaultLoadSkin();
         f.ctx.keys.KeyEffectId = -10;
@@ -223,8 +215,7 @@ private slots:
             QVERIFY(key->list()->count() == 3 || key->list()->count() == 4);
     }
 
-    void artCacheRoundTripsAndRefusesStaleOrDamagedFiles()
-    {
+    void artCacheRoundTripsAndRefusesStaleOrDamagedFiles() {
         testing_support::TestEnv env;
         const QString path = env.root() + QStringLiteral("/cache/art.bin");
         const ArtImages drawn = drawBuiltinArt();

@@ -7,7 +7,7 @@
 namespace testing_support {
 
 class TestEnv {
-public:
+  public:
     TestEnv();
     bool isValid() const { return dir_.isValid(); }
     QString root() const { return dir_.path(); }
@@ -18,7 +18,7 @@ public:
     QString writeFile(const QString& relative, const QByteArray& bytes) const;
     static QByteArray readFile(const QString& path);
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
