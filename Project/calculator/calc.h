@@ -26,6 +26,11 @@ class QLabel;
 class QListWidget;
 class QTimer;
 struct AppContext;
+namespace skin {
+struct FrameLook;
+struct KeyLook;
+struct StateSheets;
+} // namespace skin
 
 class Calc : public QWidget {
     Q_OBJECT
@@ -248,8 +253,20 @@ class Calc : public QWidget {
     platform::PictureList imgPicTop, imgPicCash, imgPicKzn, imgKRl, imgKCl, imgKpr, imgKud, imgKsqr, imgKx2;
     platform::PictureList imgK1x, imgPicUndo, imgPicRedo;
 
+    // ---- a skin folder's look (calc_skin.cpp) ----
+    // The state sheets the skin's keys are cut from (the hidden sheet buffers).
+    skin::StateSheets& stateSheets();
+    // Stage one's frame and text areas, then a stage's keys, set as the look sets them.
+    void applySkinFrame(const skin::FrameLook& look);
+    void applySkinKeys(const QList<skin::KeyLook>& keys);
+    // Stops the animation, hover clean-up, key-release and hot-key timers, returning which
+    // ran; resumeTimers starts those again.
+    unsigned holdTimers();
+    void resumeTimers(unsigned held);
+
   private:
     std::vector<PictureKey*> keyWalk_;
+    std::shared_ptr<skin::StateSheets> stateSheets_;
 
   public:
     // ---- window behaviour and keyboard (calc_window.cpp, calc_keyboard.cpp) ----

@@ -180,9 +180,7 @@ void Calc::loadTwo() {
 
     // 14. The look.
     if (!look.SkinPath.isEmpty()) {
-        // A copy: a part that falls back to the built-in look clears SkinPath.
-        const QString folder = look.SkinPath;
-        if (loadSkin1(*this, folder, 1) && loadSkin2(*this, folder, 1)) loadSkin3(*this, folder, 1);
+        loadSkinStages(*this, look.SkinPath);
     } else {
         defaultLoadSkin();
     }

@@ -390,13 +390,19 @@ void Calc::hotKeyPoll(int key) {
 void Calc::tmrAnim_Timer() {
     const SkinLook& look = ctx_.skin;
     const AnimTiming timing{look.AnimProbability, look.AnimFrameInterval, look.AnimCheckInterval};
+    // An idle interval of 0 never tries to start a run (the timer stops at its first tick).
+    if (cornerAnimation.counter() == 0 && look.AnimCheckInterval == 0) {
+        tmrAnim->stop();
+        return;
+    }
     const CornerAnimation::Step step =
         cornerAnimation.tick(ctx_.settings.AnimationOn, timing, ctx_.settings.UiLanguage);
     if (step.picture > 0 && Ugol) Ugol->setPicture(ImageList3.pictureOr(step.picture));
-    if (step.interval > 0)
+    // A frame interval of 0 shows the next frame at the next turn of the event loop.
+    if (step.interval > 0 || (step.interval == 0 && cornerAnimation.counter() > 0))
         tmrAnim->setInterval(step.interval);
     else if (step.interval == 0)
-        tmrAnim->stop(); // a look's interval of 0 switches the timer off
+        tmrAnim->stop();
     if (!step.caption.isNull()) setWindowTitle(step.caption);
 }
 

@@ -1,0 +1,157 @@
+// A skin folder's look put on the window: the values the loader's stages read (frame,
+// text areas, keys) applied to the controls in the order the look sets them.
+#include "calculator/calc.h"
+
+#include "core/app_context.h"
+#include "platform/ui/twips.h"
+#include "skin/skin_stages.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QTimer>
+
+using platform::twipsToPixels;
+
+namespace {
+
+void place(QWidget* w, const skin::TwipsRect& r) {
+    w->setGeometry(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                   twipsToPixels(r.height));
+}
+
+QColor colourNumber(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void setFontOf(QWidget* w, const skin::TextAreaLook& a) {
+    QFont f = w->font();
+    QString family = a.fontName;
+    // Skins name the code-page variants of their fonts; the font itself covers Cyrillic.
+    if (family.endsWith(QLatin1String(" Cyr"), Qt::CaseInsensitive)) family.chop(4);
+    f.setFamily(family);
+    f.setPointSizeF(double(a.fontSize));
+    f.setBold(a.bold);
+    f.setItalic(a.italic);
+    f.setStrikeOut(a.strikethru);
+    f.setUnderline(a.underline);
+    w->setFont(f);
+}
+
+void dressLabel(QLabel* label, const skin::TextAreaLook& a) {
+    static const Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | kAlign[a.alignment]);
+    setFontOf(label, a);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colourNumber(a.foreColor));
+    label->setPalette(p);
+    place(label, a.place);
+}
+
+void dressImage(PictureKey* image, const skin::ImageLook& strip, int bigView) {
+    if (strip.visible != 0) {
+        place(image, strip.place);
+        image->setPicture(QPixmap::fromImage(strip.picture));
+        if (bigView == 0) image->setVisible(true);
+    } else {
+        image->setVisible(false);
+        place(image, skin::TwipsRect{});
+        image->setPicture(QPixmap());
+    }
+}
+
+} // namespace
+
+skin::StateSheets& Calc::stateSheets() {
+    if (!stateSheets_) stateSheets_ = std::make_shared<skin::StateSheets>();
+    return *stateSheets_;
+}
+
+void Calc::applySkinFrame(const skin::FrameLook& f) {
+    SkinLook& look = ctx_.skin;
+    const int bigView = ctx_.settings.BigView;
+    stateSheets() = f.sheets;
+
+    picMain->setPicture(QPixmap::fromImage(f.sheets.sheet[skin::StateSheets::Default]));
+    look.SmallViewHeight = f.SmallViewHeight;
+    look.SmallViewWidth = f.SmallViewWidth;
+    look.BigViewHeight = f.BigViewHeight;
+    look.BigViewWidth = f.BigViewWidth;
+    resize(twipsToPixels(f.windowWidth), twipsToPixels(f.windowHeight));
+    picMain->setGeometry(0, 0, twipsToPixels(f.backgroundWidth), twipsToPixels(f.backgroundHeight));
+    look.CornerRoundY = f.CornerRoundY;
+    look.CornerRoundX = f.CornerRoundX;
+    if (opb) opb->move(twipsToPixels(f.opbLeft), twipsToPixels(f.opbTop));
+
+    Ugol->setVisible(f.cornerVisible);
+    look.AnimCheckInterval = f.AnimCheckInterval;
+    look.AnimProbability = f.AnimProbability;
+    look.AnimFrameInterval = f.AnimFrameInterval;
+    tmrAnim->setInterval(f.AnimCheckInterval);
+    if (f.AnimCheckInterval == 0) tmrAnim->stop(); // an interval of 0 never tries to start it
+    for (const QImage& frame : f.cornerFrames)
+        ImageList3.add(QPixmap::fromImage(frame));
+    Ugol->setPicture(ImageList3.pictureOr(1));
+    place(Ugol, f.cornerPlace);
+
+    tmrKeySleep->setInterval(f.KeySleep);
+
+    look.HorizontalStripVisible = f.bottomStrip.visible;
+    dressImage(PicNiz, f.bottomStrip, bigView);
+    look.VerticalStripVisible = f.sideStrip.visible;
+    dressImage(picPravo, f.sideStrip, bigView);
+
+    dressLabel(panel, f.display);
+    panelMemo->setVisible(f.memo.visible);
+    if (f.memo.visible) dressLabel(panelMemo, f.memo);
+    ListBox->setVisible(f.tape.visible);
+    look.TapeWidth = f.TapeWidth;
+    if (f.tape.visible) {
+        ListBox->setFrameShape(f.tape.appearance == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+        ListBox->setFrameShadow(QFrame::Sunken);
+        setFontOf(ListBox, f.tape);
+        QPalette p = ListBox->palette();
+        p.setColor(QPalette::Text, colourNumber(f.tape.foreColor));
+        p.setColor(QPalette::Base, colourNumber(f.tape.backColor));
+        ListBox->setPalette(p);
+        place(ListBox, f.tape.place);
+        alignList();
+    }
+    text_vemt->setVisible(f.words.visible);
+    if (f.words.visible) dressLabel(text_vemt, f.words);
+}
+
+void Calc::applySkinKeys(const QList<skin::KeyLook>& keys) {
+    for (const skin::KeyLook& k : keys) {
+        PictureKey* key = nullptr;
+        for (PictureKey* candidate : keyWalk_)
+            if (candidate->id() == k.keyId) key = candidate;
+        if (!key || !key->list()) continue;
+        key->setVisible(k.visible);
+        for (const QImage& picture : k.pictures)
+            key->list()->add(QPixmap::fromImage(picture));
+        if (!k.visible) key->setPicture(key->list()->pictureOr(1));
+        place(key, k.place);
+    }
+}
+
+unsigned Calc::holdTimers() {
+    unsigned held = 0, bit = 1;
+    for (QTimer* t : {tmrAnim, tmrOffAllEffect, tmrKeySleep, tmrHotKey}) {
+        if (t && t->isActive()) {
+            held |= bit;
+            t->stop();
+        }
+        bit <<= 1;
+    }
+    return held;
+}
+
+void Calc::resumeTimers(unsigned held) {
+    unsigned bit = 1;
+    for (QTimer* t : {tmrAnim, tmrOffAllEffect, tmrKeySleep, tmrHotKey}) {
+        if (t && (held & bit) && !t->isActive()) t->start();
+        bit <<= 1;
+    }
+}

@@ -1,0 +1,289 @@
+#include "skin/skin_stages.h"
+
+#include "calculator/key_ids.h"
+#include "platform/vb/vb_error.h"
+#include "skin/skin_paths.h"
+#include "skin/skin_picture.h"
+
+#include <cmath>
+#include <limits>
+
+namespace skin {
+namespace {
+
+using vb::VbError;
+
+constexpr int kTwipsPerPixel = 15;
+// A control's place and size are 16-bit twips on the window; beyond, the window refuses.
+constexpr int kTwipsMax = 32767, kTwipsMin = -32768;
+
+[[noreturn]] void refused() {
+    throw VbError(vb::ErrInvalidPropertyValue);
+}
+
+void checkSize(int twips) {
+    if (twips < 0 || twips > kTwipsMax) refused();
+}
+void checkPlace(int twips) {
+    if (twips < kTwipsMin || twips > kTwipsMax) refused();
+}
+void checkInterval(int ms) {
+    if (ms < 0 || ms > 65535) refused();
+}
+
+QImage picture(const SkinIni& ini, const char* section, const char* key) {
+    QImage image = loadSkinPicture(skinFilePath(ini.folder(), ini.text(section, key, "")));
+    // Cuts copy rows straight from opaque sheets.
+    if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+// Height, Left, Top, Width read and set one after the other, each checked as it is set.
+TwipsRect readRect(const SkinIni& ini, const char* section) {
+    TwipsRect r;
+    r.height = skinTwips(ini.whole(section, "Height", "1"));
+    checkSize(r.height);
+    r.left = skinTwips(ini.whole(section, "Left", "0"));
+    checkPlace(r.left);
+    r.top = skinTwips(ini.whole(section, "Top", "0"));
+    checkPlace(r.top);
+    r.width = skinTwips(ini.whole(section, "Width", "1"));
+    checkSize(r.width);
+    return r;
+}
+
+// A view's size: the decimal size plus the frame, rounded, in twips, kept in 16 bits.
+std::int16_t viewSize(const SkinIni& ini, const char* key, int frame) {
+    const double sum = ini.decimal("FormSize", key, "100") + frame;
+    const double px = std::nearbyint(sum);
+    if (!(px >= std::numeric_limits<std::int32_t>::min() && px <= std::numeric_limits<std::int32_t>::max()))
+        throw VbError(vb::ErrOverflow);
+    const int twips = skinTwips(static_cast<std::int32_t>(px));
+    if (twips > std::numeric_limits<std::int16_t>::max() || twips < std::numeric_limits<std::int16_t>::min())
+        throw VbError(vb::ErrOverflow);
+    if (px < 1) refused(); // the window is at least a pixel in each direction
+    return static_cast<std::int16_t>(twips);
+}
+
+std::int16_t twiceView(std::int16_t size) {
+    const int twice = 2 * int(size);
+    if (twice > std::numeric_limits<std::int16_t>::max()) throw VbError(vb::ErrOverflow);
+    return static_cast<std::int16_t>(twice);
+}
+
+ImageLook readStrip(const SkinIni& ini, const char* section) {
+    ImageLook strip;
+    strip.visible = ini.small(section, "Visible", "0");
+    if (strip.visible != 0) {
+        strip.place = readRect(ini, section);
+        strip.picture = picture(ini, section, "File");
+    }
+    return strip;
+}
+
+// Alignment (labels), font, colour and rectangle, in the order they are read.
+void readTextKeys(const SkinIni& ini, const char* section, TextAreaLook& a, bool label) {
+    if (label) {
+        a.alignment = ini.small(section, "Alignment", "1");
+        if (a.alignment < 0 || a.alignment > 2) refused();
+    }
+    a.fontName = ini.text(section, "FontName", "Arial");
+    a.fontSize = ini.single(section, "FontSize", "6");
+    if (!(a.fontSize >= 1 && a.fontSize <= 2160)) refused();
+    a.bold = ini.flag(section, "FontBold", "0");
+    a.italic = ini.flag(section, "FontItalic", "0");
+    a.strikethru = ini.flag(section, "FontStrikethru", "0");
+    a.underline = ini.flag(section, "FontUnderline", "0");
+    a.foreColor = ini.colour(section, "ForeColor", "0");
+    if (!label) a.backColor = ini.colour(section, "BackColor", "0");
+    a.place = readRect(ini, section);
+}
+
+void readTextAreas(const SkinIni& ini, FrameLook& f, const StageInput& input) {
+    readTextKeys(ini, "Display", f.display, true);
+
+    f.memo.visible = ini.visible("DisplayMemo", "Visible");
+    if (f.memo.visible) readTextKeys(ini, "DisplayMemo", f.memo, true);
+
+    f.tape.visible = ini.visible("ListBox", "Visible");
+    // A width of 0 would leave the tape unaligned; reports must not depend on how the
+    // skin was reached, so a hidden tape takes the built-in width then.
+    f.TapeWidth = input.tapeWidth != 0 ? input.tapeWidth : 24;
+    if (f.tape.visible) {
+        f.TapeWidth = ini.whole("ListBox", "Space", "0");
+        if (f.TapeWidth < 0 || f.TapeWidth > 255) refused();
+        f.tape.appearance = ini.small("ListBox", "Appearance", "0");
+        readTextKeys(ini, "ListBox", f.tape, false);
+    }
+
+    f.words.visible = ini.visible("Label", "Visible");
+    if (f.words.visible) readTextKeys(ini, "Label", f.words, true);
+}
+
+const SkinKeyRow kStage1[] = {
+    {key_ids::picMinim, "KeyMinimize", 3},
+    {key_ids::PicCl, "KeyResize", 4},
+    {key_ids::picExit, "KeyClose", 3},
+    {key_ids::picM1, "KeyMemory1", 4},
+    {key_ids::picM2, "KeyMemory2", 4},
+    {key_ids::picM3, "KeyMemory3", 4},
+    {key_ids::picM4, "KeyMemory4", 4},
+    {key_ids::picMemoPlus, "KeyMemoryAdd", 3},
+    {key_ids::picMemoMinus, "KeyMemorySubtract", 3},
+    {key_ids::picMemoUm, "KeyMemoryMultiply", 3},
+    {key_ids::picMemoDel, "KeyMemoryDivide", 3},
+    {key_ids::picMemoMC, "KeyMemoryClear", 3},
+    {key_ids::picMemoMR, "KeyMemoryRecall", 3},
+    {key_ids::k0, "Key0", 3},
+    {key_ids::k0 + 1, "Key1", 3},
+    {key_ids::k0 + 2, "Key2", 3},
+    {key_ids::k0 + 3, "Key3", 3},
+    {key_ids::k0 + 4, "Key4", 3},
+    {key_ids::k0 + 5, "Key5", 3},
+    {key_ids::k0 + 6, "Key6", 3},
+    {key_ids::k0 + 7, "Key7", 3},
+    {key_ids::k0 + 8, "Key8", 3},
+    {key_ids::k0 + 9, "Key9", 3},
+};
+const SkinKeyRow kStage2[] = {
+    {key_ids::PicPlusMin, "KeyChangeSign", 3},
+    {key_ids::Kzap, "KeyDecimal", 3},
+    {key_ids::krav, "KeyEqual", 3},
+    {key_ids::kplus, "KeyAdd", 3},
+    {key_ids::kmin, "KeySubtract", 3},
+    {key_ids::kum, "KeyMultiply", 3},
+    {key_ids::kdel, "KeyDivide", 3},
+    {key_ids::kc, "KeyClear", 3},
+    {key_ids::kce, "KeyClearAll", 3},
+};
+const SkinKeyRow kStage3[] = {
+    {key_ids::PicTop, "KeyTop", 4},
+    {key_ids::PicCash, "KeyCountCash", 4},
+    {key_ids::PicKzn, "KeyAmountNumerals", 3},
+    {key_ids::PicRep, "KeyReportList", 3},
+    {key_ids::ClearList, "KeyClearList", 3},
+    {key_ids::Kpr, "KeyPercent", 3},
+    {key_ids::Kud, "KeyBackspace", 3},
+    {key_ids::Ksqr, "KeySquareRoot", 3},
+    {key_ids::Kx2, "KeySquare", 3},
+    {key_ids::K1x, "KeyReciprocal", 3},
+    {key_ids::picUndo, "KeyUndo", 3},
+    {key_ids::picRedo, "KeyRedo", 3},
+};
+
+} // namespace
+
+int skinTwips(std::int32_t pixels) {
+    const float twips = static_cast<float>(pixels) * static_cast<float>(kTwipsPerPixel);
+    const double rounded = std::nearbyint(static_cast<double>(twips));
+    if (rounded > std::numeric_limits<std::int32_t>::max() ||
+        rounded < std::numeric_limits<std::int32_t>::min())
+        throw VbError(vb::ErrOverflow);
+    return static_cast<int>(rounded);
+}
+
+FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
+    FrameLook f;
+    // The sheets' size; the buffers take it, the sheets themselves are never scaled.
+    const int sheetWidth = skinTwips(ini.whole("FormSize", "BigWidth", "100"));
+    const int sheetHeight = skinTwips(ini.whole("FormSize", "BigHeight", "100"));
+    if (sheetWidth < 0 || sheetHeight < 0) refused();
+
+    f.sheets.sheet[StateSheets::Default] = picture(ini, "Graphics", "Default");
+    f.sheets.sheet[StateSheets::Hover] = picture(ini, "Graphics", "Hover");
+    f.sheets.sheet[StateSheets::Select] = picture(ini, "Graphics", "Select");
+    f.sheets.sheet[StateSheets::Enable] = picture(ini, "Graphics", "Enable");
+
+    f.SmallViewHeight = viewSize(ini, "SmallHeight", input.frameHeight);
+    f.SmallViewWidth = viewSize(ini, "SmallWidth", input.frameWidth);
+    f.BigViewHeight = viewSize(ini, "BigHeight", input.frameHeight);
+    f.BigViewWidth = viewSize(ini, "BigWidth", input.frameWidth);
+    const bool big = input.bigView == 1;
+    f.windowHeight = big ? f.BigViewHeight : f.SmallViewHeight;
+    f.windowWidth = big ? f.BigViewWidth : f.SmallViewWidth;
+
+    f.backgroundHeight = skinTwips(ini.whole("FormSize", "BigHeight", "100"));
+    f.backgroundWidth = skinTwips(ini.whole("FormSize", "BigWidth", "100"));
+    checkSize(f.backgroundHeight);
+    checkSize(f.backgroundWidth);
+
+    f.CornerRoundY = ini.whole("FormSize", "RoundY", "0");
+    f.CornerRoundX = ini.whole("FormSize", "RoundX", "0");
+    if (f.CornerRoundY < 0 || f.CornerRoundY > kTwipsMax || f.CornerRoundX < 0 || f.CornerRoundX > kTwipsMax)
+        refused();
+
+    f.opbTop = twiceView(f.BigViewHeight);
+    f.opbLeft = twiceView(f.BigViewWidth);
+
+    f.cornerVisible = ini.visible("Animation", "Visible");
+    f.AnimCheckInterval = ini.small("Animation", "\u0421heck", "10000");
+    checkInterval(f.AnimCheckInterval);
+    f.AnimProbability = ini.small("Animation", "Probability", "50");
+    f.AnimFrameInterval = ini.small("Animation", "Interval", "100");
+    checkInterval(f.AnimFrameInterval);
+    if (!f.cornerVisible) {
+        for (int i = 0; i < 11; ++i)
+            f.cornerFrames.append(placeholderPicture());
+        f.cornerPlace = TwipsRect{};
+    } else {
+        for (int n = 1; n <= 11; ++n)
+            f.cornerFrames.append(
+                picture(ini, "Animation", QByteArray("File" + QByteArray::number(n)).constData()));
+        f.cornerPlace = readRect(ini, "Animation");
+    }
+
+    f.KeySleep = ini.whole("Other", "KeySleep", "100");
+    checkInterval(f.KeySleep);
+
+    f.bottomStrip = readStrip(ini, "HorizontalPicture");
+    f.sideStrip = readStrip(ini, "VerticallyPicture");
+
+    readTextAreas(ini, f, input);
+    return f;
+}
+
+KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, const SkinKeyRow& row) {
+    KeyLook key;
+    key.keyId = row.keyId;
+    key.visible = ini.visible(row.section, "Visible");
+    if (!key.visible) {
+        for (int i = 0; i < row.states; ++i)
+            key.pictures.append(placeholderPicture());
+        return key;
+    }
+    const std::int32_t height = ini.whole(row.section, "Height", "1");
+    const std::int32_t left = ini.whole(row.section, "Left", "0");
+    const std::int32_t top = ini.whole(row.section, "Top", "0");
+    const std::int32_t width = ini.whole(row.section, "Width", "1");
+    key.place = {skinTwips(height), skinTwips(left), skinTwips(top), skinTwips(width)};
+    checkSize(key.place.height);
+    checkPlace(key.place.left);
+    checkPlace(key.place.top);
+    checkSize(key.place.width);
+    const QRect cut(left, top, width, height);
+    for (int s = 0; s < row.states; ++s)
+        key.pictures.append(cutPicture(sheets.sheet[std::size_t(s)], cut));
+    return key;
+}
+
+QList<KeyLook> readKeys(const SkinIni& ini, const StateSheets& sheets, std::span<const SkinKeyRow> rows) {
+    QList<KeyLook> keys;
+    keys.reserve(qsizetype(rows.size()));
+    for (const SkinKeyRow& row : rows)
+        keys.append(readKey(ini, sheets, row));
+    return keys;
+}
+
+std::span<const SkinKeyRow> stageKeys(int stage) {
+    switch (stage) {
+    case 1:
+        return kStage1;
+    case 2:
+        return kStage2;
+    default:
+        return kStage3;
+    }
+}
+
+} // namespace skin
