@@ -16,7 +16,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-void place(QWidget* w, const skin::TwipsRect& r) {
+void place(QWidget* w, const TwipsPlace& r) {
     w->setGeometry(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
                    twipsToPixels(r.height));
 }
@@ -56,7 +56,7 @@ void dressImage(PictureKey* image, const skin::ImageLook& strip, int bigView) {
         if (bigView == 0) image->setVisible(true);
     } else {
         image->setVisible(false);
-        place(image, skin::TwipsRect{});
+        place(image, skin::kHiddenPlace);
         image->setPicture(QPixmap());
     }
 }
@@ -124,15 +124,13 @@ void Calc::applySkinFrame(const skin::FrameLook& f) {
 
 void Calc::applySkinKeys(const QList<skin::KeyLook>& keys) {
     for (const skin::KeyLook& k : keys) {
-        PictureKey* key = nullptr;
-        for (PictureKey* candidate : keyWalk_)
-            if (candidate->id() == k.keyId) key = candidate;
-        if (!key || !key->list()) continue;
-        key->setVisible(k.visible);
+        PictureKey* widget = key(k.key);
+        platform::PictureList& list = keyPictures(k.key);
+        widget->setVisible(k.visible);
         for (const QImage& picture : k.pictures)
-            key->list()->add(QPixmap::fromImage(picture));
-        if (!k.visible) key->setPicture(key->list()->pictureOr(1));
-        place(key, k.place);
+            list.add(QPixmap::fromImage(picture));
+        if (!k.visible) widget->setPicture(list.pictureOr(1));
+        place(widget, k.place);
     }
 }
 

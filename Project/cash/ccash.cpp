@@ -75,11 +75,12 @@ void CCash::closeEvent(QCloseEvent* event) {
     saveState();
     Calc* calc = ctx_.forms.calc;
     if (calc && calc->isVisible()) {
-        if (calc->PicCash) {
-            calc->PicCash->showState(1);
-            calc->PicCash->setToolTip(ctx_.settings.UiLanguage == 0
-                                          ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
-                                          : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
+        {
+            calc->key(KeyId::PicCash)->showState(1);
+            calc->key(KeyId::PicCash)
+                ->setToolTip(ctx_.settings.UiLanguage == 0
+                                 ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
+                                 : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
         }
         hide();
         event->ignore();

@@ -85,7 +85,7 @@ void minimizeCalc(AppContext& ctx) {
     Calc* calc = ctx.forms.calc;
     if (!calc) return;
     calc->showMinimized();
-    if (calc->picMinim) calc->picMinim->showState(1);
+    calc->key(KeyId::picMinim)->showState(1);
 }
 
 void restoreCalc(AppContext& ctx) {

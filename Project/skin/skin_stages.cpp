@@ -1,10 +1,10 @@
 #include "skin/skin_stages.h"
 
-#include "calculator/key_ids.h"
 #include "platform/vb/vb_error.h"
 #include "skin/skin_paths.h"
 #include "skin/skin_picture.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -40,8 +40,8 @@ QImage picture(const SkinIni& ini, const char* section, const char* key) {
 }
 
 // Height, Left, Top, Width read and set one after the other, each checked as it is set.
-TwipsRect readRect(const SkinIni& ini, const char* section) {
-    TwipsRect r;
+TwipsPlace readRect(const SkinIni& ini, const char* section) {
+    TwipsPlace r = kHiddenPlace;
     r.height = skinTwips(ini.whole(section, "Height", "1"));
     checkSize(r.height);
     r.left = skinTwips(ini.whole(section, "Left", "0"));
@@ -121,56 +121,37 @@ void readTextAreas(const SkinIni& ini, FrameLook& f, const StageInput& input) {
     if (f.words.visible) readTextKeys(ini, "Label", f.words, true);
 }
 
-const SkinKeyRow kStage1[] = {
-    {key_ids::picMinim, "KeyMinimize", 3},
-    {key_ids::PicCl, "KeyResize", 4},
-    {key_ids::picExit, "KeyClose", 3},
-    {key_ids::picM1, "KeyMemory1", 4},
-    {key_ids::picM2, "KeyMemory2", 4},
-    {key_ids::picM3, "KeyMemory3", 4},
-    {key_ids::picM4, "KeyMemory4", 4},
-    {key_ids::picMemoPlus, "KeyMemoryAdd", 3},
-    {key_ids::picMemoMinus, "KeyMemorySubtract", 3},
-    {key_ids::picMemoUm, "KeyMemoryMultiply", 3},
-    {key_ids::picMemoDel, "KeyMemoryDivide", 3},
-    {key_ids::picMemoMC, "KeyMemoryClear", 3},
-    {key_ids::picMemoMR, "KeyMemoryRecall", 3},
-    {key_ids::k0, "Key0", 3},
-    {key_ids::k0 + 1, "Key1", 3},
-    {key_ids::k0 + 2, "Key2", 3},
-    {key_ids::k0 + 3, "Key3", 3},
-    {key_ids::k0 + 4, "Key4", 3},
-    {key_ids::k0 + 5, "Key5", 3},
-    {key_ids::k0 + 6, "Key6", 3},
-    {key_ids::k0 + 7, "Key7", 3},
-    {key_ids::k0 + 8, "Key8", 3},
-    {key_ids::k0 + 9, "Key9", 3},
+// The stages' orders; each key's section and states come from its row of the key table.
+constexpr KeyId kStage1[] = {
+    KeyId::picMinim,   KeyId::PicCl,     KeyId::picExit,     KeyId::picM1,        KeyId::picM2,
+    KeyId::picM3,      KeyId::picM4,     KeyId::picMemoPlus, KeyId::picMemoMinus, KeyId::picMemoUm,
+    KeyId::picMemoDel, KeyId::picMemoMC, KeyId::picMemoMR,   KeyId::k0,           KeyId::K1,
+    KeyId::K2,         KeyId::k3,        KeyId::k4,          KeyId::k5,           KeyId::k6,
+    KeyId::k7,         KeyId::k8,        KeyId::k9,
 };
-const SkinKeyRow kStage2[] = {
-    {key_ids::PicPlusMin, "KeyChangeSign", 3},
-    {key_ids::Kzap, "KeyDecimal", 3},
-    {key_ids::krav, "KeyEqual", 3},
-    {key_ids::kplus, "KeyAdd", 3},
-    {key_ids::kmin, "KeySubtract", 3},
-    {key_ids::kum, "KeyMultiply", 3},
-    {key_ids::kdel, "KeyDivide", 3},
-    {key_ids::kc, "KeyClear", 3},
-    {key_ids::kce, "KeyClearAll", 3},
+constexpr KeyId kStage2[] = {
+    KeyId::PicPlusMin, KeyId::Kzap, KeyId::krav, KeyId::kplus, KeyId::kmin,
+    KeyId::kum,        KeyId::kdel, KeyId::kc,   KeyId::kce,
 };
-const SkinKeyRow kStage3[] = {
-    {key_ids::PicTop, "KeyTop", 4},
-    {key_ids::PicCash, "KeyCountCash", 4},
-    {key_ids::PicKzn, "KeyAmountNumerals", 3},
-    {key_ids::PicRep, "KeyReportList", 3},
-    {key_ids::ClearList, "KeyClearList", 3},
-    {key_ids::Kpr, "KeyPercent", 3},
-    {key_ids::Kud, "KeyBackspace", 3},
-    {key_ids::Ksqr, "KeySquareRoot", 3},
-    {key_ids::Kx2, "KeySquare", 3},
-    {key_ids::K1x, "KeyReciprocal", 3},
-    {key_ids::picUndo, "KeyUndo", 3},
-    {key_ids::picRedo, "KeyRedo", 3},
+constexpr KeyId kStage3[] = {
+    KeyId::PicTop, KeyId::PicCash, KeyId::PicKzn, KeyId::PicRep, KeyId::ClearList, KeyId::Kpr,
+    KeyId::Kud,    KeyId::Ksqr,    KeyId::Kx2,    KeyId::K1x,    KeyId::picUndo,   KeyId::picRedo,
 };
+
+// The three stages dress every key of the table exactly once.
+constexpr bool everyKeyOnce() {
+    std::array<int, kKeyCount> seen{};
+    for (KeyId k : kStage1)
+        ++seen[std::size_t(k)];
+    for (KeyId k : kStage2)
+        ++seen[std::size_t(k)];
+    for (KeyId k : kStage3)
+        ++seen[std::size_t(k)];
+    for (int n : seen)
+        if (n != 1) return false;
+    return true;
+}
+static_assert(everyKeyOnce());
 
 } // namespace
 
@@ -225,7 +206,7 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     if (!f.cornerVisible) {
         for (int i = 0; i < 11; ++i)
             f.cornerFrames.append(placeholderPicture());
-        f.cornerPlace = TwipsRect{};
+        f.cornerPlace = kHiddenPlace;
     } else {
         for (int n = 1; n <= 11; ++n)
             f.cornerFrames.append(
@@ -243,9 +224,10 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     return f;
 }
 
-KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, const SkinKeyRow& row) {
+KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, KeyId id) {
+    const KeyRow& row = keyRow(id);
     KeyLook key;
-    key.keyId = row.keyId;
+    key.key = id;
     key.visible = ini.visible(row.section, "Visible");
     if (!key.visible) {
         for (int i = 0; i < row.states; ++i)
@@ -267,15 +249,15 @@ KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, const SkinKeyRow&
     return key;
 }
 
-QList<KeyLook> readKeys(const SkinIni& ini, const StateSheets& sheets, std::span<const SkinKeyRow> rows) {
+QList<KeyLook> readKeys(const SkinIni& ini, const StateSheets& sheets, std::span<const KeyId> ids) {
     QList<KeyLook> keys;
-    keys.reserve(qsizetype(rows.size()));
-    for (const SkinKeyRow& row : rows)
-        keys.append(readKey(ini, sheets, row));
+    keys.reserve(qsizetype(ids.size()));
+    for (KeyId id : ids)
+        keys.append(readKey(ini, sheets, id));
     return keys;
 }
 
-std::span<const SkinKeyRow> stageKeys(int stage) {
+std::span<const KeyId> stageKeys(int stage) {
     switch (stage) {
     case 1:
         return kStage1;

@@ -7,6 +7,7 @@
 //              strips), text areas, the window, memory and digit keys
 //   stage two: operator and clear keys;  stage three: tool and function keys
 // Sizes are twips (15 per pixel), set on the window in the order height, left, top, width.
+#include "calculator/key_table.h"
 #include "skin/skin_ini.h"
 #include "skin/state_sheets.h"
 
@@ -18,9 +19,8 @@
 
 namespace skin {
 
-struct TwipsRect {
-    int height = 1, left = 0, top = 0, width = 1;
-};
+// Where a hidden element goes: 1 twip square at the window's top-left corner.
+inline constexpr TwipsPlace kHiddenPlace{1, 0, 0, 1};
 
 // What stage one needs of the window and the look before it.
 struct StageInput {
@@ -38,13 +38,13 @@ struct TextAreaLook {
     std::int32_t foreColor = 0;
     std::int32_t backColor = 0;  // the tape only
     std::int16_t appearance = 0; // the tape only: 0 flat, else three-dimensional
-    TwipsRect place;
+    TwipsPlace place = kHiddenPlace;
 };
 
 // An image that stretches its picture: a strip or the corner.
 struct ImageLook {
     std::int16_t visible = 0; // 0 hidden; a strip is shown only in the small view
-    TwipsRect place;
+    TwipsPlace place = kHiddenPlace;
     QImage picture; // null: no picture
 };
 
@@ -60,32 +60,26 @@ struct FrameLook {
     int opbTop = 0, opbLeft = 0;                   // the focus sink, beyond the window's edges
     bool cornerVisible = false;
     QList<QImage> cornerFrames; // always 11
-    TwipsRect cornerPlace;
+    TwipsPlace cornerPlace = kHiddenPlace;
     ImageLook bottomStrip, sideStrip;
     TextAreaLook display, memo, tape, words;
 };
 
 // One picture key as a stage dresses it.
 struct KeyLook {
-    int keyId = 0;
+    KeyId key = KeyId::k0;
     bool visible = false;
-    TwipsRect place;        // hidden: 1 twip square at the top-left corner
-    QList<QImage> pictures; // 3, or 4 for a toggle key; a hidden key's are placeholders
-};
-
-// One key of a stage: its skin.ini section and number of states.
-struct SkinKeyRow {
-    int keyId;
-    const char* section;
-    int states;
+    TwipsPlace place = kHiddenPlace; // hidden: 1 twip square at the top-left corner
+    QList<QImage> pictures;          // 3, or 4 for a toggle key; a hidden key's are placeholders
 };
 
 FrameLook readFrame(const SkinIni& ini, const StageInput& input);
-KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, const SkinKeyRow& row);
-QList<KeyLook> readKeys(const SkinIni& ini, const StateSheets& sheets, std::span<const SkinKeyRow> rows);
+// A key dressed from its section and with its number of states (calculator/key_table.h).
+KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, KeyId key);
+QList<KeyLook> readKeys(const SkinIni& ini, const StateSheets& sheets, std::span<const KeyId> keys);
 
-// The keys of each stage, in the order they are dressed.
-std::span<const SkinKeyRow> stageKeys(int stage);
+// The keys of stage 1, 2 or 3, in the order the stage dresses them.
+std::span<const KeyId> stageKeys(int stage);
 
 // Pixels to twips with the window's rule (single precision, halves to even); 6 beyond 32 bits.
 int skinTwips(std::int32_t pixels);

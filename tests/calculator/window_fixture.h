@@ -1,7 +1,7 @@
 #pragma once
 // The calculator window with the built-in look, shown offscreen, with a fake keyboard.
 #include "calculator/calc.h"
-#include "calculator/key_ids.h"
+#include "calculator/key_table.h"
 #include "core/app_context.h"
 #include "platform/keyboard/fake_keyboard.h"
 #include "platform/shell/shell.h"
@@ -30,7 +30,7 @@ struct WindowFixture {
         calc->tmrOffAllEffect->stop(); // the pointer of an offscreen screen is wherever
         calc->defaultLoadSkin();
         calc->transpar();
-        ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
+        ctx.keys.KeyEffectId = key_refresh::AfterStart;
         calc->offAllPicturesEffect();
         calc->unsetCursor();
         if (!shown) return;

@@ -124,7 +124,7 @@ class ShellTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&calc));
         minimizeCalc(w.ctx);
         QVERIFY(calc.windowState().testFlag(Qt::WindowMinimized));
-        if (calc.picMinim) QCOMPARE(calc.picMinim->shownState(), 1);
+        if (calc.key(KeyId::picMinim)) QCOMPARE(calc.key(KeyId::picMinim)->shownState(), 1);
         restoreCalc(w.ctx);
         QVERIFY(!calc.windowState().testFlag(Qt::WindowMinimized));
     }

@@ -28,10 +28,11 @@ QList<FixtureKey> fixtureKeys() {
     QList<FixtureKey> keys;
     int i = 0;
     for (int stage = 1; stage <= 3; ++stage)
-        for (const skin::SkinKeyRow& row : skin::stageKeys(stage)) {
+        for (KeyId id : skin::stageKeys(stage)) {
+            const KeyRow& row = keyRow(id);
             // A grid of keys of slightly differing sizes, none square, none alike.
             const QRect rect((i % 6) * 40, (i / 6) * 50 + 2, 38 - i % 3, 45 - i % 4);
-            keys.append({row.keyId, QByteArray(row.section), row.states, rect});
+            keys.append({id, QByteArray(row.section), row.states, rect});
             ++i;
         }
     return keys;

@@ -5,6 +5,8 @@
 // names them through "\" subfolders in letter cases other than the files', with every
 // one of the 44 key sections and the four text areas. The ini is kept as sections so
 // that a test can change, empty or drop any value before writing it.
+#include "calculator/key_table.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -22,7 +24,7 @@ QImage sheetImage(int state, int variant = 0, int width = kBigWidth, int height 
 
 // The 44 key sections in the stages' order, with their states and ids.
 struct FixtureKey {
-    int keyId;
+    KeyId key;
     QByteArray section;
     int states;
     QRect rect; // pixels

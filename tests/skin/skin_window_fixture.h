@@ -2,7 +2,7 @@
 // The calculator window for the skin loader's tests: not shown, scripted dialogs, and the
 // two callers' steps around the loading stages (start-up and skin chooser).
 #include "calculator/calc.h"
-#include "calculator/key_ids.h"
+#include "calculator/key_table.h"
 #include "core/app_context.h"
 #include "platform/ui/dialogs.h"
 #include "skin/default_skin.h"
@@ -48,20 +48,20 @@ struct SkinWindow {
     void startWith(const QString& folder) {
         ctx.skin.SkinPath = folder;
         loadSkinStages(*calc, ctx.skin.SkinPath);
-        finish(key_ids::RefreshAfterStart);
+        finish(key_refresh::AfterStart);
     }
     // As the skin chooser applies a folder: the look cleared first.
     void apply(const QString& folder) {
         clearSkin(*calc);
         ctx.skin.SkinPath = folder;
         loadSkinStages(*calc, folder);
-        finish(key_ids::RefreshAfterSkinChooser);
+        finish(key_refresh::AfterSkinChooser);
     }
     void applyBuiltin() {
         clearSkin(*calc);
         defaultSkin1(*calc);
         defaultSkin2(*calc);
-        finish(key_ids::RefreshAfterSkinChooser);
+        finish(key_refresh::AfterSkinChooser);
     }
     void finish(int effectId) {
         calc->transpar();
@@ -71,9 +71,5 @@ struct SkinWindow {
         calc->offAllPicturesEffect();
     }
 
-    PictureKey* key(int id) const {
-        for (PictureKey* k : calc->pictureKeys())
-            if (k->id() == id) return k;
-        return nullptr;
-    }
+    PictureKey* key(KeyId id) const { return calc->key(id); }
 };

@@ -32,13 +32,13 @@ void verifyFixtureKeys(const SkinWindow& w, int variant) {
     for (int s = 0; s < 4; ++s)
         sheets[std::size_t(s)] = skin_fixture::sheetImage(s, variant);
     for (const FixtureKey& k : skin_fixture::fixtureKeys()) {
-        PictureKey* key = w.key(k.keyId);
+        PictureKey* key = w.key(k.key);
         QVERIFY2(key, k.section.constData());
         QVERIFY2(key->isVisibleTo(w.calc.get()), k.section.constData());
         QVERIFY2(key->geometry() == k.rect, k.section.constData());
-        QVERIFY2(key->list()->count() == k.states, k.section.constData());
+        QVERIFY2(w.calc->keyPictures(k.key).count() == k.states, k.section.constData());
         for (int s = 0; s < k.states; ++s)
-            QVERIFY2(rgb(key->list()->picture(s + 1)) == sheets[std::size_t(s)].copy(k.rect),
+            QVERIFY2(rgb(w.calc->keyPictures(k.key).picture(s + 1)) == sheets[std::size_t(s)].copy(k.rect),
                      (k.section + " state " + QByteArray::number(s + 1)).constData());
     }
 }
@@ -47,15 +47,16 @@ void verifyFixtureKeys(const SkinWindow& w, int variant) {
 void verifyBuiltinLook(SkinWindow& w) {
     SkinWindow ref;
     ref.calc->defaultLoadSkin();
-    ref.finish(key_ids::RefreshAfterStart);
+    ref.finish(key_refresh::AfterStart);
     QCOMPARE(w.ctx.skin.SkinPath, QString());
-    QCOMPARE(w.calc->pictureKeys().size(), ref.calc->pictureKeys().size());
-    for (std::size_t i = 0; i < ref.calc->pictureKeys().size(); ++i) {
-        PictureKey* a = w.calc->pictureKeys()[i];
-        PictureKey* b = ref.calc->pictureKeys()[i];
-        QCOMPARE(a->list()->count(), b->list()->count());
-        for (int n = 1; n <= b->list()->count(); ++n)
-            QCOMPARE(a->list()->picture(n).cacheKey(), b->list()->picture(n).cacheKey());
+    for (const KeyRow& row : kKeyTable) {
+        PictureKey* a = w.calc->key(row.key);
+        PictureKey* b = ref.calc->key(row.key);
+        const platform::PictureList& la = w.calc->keyPictures(row.key);
+        const platform::PictureList& lb = ref.calc->keyPictures(row.key);
+        QCOMPARE(la.count(), lb.count());
+        for (int n = 1; n <= lb.count(); ++n)
+            QCOMPARE(la.picture(n).cacheKey(), lb.picture(n).cacheKey());
         QCOMPARE(a->geometry(), b->geometry());
         QCOMPARE(a->isVisibleTo(w.calc.get()), b->isVisibleTo(ref.calc.get()));
         QCOMPARE(a->picture().cacheKey(), b->picture().cacheKey());
@@ -102,10 +103,10 @@ class SkinLoaderTest : public QObject {
         verifyFixtureKeys(w, 0);
 
         // Every key shows its resting picture; the selected register's key shows "on".
-        QCOMPARE(w.key(key_ids::k0 + 5)->picture().cacheKey(),
-                 w.key(key_ids::k0 + 5)->list()->picture(1).cacheKey());
-        QCOMPARE(w.key(key_ids::picM1)->picture().cacheKey(),
-                 w.key(key_ids::picM1)->list()->picture(3).cacheKey());
+        QCOMPARE(w.key(KeyId::k5)->picture().cacheKey(),
+                 w.calc->keyPictures(KeyId::k5).picture(1).cacheKey());
+        QCOMPARE(w.key(KeyId::picM1)->picture().cacheKey(),
+                 w.calc->keyPictures(KeyId::picM1).picture(3).cacheKey());
 
         // Window, views, corners (the frame as measured; 15 twips a pixel).
         const SkinLook& look = w.ctx.skin;
@@ -196,20 +197,21 @@ class SkinLoaderTest : public QObject {
         QVERIFY(w.dialogs.messages.empty());
 
         const QImage white = skin::placeholderPicture();
-        for (int id : {key_ids::picUndo, key_ids::PicTop}) {
+        for (KeyId id : {KeyId::picUndo, KeyId::PicTop}) {
             PictureKey* k = w.key(id);
             QVERIFY(!k->isVisibleTo(w.calc.get()));
-            QCOMPARE(k->list()->count(), id == key_ids::PicTop ? 4 : 3);
-            for (int n = 1; n <= k->list()->count(); ++n)
-                QCOMPARE(rgb(k->list()->picture(n)), white);
+            QCOMPARE(w.calc->keyPictures(id).count(), id == KeyId::PicTop ? 4 : 3);
+            for (int n = 1; n <= w.calc->keyPictures(id).count(); ++n)
+                QCOMPARE(rgb(w.calc->keyPictures(id).picture(n)), white);
             QCOMPARE(rgb(k->picture()), white);
             QCOMPARE(k->geometry(), pixels(0, 0, platform::twipsToPixels(1), platform::twipsToPixels(1)));
         }
-        PictureKey* k7 = w.key(key_ids::k0 + 7);
+        PictureKey* k7 = w.key(KeyId::k7);
         QCOMPARE(k7->geometry(), pixels(0, 0, 1, 1));
         for (int s = 0; s < 3; ++s)
-            QCOMPARE(rgb(k7->list()->picture(s + 1)).pixel(0, 0), skin_fixture::sheetPixel(s, 0, 0));
-        QCOMPARE(w.key(key_ids::k0 + 8)->size(), QSize(2, 4)); // halves to even
+            QCOMPARE(rgb(w.calc->keyPictures(KeyId::k7).picture(s + 1)).pixel(0, 0),
+                     skin_fixture::sheetPixel(s, 0, 0));
+        QCOMPARE(w.key(KeyId::k8)->size(), QSize(2, 4)); // halves to even
 
         QVERIFY(!w.calc->Ugol->isVisibleTo(w.calc.get()));
         QCOMPARE(w.calc->ImageList3.count(), 11);
@@ -385,8 +387,8 @@ class SkinLoaderTest : public QObject {
         w.startWith(a);
         w.apply(b);
         QCOMPARE(w.ctx.skin.SkinPath, b);
-        QCOMPARE(w.key(key_ids::k0 + 3)->list()->count(), 3);
-        QCOMPARE(rgb(w.key(key_ids::k0)->list()->picture(2)),
+        QCOMPARE(w.calc->keyPictures(KeyId::k3).count(), 3);
+        QCOMPARE(rgb(w.calc->keyPictures(KeyId::k0).picture(2)),
                  skin_fixture::sheetImage(1, 1).copy(skin_fixture::fixtureKeys()[13].rect));
         w.apply(a);
         QVERIFY(w.dialogs.messages.empty());
@@ -405,7 +407,7 @@ class SkinLoaderTest : public QObject {
         w.calc->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.calc.get()));
         const FixtureKey five = skin_fixture::fixtureKeys()[13 + 5];
-        PictureKey* key = w.key(five.keyId);
+        PictureKey* key = w.key(five.key);
         QTest::mouseMove(key, QPoint(5, 5));
         QTRY_COMPARE(rgb(key->picture()), skin_fixture::sheetImage(1).copy(five.rect));
         QTest::mousePress(key, Qt::LeftButton, {}, QPoint(5, 5));
