@@ -1,12 +1,17 @@
-// Applying the built-in look: clearSkin, defaultSkin1, defaultSkin2 on the real window.
-// The art is drawn once per run (first use), so the loop measures only the look.
+// Applying a look to the real window, as the skin chooser does: clearSkin, then the
+// built-in look (defaultSkin1, defaultSkin2) or the drawn fixture skin's three loading
+// stages (skin.ini read anew for every value, four sheets and eleven frames decoded, 44
+// keys cut), then every key rested. The built-in art is drawn once per run (first use).
 #include "calculator/calc.h"
 #include "core/app_context.h"
 #include "platform/ui/dialogs.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"
+#include "skin/skin_fixture.h"
+#include "skin/skin_loader.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 static void BM_DrawBuiltinArtOnce(benchmark::State& state) {
@@ -24,11 +29,36 @@ static void BM_ApplyBuiltinLook(benchmark::State& state) {
         clearSkin(calc);
         defaultSkin1(calc);
         defaultSkin2(calc);
-        ctx.keys.KeyEffectId = -2;
+        ctx.keys.KeyEffectId = key_refresh::AfterSkinChooser;
+        calc.LastEffectId = 0;
         calc.offAllPicturesEffect();
     }
 }
-BENCHMARK(BM_ApplyBuiltinLook)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyBuiltinLook)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadFixtureSkin(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Skins/Fixture");
+    if (!skin_fixture::writeSkin(folder, skin_fixture::fixtureIni())) {
+        state.SkipWithError("the fixture skin could not be written");
+        return;
+    }
+    AppContext ctx;
+    platform::ScriptedDialogs dialogs;
+    ctx.dialogs = &dialogs;
+    Calc calc(ctx);
+    for (auto _ : state) {
+        clearSkin(calc);
+        ctx.skin.SkinPath = folder;
+        loadSkinStages(calc, folder);
+        ctx.keys.KeyEffectId = key_refresh::AfterSkinChooser;
+        calc.LastEffectId = 0;
+        calc.offAllPicturesEffect();
+    }
+    if (!dialogs.messages.empty() || ctx.skin.SkinPath != folder)
+        state.SkipWithError("the fixture skin failed");
+}
+BENCHMARK(BM_LoadFixtureSkin)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
