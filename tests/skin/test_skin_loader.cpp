@@ -118,6 +118,12 @@ class SkinLoaderTest : public QObject {
                                        platform::twipsToPixels(look.SmallViewHeight)));
         QCOMPARE(look.CornerRoundX, 12);
         QCOMPARE(look.CornerRoundY, 10);
+        // The region: the client area with corners rounded by an ellipse 10 wide and 12 high.
+        const QRegion region = w.calc->mask();
+        QVERIFY(!region.isEmpty());
+        QVERIFY(!region.contains(QPoint(0, 0)));
+        QVERIFY(region.contains(QPoint(10, 10)));
+        QVERIFY(region.contains(QPoint(w.calc->width() / 2, 0)));
         QCOMPARE(w.calc->opb->pos(), QPoint(2 * look.BigViewWidth / 15, 2 * look.BigViewHeight / 15));
 
         // The background: the Default sheet itself, stretched over the big view's client area.

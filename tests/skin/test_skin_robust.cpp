@@ -2,6 +2,7 @@
 // with a memory and a time limit and must end in the skin's look or the whole built-in
 // look, never in a crash, a hang or a half-dressed window.
 #include "calculator/key_table.h"
+#include "core/ini_file.h"
 #include "skin/skin_fixture.h"
 #include "skin/skin_window_fixture.h"
 
@@ -38,6 +39,18 @@ int loadOne(int argc, char** argv) {
     const std::size_t expectedMessages = skinLook ? 0 : 1;
     std::printf("%s %d %zu\n", skinLook ? "skin" : "builtin", whole ? 1 : 0, w.dialogs.messages.size());
     return whole && w.dialogs.messages.size() == expectedMessages ? 0 : 3;
+}
+
+// The child of restoreDefault 0: a failing stage forgets the folder in TL.INI and ends
+// the program there and then, so nothing after the stage may run.
+int loadForgetting(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SkinWindow w;
+    w.ctx.settings.IniPath = QString::fromLocal8Bit(argv[3]);
+    w.ctx.skin.SkinPath = QString::fromLocal8Bit(argv[2]);
+    loadSkin1(*w.calc, w.ctx.skin.SkinPath, 0);
+    std::printf("returned\n");
+    return 4;
 }
 
 const char* const kValues[] = {
@@ -192,10 +205,33 @@ class SkinRobustTest : public QObject {
         qInfo("%d loads ended in the skin's look, %d in the built-in look", skins, builtins);
         QVERIFY(skins > 0 && builtins > 0);
     }
+
+    void restoreDefaultZeroForgetsTheFolderAndEnds() {
+        testing_support::TestEnv env;
+        const QString folder = env.programDir() + QStringLiteral("/Skins/Broken");
+        SkinIniText ini = skin_fixture::fixtureIni();
+        ini.set("Graphics", "Select", "");
+        QVERIFY(skin_fixture::writeSkin(folder, ini));
+        const QString tl = env.programDir() + QStringLiteral("/TL.INI");
+        iniWrite(tl, QStringLiteral("Skin"), QStringLiteral("Path"), folder);
+        iniWrite(tl, QStringLiteral("Memo"), QStringLiteral("Choice"), QStringLiteral("2"));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--load-forgetting"), folder, tl});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray());
+        QCOMPARE(iniRead(tl, QStringLiteral("Skin"), QStringLiteral("Path"), QStringLiteral("<missing>")),
+                 QString());
+        QCOMPARE(iniRead(tl, QStringLiteral("Memo"), QStringLiteral("Choice"), QString()),
+                 QStringLiteral("2"));
+    }
 };
 
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--load-one") == 0) return loadOne(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--load-forgetting") == 0) return loadForgetting(argc, argv);
     QApplication app(argc, argv);
     SkinRobustTest test;
     return QTest::qExec(&test, argc, argv);
