@@ -2,11 +2,11 @@
 // with the picture key that stands for the command lit until the key-release timer fires.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/calc_state.h"
 #include "calculator/key_ids.h"
 #include "calculator/key_map.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 #include "core/shell_services.h"
 #include "core/tape_report.h"
 
@@ -112,7 +112,7 @@ void Calc::Form_KeyDown(int keyCode, int shift) {
         break;
     case Row::Report:
         lightKey(key_ids::PicRep, 3);
-        reportList(ctx_);
+        reportList(ctx_, this, tape().lines());
         lightKey(key_ids::PicRep, 1);
         break;
     case Row::CopyNumber:
@@ -153,7 +153,7 @@ void Calc::Form_KeyDown(int keyCode, int shift) {
 }
 
 void Calc::Form_KeyUp(int keyCode, int shift) {
-    if (keymap::minimizesOnRelease(keyCode, shift)) minimizeCalc(ctx_);
+    if (keymap::minimizesOnRelease(keyCode, shift)) minimizeCalc(*this);
     tmrKeySleep->start();
 }
 

@@ -4,13 +4,14 @@
 // chooses among them.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
+#include "calculator/calc_state.h"
 #include "calculator/key_ids.h"
-#include "cash/ccash.h"
-#include "core/app_context.h"
+#include "calculator/tape.h"
 #include "core/shell_services.h"
 #include "core/tape_report.h"
+#include "core/window_hub.h"
 #include "platform/ui/twips.h"
-#include "skin/default_skin.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -184,8 +185,10 @@ bool Calc::keyIsOn(const PictureKey* key) {
     const int id = key->id();
     if (isRegisterKey(id)) return ctx_.memory.MemoChoice == id - key_ids::picM1 + 1;
     switch (id) {
-    case key_ids::PicCash:
-        return ctx_.forms.cash && ctx_.forms.cash->isVisible();
+    case key_ids::PicCash: {
+        const QWidget* cash = ctx_.windows ? ctx_.windows->createdCash() : nullptr;
+        return cash && cash->isVisible();
+    }
     case key_ids::PicTop:
         return ctx_.settings.AlwaysOnTop == -1;
     case key_ids::PicCl:
@@ -332,12 +335,12 @@ void Calc::keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y) {
         if (hit) close();
         return;
     case key_ids::picMinim:
-        if (hit) minimizeCalc(ctx_);
+        if (hit) minimizeCalc(*this);
         return;
     case key_ids::PicRep:
         if (hit) {
             key->showState(2);
-            reportList(ctx_);
+            reportList(ctx_, this, tape().lines());
             ctx_.keys.KeyHeld = false;
         }
         return;
@@ -414,6 +417,5 @@ void Calc::tmrOffAllEffect_Timer() {
 }
 
 void Calc::defaultLoadSkin() {
-    defaultSkin1(*this);
-    defaultSkin2(*this);
+    if (ctx_.windows) ctx_.windows->applyBuiltInLook();
 }
