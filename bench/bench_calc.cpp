@@ -1,10 +1,10 @@
 // The calculator's hot paths through the real window (offscreen): one key press with
 // the display and the words line, alignList on a 100,000-line tape, and appending a
 // line and one undo step on a long tape against a short one.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // Applying the built-in look: clearSkin, defaultSkin1, defaultSkin2 on the real window.
 // The art is drawn once per run (first use), so the loop measures only the look.
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
 #include "platform/ui/dialogs.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"

@@ -1,8 +1,8 @@
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
 #include "calculator/tape_list_widget.h"
-#include "core/app_context.h"
 #include "platform/ui/twips.h"
 
 #include <QFont>
@@ -51,7 +51,7 @@ void setForeground(QWidget* w, int bgr) {
 
 } // namespace
 
-Calc::Calc(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), ctx_(ctx) {
+Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), ctx_(ctx) {
     setWindowTitle(QStringLiteral("Calculator"));
     installFontSubstitutes();
     QPalette windowPalette = palette();
@@ -61,7 +61,7 @@ Calc::Calc(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWind
     // The big view of the built-in look until a look sets the view.
     resize(platform::twipsToPixels(3660), platform::twipsToPixels(6945));
 
-    engine_ = std::make_unique<Engine>(ctx_.settings, ctx_.skin, &ctx_.vemt);
+    engine_ = std::make_unique<Engine>(ctx_.settings, ctx_.skin.TapeWidth, &ctx_.vemt);
 
     // The text areas as the built-in look places them (twips).
     panel = new QLabel(this);

@@ -28,15 +28,15 @@ class QMenu;
 class QLabel;
 class QListWidget;
 class QTimer;
-struct AppContext;
+struct CalcContext;
 
 class Calc : public QWidget {
     Q_OBJECT
   public:
-    explicit Calc(AppContext& ctx, QWidget* parent = nullptr);
+    explicit Calc(CalcContext& ctx, QWidget* parent = nullptr);
     ~Calc() override;
 
-    AppContext& context() { return ctx_; }
+    CalcContext& context() { return ctx_; }
 
     // ---- display, words line and tape (calc_display.cpp, calc_tape.cpp) ----
   private:
@@ -259,6 +259,8 @@ class Calc : public QWidget {
     // Commands: the settings dialog, the cash window, the skin chooser, the window menu.
     void openOptions();
     void toggleCashWindow();
+    // The cash key and its tool tip at rest, after the cash window hid itself.
+    void cashKeyAtRest();
     void showSkinChooser();
     void showWindowMenu();
     // One poll of the hot key (144 Num Lock, 145 Scroll Lock).
@@ -333,5 +335,9 @@ class Calc : public QWidget {
     QTimer* tmrHotKey = nullptr;
 
   private:
-    AppContext& ctx_;
+    CalcContext& ctx_;
 };
+
+// Minimizes the calculator (its minimize key shows picture 1); brings it back with the focus.
+void minimizeCalc(Calc& calc);
+void restoreCalc(Calc& calc);

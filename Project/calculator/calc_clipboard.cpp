@@ -2,9 +2,9 @@
 // calculator/copy_text; this file reads the window's numbers and settings.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/copy_text.h"
 #include "calculator/engine.h"
-#include "core/app_context.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/number_text.h"
 

@@ -1,7 +1,7 @@
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
-#include "core/app_context.h"
 
 #include <QActionGroup>
 #include <QLabel>

@@ -4,13 +4,12 @@
 // chooses among them.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/key_table.h"
-#include "cash/ccash.h"
-#include "core/app_context.h"
 #include "core/shell_services.h"
 #include "core/tape_report.h"
+#include "core/window_hub.h"
 #include "platform/ui/twips.h"
-#include "skin/default_skin.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -82,8 +81,10 @@ void Calc::wireKey(KeyId id) {
 bool Calc::keyIsOn(KeyId id) const {
     if (isRegisterKey(id)) return ctx_.memory.MemoChoice == keyRow(id).code - '0';
     switch (id) {
-    case KeyId::PicCash:
-        return ctx_.forms.cash && ctx_.forms.cash->isVisible();
+    case KeyId::PicCash: {
+        const QWidget* cash = ctx_.windows ? ctx_.windows->createdCash() : nullptr;
+        return cash && cash->isVisible();
+    }
     case KeyId::PicTop:
         return ctx_.settings.AlwaysOnTop == -1;
     case KeyId::PicCl:
@@ -264,6 +265,5 @@ void Calc::tmrOffAllEffect_Timer() {
 }
 
 void Calc::defaultLoadSkin() {
-    defaultSkin1(*this);
-    defaultSkin2(*this);
+    if (ctx_.windows) ctx_.windows->applyBuiltInLook();
 }

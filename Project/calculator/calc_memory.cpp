@@ -3,10 +3,10 @@
 // section Memo of TL.INI. The arithmetic and its limits are MemoryBank's.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/copy_text.h"
 #include "calculator/engine.h"
 #include "calculator/key_table.h"
-#include "core/app_context.h"
 #include "core/ini_file.h"
 #include "platform/locale/user_locale.h"
 #include "platform/vb/number_text.h"
@@ -64,7 +64,7 @@ namespace {
 
 // One operation on the selected register; the display changes only when it is stored.
 void operate(Calc& c, MemoryOp op, double value) {
-    AppContext& ctx = c.context();
+    CalcContext& ctx = c.context();
     if (ctx.memory.apply(op, value, ctx.settings.DecimalPlaces)) c.memoryShow();
 }
 

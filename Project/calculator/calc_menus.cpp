@@ -2,9 +2,10 @@
 // entries of the tape menu, and the window menu's close, minimize and restore.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
+#include "calculator/key_table.h"
 #include "calculator/label_events.h"
-#include "core/app_context.h"
 #include "core/shell_services.h"
 
 #include <QAction>
@@ -198,8 +199,19 @@ void Calc::mnuClose_Click() {
     close();
 }
 void Calc::mnuMinimized_Click() {
-    minimizeCalc(ctx_);
+    minimizeCalc(*this);
 }
 void Calc::mnuRestore_Click() {
-    restoreCalc(ctx_);
+    restoreCalc(*this);
+}
+
+void minimizeCalc(Calc& calc) {
+    calc.showMinimized();
+    calc.key(KeyId::picMinim)->showState(1);
+}
+
+void restoreCalc(Calc& calc) {
+    calc.showNormal();
+    calc.activateWindow();
+    calc.setFocus();
 }

@@ -1,8 +1,8 @@
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
 #include "calculator/tape_list_widget.h"
-#include "core/app_context.h"
 #include "core/tape_report.h"
 
 #include <QMenu>
@@ -35,7 +35,7 @@ void Calc::setupTape() {
     mnuListMemoOperation = mnuList->addMenu(QStringLiteral("&Memory operation"));
     connect(mnuListPast, &QAction::triggered, this, [this] { takeTapeNumber(); });
     connect(mnuListClear, &QAction::triggered, this, [this] { clearList(); });
-    connect(mnuListRep, &QAction::triggered, this, [this] { reportList(ctx_); });
+    connect(mnuListRep, &QAction::triggered, this, [this] { reportList(ctx_, this, tape().lines()); });
 }
 
 void Calc::tapeMouseMoved() {

@@ -3,16 +3,14 @@
 // activation and resizing, and the commands that open the other windows.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
 #include "calculator/label_events.h"
 #include "calculator/lock_light.h"
 #include "calculator/window_region.h"
-#include "cash/ccash.h"
-#include "core/app_context.h"
-#include "core/app_forms.h"
 #include "core/ini_file.h"
 #include "core/shell_services.h"
-#include "options/options.h"
+#include "core/window_hub.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_error.h"
@@ -319,11 +317,11 @@ void Calc::OpredRect() {
 void Calc::openOptions() {
     hide();
     ctx_.flags.CalcWasShown = true;
-    if (ctx_.flags.CashShown && ctx_.forms.cash) ctx_.forms.cash->hide();
+    if (QWidget* cash = ctx_.flags.CashShown ? ctx_.windows->createdCash() : nullptr) cash->hide();
     tmrOffAllEffect->stop();
     tmrAnim->stop();
     tmrHotKey->stop();
-    optionsForm(ctx_).show();
+    ctx_.windows->optionsWindow().show();
 }
 
 void Calc::showSkinChooser() {
@@ -331,12 +329,12 @@ void Calc::showSkinChooser() {
     // the calculator is never hidden with nothing to bring it back.
     if (!openSkinChooser) return;
     hide();
-    if (ctx_.flags.CashShown && ctx_.forms.cash) ctx_.forms.cash->hide();
+    if (QWidget* cash = ctx_.flags.CashShown ? ctx_.windows->createdCash() : nullptr) cash->hide();
     openSkinChooser();
 }
 
 void Calc::toggleCashWindow() {
-    CCash& cash = cashForm(ctx_);
+    QWidget& cash = ctx_.windows->cashWindow();
     const int language = ctx_.settings.UiLanguage;
     if (cash.isVisible()) {
         key(KeyId::PicCash)->showState(2);
@@ -359,6 +357,14 @@ void Calc::toggleCashWindow() {
             ->setToolTip(pick(language, "Hide cash money and Date Calculator (Ctrl+I)",
                               "Убрать расчёт наличных и календарь (Ctrl+I)"));
     }
+}
+
+void Calc::cashKeyAtRest() {
+    key(KeyId::PicCash)->showState(1);
+    key(KeyId::PicCash)
+        ->setToolTip(ctx_.settings.UiLanguage == 0
+                         ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
+                         : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
 }
 
 void Calc::tmrHotKey_Timer() {

@@ -1,8 +1,8 @@
 #include "skin/default_skin.h"
 
 #include "calculator/calc.h"
+#include "calculator/calc_context.h"
 #include "calculator/key_table.h"
-#include "core/app_context.h"
 #include "platform/ui/twips.h"
 #include "skin/builtin_art.h"
 #include "skin/guarded_step.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The real calculator window, offscreen, with the real Numvox, scripted dialogs and a
 // TL.INI in the test's program folder; the clipboard is the platform's own.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
 #include "support/test_env.h"

@@ -1,8 +1,8 @@
 // The real calculator window, offscreen, with the real Numvox for the words line.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The calculator window with the built-in look, shown offscreen, with a fake keyboard.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/key_table.h"
-#include "core/app_context.h"
 #include "platform/keyboard/fake_keyboard.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A run of the whole program inside the test: a fresh world (TestEnv), scripted dialogs,
 // Numvox registered as the build registers it, and startUp as main() calls it.
+#include "app/app_context.h"
+#include "app/startup.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
-#include "core/startup.h"
 #include "platform/automation/registrar.h"
 #include "platform/registry/settings_store.h"
 #include "platform/shell/shell.h"

@@ -1,5 +1,5 @@
+#include "app/language.h"
 #include "cash/preview.h"
-#include "core/language.h"
 #include "core/texts.h"
 #include "start_fixture.h"
 

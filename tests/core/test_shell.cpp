@@ -1,6 +1,6 @@
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/picture_key.h"
-#include "core/app_context.h"
 #include "core/shell_services.h"
 #include "platform/shell/desktop_entry.h"
 #include "platform/shell/shell.h"
@@ -122,10 +122,10 @@ class ShellTest : public QObject {
         w.ctx.forms.calc = &calc;
         calc.show();
         QVERIFY(QTest::qWaitForWindowExposed(&calc));
-        minimizeCalc(w.ctx);
+        minimizeCalc(calc);
         QVERIFY(calc.windowState().testFlag(Qt::WindowMinimized));
-        if (calc.key(KeyId::picMinim)) QCOMPARE(calc.key(KeyId::picMinim)->shownState(), 1);
-        restoreCalc(w.ctx);
+        QCOMPARE(calc.key(KeyId::picMinim)->shownState(), 1);
+        restoreCalc(calc);
         QVERIFY(!calc.windowState().testFlag(Qt::WindowMinimized));
     }
 

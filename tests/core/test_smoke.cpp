@@ -1,5 +1,5 @@
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
 #include "platform/ui/dialogs.h"
 #include "support/test_env.h"
 

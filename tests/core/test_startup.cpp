@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <csignal>
 
-#include "core/shutdown.h"
+#include "app/shutdown.h"
 #include "platform/keyboard/fake_keyboard.h"
 
 #include <QTimer>

@@ -1,8 +1,8 @@
 // Builds the calculator window offscreen in its built-in look, works one sum with the
 // mouse on its real keys and saves a grab of the window: the README's screenshot.
 //   tallimo_screenshot <file.png> [small]
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
 #include "support/test_env.h"

@@ -1,8 +1,8 @@
 // The built-in look: its picture lists, the looks it applies and clearing a look.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/key_table.h"
-#include "core/app_context.h"
 #include "platform/ui/dialogs.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"

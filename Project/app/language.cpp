@@ -1,8 +1,10 @@
-#include "core/language.h"
+#include "app/language.h"
 
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
+#include "cash/cash_texts.h"
 #include "core/texts.h"
+#include "options/options_texts.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -109,15 +111,17 @@ void setLanguage(AppContext& ctx) {
     const QString folder = ctx.programDir;
     switch (ctx.settings.UiLanguage) {
     case 0:
-        englishOptions(ctx);
+        englishOptions(optionsForm(ctx));
         englishCalc(ctx);
-        englishCash(ctx);
+        englishCash(cashForm(ctx));
+        englishPreview(previewForm(ctx));
         ctx.HelpFile = folder + QStringLiteral("/CalcEng.hlp");
         break;
     case 1:
-        russianOptions(ctx);
+        russianOptions(optionsForm(ctx));
         russianCalc(ctx);
-        russianCash(ctx);
+        russianCash(cashForm(ctx));
+        russianPreview(previewForm(ctx));
         ctx.HelpFile = folder + QStringLiteral("/CalcRus.hlp");
         break;
     default:
