@@ -36,7 +36,7 @@ struct World {
     void fill(int lines) {
         while (calc->tape().count() < lines) {
             double v = ++counter;
-            calc->list_leftWithZnachenie(v);
+            calc->engine().list_leftWithZnachenie(v);
             calc->tape().appendOperator(u"+", ctx.skin.TapeWidth);
         }
     }
@@ -48,8 +48,8 @@ void BM_KeyPress(benchmark::State& state) {
     if (!w.words) state.SetLabel("Numvox not registered: no words");
     // A digit and a backspace: each redraws the display and asks for the words.
     for (auto _ : state) {
-        w.calc->key_w(55);
-        w.calc->key_w(8);
+        w.calc->engine().key_w(55);
+        w.calc->engine().key_w(8);
         w.calc->repaint();
     }
     state.SetItemsProcessed(state.iterations() * 2);
@@ -84,9 +84,8 @@ BENCHMARK(BM_AlignTapeModel)->Arg(100000)->Unit(benchmark::kMillisecond);
 // One number line appended and one undo step, painted.
 void appendAndUndo(World& w) {
     double v = ++w.counter;
-    w.calc->list_leftWithZnachenie(v);
-    w.calc->calcState().KeyCode = 37;
-    w.calc->moveUndoRedo();
+    w.calc->engine().list_leftWithZnachenie(v);
+    w.calc->runCommand(Command::UndoRedo, 37);
     w.calc->ListBox->repaint();
 }
 

@@ -48,20 +48,6 @@ const Control kCalcControls[] = {
     CALC_CONTROL(mnuListClear),
     CALC_CONTROL(mnuListMemoOperation),
     CALC_CONTROL(mnuFloat),
-    CALC_CONTROL(ClearList),
-    CALC_CONTROL(PicRep),
-    CALC_CONTROL(picMinim),
-    CALC_CONTROL(picExit),
-    CALC_CONTROL(picUndo),
-    CALC_CONTROL(picRedo),
-    CALC_CONTROL(PicKzn),
-    CALC_CONTROL(Kud),
-    CALC_CONTROL(Kpr),
-    CALC_CONTROL(kc),
-    CALC_CONTROL(kce),
-    CALC_CONTROL(Ksqr),
-    CALC_CONTROL(Kx2),
-    CALC_CONTROL(K1x),
     CALC_CONTROL(ListBox),
 };
 #undef CALC_CONTROL
@@ -89,24 +75,26 @@ void writeCalcTable(AppContext& ctx, int language) {
     if (!calc) return;
     for (const TextRow& row : calcTexts())
         writeRow(calcControl(*calc, row.control), row.property, rowText(row, language));
-    if (calc->PicPlusMin) calc->PicPlusMin->setToolTip(plusMinusTip(language));
-    if (calc->PicTop) calc->PicTop->setToolTip(alwaysOnTopTip(language, ctx.settings.AlwaysOnTop));
-    if (calc->PicCl) {
+    calc->key(KeyId::PicPlusMin)->setToolTip(plusMinusTip(language));
+    calc->key(KeyId::PicTop)->setToolTip(alwaysOnTopTip(language, ctx.settings.AlwaysOnTop));
+    {
         // The picture the key shows decides, not BigView.
-        const QPixmap& shown = calc->PicCl->picture();
-        bool on = calc->PicCl->shownState() == 3 || calc->PicCl->shownState() == 4;
-        if (!on && !shown.isNull() && calc->PicCl->list()) {
+        const QPixmap& shown = calc->key(KeyId::PicCl)->picture();
+        bool on = calc->key(KeyId::PicCl)->shownState() == 3 || calc->key(KeyId::PicCl)->shownState() == 4;
+        if (!on && !shown.isNull() && calc->key(KeyId::PicCl)->list()) {
             const qint64 key = shown.cacheKey();
-            on = key == calc->PicCl->list()->pictureOr(3).cacheKey() ||
-                 key == calc->PicCl->list()->pictureOr(4).cacheKey();
+            on = key == calc->key(KeyId::PicCl)->list()->pictureOr(3).cacheKey() ||
+                 key == calc->key(KeyId::PicCl)->list()->pictureOr(4).cacheKey();
         }
-        calc->PicCl->setToolTip(viewSizeTip(language, on));
+        calc->key(KeyId::PicCl)->setToolTip(viewSizeTip(language, on));
     }
 }
 
 } // namespace
 
 QObject* calcControl(Calc& calc, const char* name) {
+    for (const KeyRow& row : kKeyTable)
+        if (qstrcmp(row.name, name) == 0) return calc.key(row.key);
     for (const Control& c : kCalcControls)
         if (qstrcmp(c.name, name) == 0) return c.get(calc);
     return nullptr;

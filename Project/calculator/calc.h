@@ -1,15 +1,18 @@
 #pragma once
 // Calc: the calculator window. Data flows one way:
-//   picture key / keyboard -> key code -> key_w -> CalcState -> panel, ListBox (tape), text_vemt (words)
+//   picture key (key table) / keyboard (key map) -> command and key code -> runCommand
+//   -> Engine::press -> CalcState -> panel, ListBox (tape), text_vemt (words)
 // The window owns the widgets and wires events to the widget-free rules in
 // calculator/ (engine, tape, memory); its methods are split into files by concern.
 #include "calculator/corner_anim.h" // window behaviour
 #include "calculator/hot_key.h"     // window behaviour
+#include "calculator/key_table.h"
 #include "calculator/picture_key.h"
 #include "platform/ui/picture_list.h"
 #include <functional> // window behaviour
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -52,21 +55,12 @@ class Calc : public QWidget {
     CalcState& calcState();
     Tape& tape();
 
-    // Keypad: set calcState().KeyCode, then key_w(); key_w(code) does both.
-    void key_w();
-    void key_w(int keyCode);
-    void chet_vemta();
-    void prov_vemta();
-    void okrug();
+    // One command of a picture key or the keyboard map (code: the command's key code; at:
+    // where a menu it opens pops up). The keyboard picks its own register choice.
+    enum class CommandSource : std::uint8_t { Mouse, Keyboard };
+    void runCommand(Command command, int code = 0, const QPoint& at = {},
+                    CommandSource source = CommandSource::Mouse);
     void Obnul();
-    void OpredPanel();
-    void OpredPanelCounter();
-    void Panel_Plus_Minus();
-    void kpr_Clicked();
-    // Callers hand code 13 to key_w first, then call the step.
-    void reciprocalStep();
-    void squareStep();
-    void squareRootStep();
     // Applies AppSettings::DecimalPlaces to the entry, the registers, the display and the words.
     void PicKzn_Clicked();
     // Ticks the entry of DecimalPlaces and pops mnuKzn up at globalPos.
@@ -76,14 +70,7 @@ class Calc : public QWidget {
     // A marker line ("Beginning", "Clear the stack", ...) in the language of UiLanguage.
     void writeMarkerLine(TapeMarker marker);
 
-    // Tape (tapeText is engine().tapeText)
-    void OpredVrem();
-    void OpredVremWithZnachenie(double& Znachenie);
-    void list_left();
-    void list_leftWithZnachenie(double& Znachenie);
-    void list_left_proc();
-    void moveKeyList();
-    void moveUndoRedo();
+    // Tape (the engine writes it; these also give the focus back to the window)
     void alignList();
     void clearList();
     void takeTapeNumber();
@@ -204,22 +191,24 @@ class Calc : public QWidget {
     // ---- picture keys (calc_keys.cpp) ----
   private:
     void setupKeys();
-    void wireKey(PictureKey* key);
-    void keyMouseDown(PictureKey* key, Qt::MouseButton button, int x, int y);
-    void keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y);
-    void keyMouseMove(PictureKey* key, Qt::MouseButtons buttons, int x, int y);
+    void wireKey(KeyId id);
+    void keyMouseDown(KeyId id, Qt::MouseButton button, int x, int y);
+    void keyMouseUp(KeyId id, Qt::MouseButton button, int x, int y);
+    void keyMouseMove(KeyId id, Qt::MouseButtons buttons, int x, int y);
     void tmrKeySleep_Timer();
     void tmrOffAllEffect_Timer();
-    bool keyIsOn(const PictureKey* key);
+    bool keyIsOn(KeyId id) const;
 
   public:
     // The built-in look: defaultSkin1, then defaultSkin2.
     void defaultLoadSkin();
     // Rests every key but the lit one, unless KeyEffectId is what it handled last.
     void offAllPicturesEffect();
-    // The keys in the order offAllPicturesEffect walks them.
-    const std::vector<PictureKey*>& pictureKeys() const { return keyWalk_; }
     std::int16_t LastEffectId = 0;
+
+    // The 44 picture keys (calculator/key_table.h) and their state-picture lists.
+    PictureKey* key(KeyId id) const { return keys_[static_cast<std::size_t>(id)]; }
+    platform::PictureList& keyPictures(KeyId id) { return keyLists_[static_cast<std::size_t>(id)]; }
 
     // the background, the edge strips and the corner with its animation frames
     PictureKey* picMain = nullptr;
@@ -228,28 +217,9 @@ class Calc : public QWidget {
     PictureKey* Ugol = nullptr;
     platform::PictureList ImageList3;
 
-    // the 44 picture keys and their state-picture lists
-    PictureKey *picMinim = nullptr, *PicCl = nullptr, *picExit = nullptr;
-    PictureKey *picM1 = nullptr, *picM2 = nullptr, *picM3 = nullptr, *picM4 = nullptr;
-    PictureKey *picMemoPlus = nullptr, *picMemoMinus = nullptr, *picMemoUm = nullptr, *picMemoDel = nullptr;
-    PictureKey *picMemoMC = nullptr, *picMemoMR = nullptr;
-    PictureKey *k0 = nullptr, *K1 = nullptr, *K2 = nullptr, *k3 = nullptr, *k4 = nullptr, *k5 = nullptr;
-    PictureKey *k6 = nullptr, *k7 = nullptr, *k8 = nullptr, *k9 = nullptr;
-    PictureKey *PicPlusMin = nullptr, *Kzap = nullptr, *krav = nullptr, *kplus = nullptr, *kmin = nullptr;
-    PictureKey *kum = nullptr, *kdel = nullptr, *kc = nullptr, *kce = nullptr;
-    PictureKey *PicTop = nullptr, *PicCash = nullptr, *PicKzn = nullptr, *PicRep = nullptr,
-               *ClearList = nullptr;
-    PictureKey *Kpr = nullptr, *Kud = nullptr, *Ksqr = nullptr, *Kx2 = nullptr, *K1x = nullptr;
-    PictureKey *picUndo = nullptr, *picRedo = nullptr;
-    platform::PictureList imgMinim, imgPicCl, imgExit, imgMemoM1, imgMemoM2, imgMemoM3, imgMemoM4;
-    platform::PictureList imgMemoPlus, imgMemoMinus, imgMemoUm, imgMemoDel, imgMemoMC, imgMemoMR;
-    platform::PictureList imgK0, imgK1, imgK2, imgK3, imgK4, imgK5, imgK6, imgK7, imgK8, imgK9;
-    platform::PictureList imgPicPlusMin, imgKzap, imgKrav, imgKplus, imgKmin, imgKum, imgKdel, imgKc, imgKce;
-    platform::PictureList imgPicTop, imgPicCash, imgPicKzn, imgKRl, imgKCl, imgKpr, imgKud, imgKsqr, imgKx2;
-    platform::PictureList imgK1x, imgPicUndo, imgPicRedo;
-
   private:
-    std::vector<PictureKey*> keyWalk_;
+    std::array<PictureKey*, kKeyCount> keys_{};
+    std::array<platform::PictureList, kKeyCount> keyLists_;
 
   public:
     // ---- window behaviour and keyboard (calc_window.cpp, calc_keyboard.cpp) ----
@@ -259,7 +229,6 @@ class Calc : public QWidget {
     void surfaceMouseUp(Qt::MouseButton button, bool inside);
     void Form_Activate();
     void Form_Resize();
-    void lightKey(int keyId, int state);
     bool dragging_ = false;
     QPoint dragAnchor_;
     QPoint pointerPos_;        // the pointer position, screen pixels

@@ -111,7 +111,7 @@ void Calc::pasteNumber() {
                 QStringLiteral("Ошибка вставки"), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
     }
     st.EntryText = engine_->plain(st.Operand);
-    OpredPanel();
+    engine_->OpredPanel();
 }
 
 bool Calc::pasteEnabled() const {

@@ -186,7 +186,7 @@ void Calc::loadTwo() {
     transpar();
 
     // 16. Every key at rest.
-    ctx_.keys.KeyEffectId = -10;
+    ctx_.keys.KeyEffectId = key_refresh::AfterStart;
     offAllPicturesEffect();
 
     // 17. The texts; this creates the settings dialog and the preview, hidden.

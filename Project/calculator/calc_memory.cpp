@@ -6,7 +6,7 @@
 #include "calculator/calc_context.h"
 #include "calculator/copy_text.h"
 #include "calculator/engine.h"
-#include "calculator/key_ids.h"
+#include "calculator/key_table.h"
 #include "core/ini_file.h"
 #include "platform/locale/user_locale.h"
 #include "platform/vb/number_text.h"
@@ -99,10 +99,7 @@ void Calc::memoryCopyWords() {
 
 namespace {
 
-PictureKey* selectorOf(Calc& c, int n) {
-    PictureKey* keys[] = {c.picM1, c.picM2, c.picM3, c.picM4};
-    return n >= 1 && n <= 4 ? keys[n - 1] : nullptr;
-}
+constexpr KeyId kSelectors[] = {KeyId::picM1, KeyId::picM2, KeyId::picM3, KeyId::picM4};
 
 } // namespace
 
@@ -111,15 +108,15 @@ void Calc::memorySelect(int n) {
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
     memoryShow();
     LastEffectId = -1;
-    ctx_.keys.KeyEffectId = key_ids::picM1 + n - 1;
+    ctx_.keys.KeyEffectId = keyEffectId(kSelectors[n - 1]);
     offAllPicturesEffect();
 }
 
 void Calc::memorySelectByMenu(int n) {
     if (n < 1 || n > MemoryBank::kRegisters) return;
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
-    const int id = key_ids::picM1 + n - 1;
-    if (PictureKey* key = selectorOf(*this, n)) key->showState(3);
+    const int id = keyEffectId(kSelectors[n - 1]);
+    key(kSelectors[n - 1])->showState(3);
     if (ctx_.keys.KeyEffectId != id) {
         ctx_.keys.KeyEffectId = id;
         offAllPicturesEffect();
@@ -129,7 +126,7 @@ void Calc::memorySelectByMenu(int n) {
 
 void Calc::memorySelectByKeyboard(int n) {
     if (n < 1 || n > MemoryBank::kRegisters) return;
-    if (PictureKey* key = selectorOf(*this, n)) key->showState(4);
+    key(kSelectors[n - 1])->showState(4);
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
     memoryShow();
 }

@@ -206,7 +206,7 @@ void Calc::mnuRestore_Click() {
 
 void minimizeCalc(Calc& calc) {
     calc.showMinimized();
-    if (calc.picMinim) calc.picMinim->showState(1);
+    calc.key(KeyId::picMinim)->showState(1);
 }
 
 void restoreCalc(Calc& calc) {

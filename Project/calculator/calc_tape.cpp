@@ -61,27 +61,6 @@ QString Calc::selectedTapeNumber() const {
     return t.text(i).trimmed();
 }
 
-void Calc::OpredVrem() {
-    engine_->OpredVrem();
-}
-void Calc::OpredVremWithZnachenie(double& Znachenie) {
-    engine_->OpredVremWithZnachenie(Znachenie);
-}
-void Calc::list_left() {
-    engine_->list_left();
-}
-void Calc::list_leftWithZnachenie(double& Znachenie) {
-    engine_->list_leftWithZnachenie(Znachenie);
-}
-void Calc::list_left_proc() {
-    engine_->list_left_proc();
-}
-void Calc::moveKeyList() {
-    engine_->moveKeyList();
-}
-void Calc::moveUndoRedo() {
-    engine_->moveUndoRedo();
-}
 void Calc::alignList() {
     engine_->alignList();
 }

@@ -4,7 +4,7 @@
 #include "calculator/calc.h"
 
 #include "calculator/calc_context.h"
-#include "calculator/key_ids.h"
+#include "calculator/engine.h"
 #include "calculator/label_events.h"
 #include "calculator/lock_light.h"
 #include "calculator/window_region.h"
@@ -119,7 +119,7 @@ void Calc::setupWindow() {
     // on); a double click changes the sign.
     auto* onPanel = new LabelEvents(panel);
     connect(onPanel, &LabelEvents::doubleClicked, this, [this] {
-        Panel_Plus_Minus();
+        engine_->Panel_Plus_Minus();
         setFocus();
     });
     // The words line rests the keys but never drags on a move: its events stop at the label,
@@ -228,22 +228,22 @@ void Calc::PicCl_Clicked() {
     AppSettings& s = ctx_.settings;
     const SkinLook& look = ctx_.skin;
     if (s.BigView != 0) {
-        if (PicCl) PicCl->showState(2);
+        key(KeyId::PicCl)->showState(2);
         if (PicNiz && look.HorizontalStripVisible == 1) PicNiz->show();
         if (picPravo && look.VerticalStripVisible == 1) picPravo->show();
         resize(platform::twipsToPixels(look.SmallViewWidth), platform::twipsToPixels(look.SmallViewHeight));
-        if (PicCl)
-            PicCl->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
-                                   "Отобразить подробные данные (Ctrl+M)"));
+        key(KeyId::PicCl)
+            ->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
+                              "Отобразить подробные данные (Ctrl+M)"));
         s.BigView = 0;
     } else {
         vid_big();
-        if (PicCl) PicCl->showState(4);
+        key(KeyId::PicCl)->showState(4);
         UpdateTextVemt();
         if (PicNiz) PicNiz->hide();
-        if (PicCl)
-            PicCl->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
-                                   "Скрыть подробные данные (Ctrl+M)"));
+        key(KeyId::PicCl)
+            ->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
+                              "Скрыть подробные данные (Ctrl+M)"));
         s.BigView = 1;
     }
     transpar();
@@ -253,16 +253,15 @@ void Calc::PicTop_Clicked() {
     AppSettings& s = ctx_.settings;
     if (s.AlwaysOnTop == -1) {
         s.AlwaysOnTop = -2;
-        if (PicTop) {
-            PicTop->showState(2);
-            PicTop->setToolTip(
+        key(KeyId::PicTop)->showState(2);
+        key(KeyId::PicTop)
+            ->setToolTip(
                 pick(s.UiLanguage, "Enable always on top (Ctrl+T)", "Включить поверх всех окон (Ctrl+T)"));
-        }
     } else {
-        if (PicTop) PicTop->showState(4);
+        key(KeyId::PicTop)->showState(4);
         s.AlwaysOnTop = -1;
-        if (PicTop)
-            PicTop->setToolTip(
+        key(KeyId::PicTop)
+            ->setToolTip(
                 pick(s.UiLanguage, "Disable always on top (Ctrl+T)", "Отменить поверх всех окон (Ctrl+T)"));
     }
     applyZOrder();
@@ -338,7 +337,7 @@ void Calc::toggleCashWindow() {
     QWidget& cash = ctx_.windows->cashWindow();
     const int language = ctx_.settings.UiLanguage;
     if (cash.isVisible()) {
-        if (PicCash) PicCash->showState(2);
+        key(KeyId::PicCash)->showState(2);
         const QPoint place = cash.pos();
         const QString& ini = ctx_.settings.IniPath;
         iniWrite(ini, QStringLiteral("Cash"), QStringLiteral("Top"),
@@ -347,23 +346,23 @@ void Calc::toggleCashWindow() {
                  QString::number(static_cast<float>(platform::pixelsToTwips(place.x()))));
         cash.close();
         ctx_.flags.CashShown = false;
-        if (PicCash)
-            PicCash->setToolTip(pick(language, "Show cash money and Date Calculator (Ctrl+I)",
-                                     "Показать расчёт наличных и календарь(Ctrl+I)"));
+        key(KeyId::PicCash)
+            ->setToolTip(pick(language, "Show cash money and Date Calculator (Ctrl+I)",
+                              "Показать расчёт наличных и календарь(Ctrl+I)"));
     } else {
-        if (PicCash) PicCash->showState(4);
+        key(KeyId::PicCash)->showState(4);
         cash.show();
         ctx_.flags.CashShown = true;
-        if (PicCash)
-            PicCash->setToolTip(pick(language, "Hide cash money and Date Calculator (Ctrl+I)",
-                                     "Убрать расчёт наличных и календарь (Ctrl+I)"));
+        key(KeyId::PicCash)
+            ->setToolTip(pick(language, "Hide cash money and Date Calculator (Ctrl+I)",
+                              "Убрать расчёт наличных и календарь (Ctrl+I)"));
     }
 }
 
 void Calc::cashKeyAtRest() {
-    if (!PicCash) return;
-    PicCash->showState(1);
-    PicCash->setToolTip(ctx_.settings.UiLanguage == 0
+    PictureKey* cashKey = key(KeyId::PicCash);
+    cashKey->showState(1);
+    cashKey->setToolTip(ctx_.settings.UiLanguage == 0
                             ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
                             : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
 }
@@ -433,12 +432,4 @@ void Calc::changeEvent(QEvent* event) {
         Form_Activate();
     else if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
-}
-
-void Calc::lightKey(int keyId, int state) {
-    for (PictureKey* key : pictureKeys())
-        if (key && key->id() == keyId) {
-            key->showState(state);
-            return;
-        }
 }

@@ -58,7 +58,7 @@ struct CalcWindowFixture {
 
     void press(std::initializer_list<int> codes) {
         for (int k : codes)
-            calc->key_w(k);
+            calc->engine().key_w(k);
     }
 
     static QString clip() { return QGuiApplication::clipboard()->text(); }

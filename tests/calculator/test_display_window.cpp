@@ -47,7 +47,7 @@ class DisplayWindowTest : public QObject {
 
     void press(std::initializer_list<int> codes) {
         for (int k : codes)
-            calc->key_w(k);
+            calc->engine().key_w(k);
     }
 
   private slots:
@@ -134,7 +134,7 @@ class DisplayWindowTest : public QObject {
         ctx->settings.RoundTextSum = roundTextSum;
         ctx->settings.DecimalPlaces = static_cast<std::uint8_t>(places);
         for (QChar c : keys)
-            calc->key_w(c == QLatin1Char('.') ? 190 : 48 + (c.unicode() - '0'));
+            calc->engine().key_w(c == QLatin1Char('.') ? 190 : 48 + (c.unicode() - '0'));
         const QString expected = ctx->vemt.Vemt(amount, ctx->settings);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(calc->text_vemt->text(), expected);
@@ -185,12 +185,10 @@ class DisplayWindowTest : public QObject {
 
     void undoRedoKeysMoveTheListSelection() {
         press({49, 50, 107, 52, 53, 13}); // 12 + 45 = 57
-        calc->calcState().KeyCode = 37;
-        calc->moveUndoRedo();
+        calc->runCommand(Command::UndoRedo, 37);
         QCOMPARE(calc->panel->text(), QStringLiteral("45.00"));
         QCOMPARE(calc->ListBox->currentItem()->text().trimmed(), QStringLiteral("45.00"));
-        calc->calcState().KeyCode = 38; // Up
-        calc->moveKeyList();
+        calc->runCommand(Command::MoveTape, 38); // Up
         QCOMPARE(calc->ListBox->currentItem()->text().trimmed(), QStringLiteral("+"));
         QCOMPARE(calc->panel->text(), QStringLiteral("45.00"));
     }

@@ -152,10 +152,10 @@ class TestMemoryWindow : public QObject {
         f.calc->mnuMemoReg4->trigger();
         QCOMPARE(m.MemoChoice, std::int16_t(4));
         QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("4.00"));
-        QCOMPARE(f.calc->picM4->shownState(), 3);
+        QCOMPARE(f.calc->key(KeyId::picM4)->shownState(), 3);
         f.calc->memorySelectByKeyboard(3);
         QCOMPARE(m.MemoChoice, std::int16_t(3));
-        QCOMPARE(f.calc->picM3->shownState(), 4);
+        QCOMPARE(f.calc->key(KeyId::picM3)->shownState(), 4);
         QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("3.00"));
         f.calc->memorySelect(2);
         QCOMPARE(f.ctx->keys.KeyEffectId, 12);
@@ -170,11 +170,11 @@ class TestMemoryWindow : public QObject {
     void selectorAndMemoryKeyReleases() {
         f.calc->defaultLoadSkin();
         f.calc->takeNumber(8);
-        PictureKey* m2 = f.calc->picM2;
+        PictureKey* m2 = f.calc->key(KeyId::picM2);
         QTest::mousePress(m2, Qt::LeftButton, {}, m2->rect().center());
         QTest::mouseRelease(m2, Qt::LeftButton, {}, m2->rect().bottomRight() + QPoint(30, 30));
         QCOMPARE(f.ctx->memory.MemoChoice, std::int16_t(2));
-        PictureKey* plus = f.calc->picMemoPlus;
+        PictureKey* plus = f.calc->key(KeyId::picMemoPlus);
         QTest::mousePress(plus, Qt::LeftButton, {}, plus->rect().center());
         QTest::mouseRelease(plus, Qt::LeftButton, {}, plus->rect().bottomRight() + QPoint(30, 30));
         QCOMPARE(f.ctx->memory.value(2), 0.0);

@@ -39,21 +39,21 @@ class WindowTest : public QObject {
         QCOMPARE(f.ctx.settings.AlwaysOnTop, 0);
         f.calc->PicTop_Clicked(); // the first switch after a fresh start puts it on top
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
-        QCOMPARE(f.calc->PicTop->shownState(), 4);
-        QCOMPARE(f.calc->PicTop->toolTip(), QStringLiteral("Disable always on top (Ctrl+T)"));
+        QCOMPARE(f.calc->key(KeyId::PicTop)->shownState(), 4);
+        QCOMPARE(f.calc->key(KeyId::PicTop)->toolTip(), QStringLiteral("Disable always on top (Ctrl+T)"));
         QVERIFY(f.calc->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(f.calc->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         QVERIFY(f.calc->isVisible()); // switching does not hide or recreate the window
         f.calc->PicTop_Clicked();
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -2);
-        QCOMPARE(f.calc->PicTop->shownState(), 2);
-        QCOMPARE(f.calc->PicTop->toolTip(), QStringLiteral("Enable always on top (Ctrl+T)"));
+        QCOMPARE(f.calc->key(KeyId::PicTop)->shownState(), 2);
+        QCOMPARE(f.calc->key(KeyId::PicTop)->toolTip(), QStringLiteral("Enable always on top (Ctrl+T)"));
         QVERIFY(!(f.calc->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
         f.calc->PicTop_Clicked();
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
         f.ctx.settings.UiLanguage = 1;
         f.calc->PicTop_Clicked();
-        QCOMPARE(f.calc->PicTop->toolTip(), QStringLiteral("Включить поверх всех окон (Ctrl+T)"));
+        QCOMPARE(f.calc->key(KeyId::PicTop)->toolTip(), QStringLiteral("Включить поверх всех окон (Ctrl+T)"));
     }
 
     void smallAndBigView() {
@@ -65,8 +65,8 @@ class WindowTest : public QObject {
         QCOMPARE(f.calc->size(), QSize(look.BigViewWidth / 15, look.BigViewHeight / 15));
         QVERIFY(f.calc->PicNiz->isHidden());
         QVERIFY(f.calc->picPravo->isHidden());
-        QCOMPARE(f.calc->PicCl->shownState(), 4);
-        const QString bigTip = f.calc->PicCl->toolTip();
+        QCOMPARE(f.calc->key(KeyId::PicCl)->shownState(), 4);
+        const QString bigTip = f.calc->key(KeyId::PicCl)->toolTip();
         QCOMPARE(f.calc->mask().boundingRect(), QRect(0, 0, f.calc->width() + 1, f.calc->height() + 1));
 
         f.calc->PicCl_Clicked();
@@ -75,17 +75,18 @@ class WindowTest : public QObject {
                  QSize(qRound(look.SmallViewWidth / 15.0), qRound(look.SmallViewHeight / 15.0)));
         QVERIFY(!f.calc->PicNiz->isHidden());  // HorizontalStripVisible 1
         QVERIFY(f.calc->picPravo->isHidden()); // VerticalStripVisible 0
-        QCOMPARE(f.calc->PicCl->shownState(), 2);
-        QCOMPARE(f.calc->PicCl->toolTip(), bigTip);
+        QCOMPARE(f.calc->key(KeyId::PicCl)->shownState(), 2);
+        QCOMPARE(f.calc->key(KeyId::PicCl)->toolTip(), bigTip);
         QCOMPARE(bigTip, QStringLiteral("Change the size of calculator (Ctrl+M)"));
         // the region follows the new size
         QCOMPARE(f.calc->mask().boundingRect(), QRect(0, 0, f.calc->width() + 1, f.calc->height() + 1));
 
         f.ctx.settings.UiLanguage = 1;
         f.calc->PicCl_Clicked();
-        QCOMPARE(f.calc->PicCl->toolTip(), QStringLiteral("Скрыть подробные данные (Ctrl+M)"));
+        QCOMPARE(f.calc->key(KeyId::PicCl)->toolTip(), QStringLiteral("Скрыть подробные данные (Ctrl+M)"));
         f.calc->PicCl_Clicked();
-        QCOMPARE(f.calc->PicCl->toolTip(), QStringLiteral("Отобразить подробные данные (Ctrl+M)"));
+        QCOMPARE(f.calc->key(KeyId::PicCl)->toolTip(),
+                 QStringLiteral("Отобразить подробные данные (Ctrl+M)"));
     }
 
     void region() {
@@ -247,19 +248,19 @@ class WindowTest : public QObject {
             QVERIFY(!f.calc->mnuForm->isVisible()); // a left release opens nothing
         }
         // a move over the background rests the lit key
-        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
-        f.calc->kplus->showState(2);
+        f.calc->key(KeyId::kplus)->showState(2);
         QTest::mouseMove(f.calc->picMain, QPoint(3, 3));
         QCOMPARE(f.ctx.keys.KeyEffectId, 0);
-        QCOMPARE(f.calc->kplus->shownState(), 1);
+        QCOMPARE(f.calc->key(KeyId::kplus)->shownState(), 1);
     }
 
     void displaySurface() {
         WindowFixture f;
         QLabel* panel = f.calc->panel;
         // a pointer move over the display rests the lit key, as the background does
-        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
         QTest::mouseMove(panel, QPoint(4, 4));
         QTRY_COMPARE(f.ctx.keys.KeyEffectId, 0);
@@ -269,14 +270,15 @@ class WindowTest : public QObject {
         QVERIFY2(panel->text().startsWith(QLatin1Char('-')), qPrintable(panel->text()));
         // Tab moves no focus away from the sink
         f.calc->opb->setFocus();
+        f.ctx.keys.KeyHeld = false;
         QTest::keyClick(f.calc->opb, Qt::Key_Tab);
-        QCOMPARE(f.calc->calcState().KeyCode, std::uint8_t(9));
+        QVERIFY(f.ctx.keys.KeyHeld);
     }
 
     void wordsLineSurface() {
         WindowFixture f;
         QLabel* words = f.calc->text_vemt;
-        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
         const QPoint start = f.calc->pos();
         // a move rests the keys but starts no drag
@@ -318,14 +320,16 @@ class WindowTest : public QObject {
         CCash* cash = f.ctx.forms.cash;
         QVERIFY(cash && cash->isVisible());
         QVERIFY(f.ctx.flags.CashShown);
-        QCOMPARE(f.calc->PicCash->shownState(), 4);
-        QCOMPARE(f.calc->PicCash->toolTip(), QStringLiteral("Hide cash money and Date Calculator (Ctrl+I)"));
+        QCOMPARE(f.calc->key(KeyId::PicCash)->shownState(), 4);
+        QCOMPARE(f.calc->key(KeyId::PicCash)->toolTip(),
+                 QStringLiteral("Hide cash money and Date Calculator (Ctrl+I)"));
         cash->move(150, 90);
         f.calc->toggleCashWindow();
         QVERIFY(!cash->isVisible());
         QVERIFY(!f.ctx.flags.CashShown);
-        QCOMPARE(f.calc->PicCash->shownState(), 1);
-        QCOMPARE(f.calc->PicCash->toolTip(), QStringLiteral("Show cash money and Date Calculator (Ctrl+I)"));
+        QCOMPARE(f.calc->key(KeyId::PicCash)->shownState(), 1);
+        QCOMPARE(f.calc->key(KeyId::PicCash)->toolTip(),
+                 QStringLiteral("Show cash money and Date Calculator (Ctrl+I)"));
         const QString ini = f.ctx.settings.IniPath;
         QCOMPARE(iniRead(ini, "Cash", "Top", ""), QString::number(cash->pos().y() * 15));
         QCOMPARE(iniRead(ini, "Cash", "Left", ""), QString::number(cash->pos().x() * 15));

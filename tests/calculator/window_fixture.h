@@ -2,7 +2,7 @@
 // The calculator window with the built-in look, shown offscreen, with a fake keyboard.
 #include "app/app_context.h"
 #include "calculator/calc.h"
-#include "calculator/key_ids.h"
+#include "calculator/key_table.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"
 #include "support/fake_keyboard.h"
@@ -32,7 +32,7 @@ struct WindowFixture {
         calc->tmrOffAllEffect->stop(); // the pointer of an offscreen screen is wherever
         calc->defaultLoadSkin();
         calc->transpar();
-        ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
+        ctx.keys.KeyEffectId = key_refresh::AfterStart;
         calc->offAllPicturesEffect();
         calc->unsetCursor();
         if (!shown) return;

@@ -26,9 +26,9 @@ QMap<QString, QString> calcTextsNow(Calc& calc) {
             text = w->toolTip();
         now.insert(QString::fromLatin1(row.control), text);
     }
-    now.insert(QStringLiteral("PicPlusMin"), calc.PicPlusMin->toolTip());
-    now.insert(QStringLiteral("PicTop"), calc.PicTop->toolTip());
-    now.insert(QStringLiteral("PicCl"), calc.PicCl->toolTip());
+    now.insert(QStringLiteral("PicPlusMin"), calc.key(KeyId::PicPlusMin)->toolTip());
+    now.insert(QStringLiteral("PicTop"), calc.key(KeyId::PicTop)->toolTip());
+    now.insert(QStringLiteral("PicCl"), calc.key(KeyId::PicCl)->toolTip());
     return now;
 }
 

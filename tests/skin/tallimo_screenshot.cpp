@@ -45,10 +45,12 @@ int main(int argc, char** argv) {
     calc.show();
     if (!QTest::qWaitForWindowExposed(&calc)) return 1;
     for (PictureKey* key :
-         {calc.K2, calc.k5, calc.k0, calc.kplus, calc.k7, calc.k5, calc.Kzap, calc.k5, calc.k0, calc.krav})
+         {calc.key(KeyId::K2), calc.key(KeyId::k5), calc.key(KeyId::k0), calc.key(KeyId::kplus),
+          calc.key(KeyId::k7), calc.key(KeyId::k5), calc.key(KeyId::Kzap), calc.key(KeyId::k5),
+          calc.key(KeyId::k0), calc.key(KeyId::krav)})
         click(key);
     // Rest with the pointer over the equals key, as a user would leave it.
-    QTest::mouseMove(calc.krav, calc.krav->rect().center());
+    QTest::mouseMove(calc.key(KeyId::krav), calc.key(KeyId::krav)->rect().center());
     QApplication::processEvents();
     if (!calc.grab().save(out)) return 2;
     return 0;

@@ -1,6 +1,8 @@
 // The built-in look: its picture lists, the looks it applies and clearing a look.
 #include "app/app_context.h"
 #include "calculator/calc.h"
+#include "calculator/engine.h"
+#include "calculator/key_table.h"
 #include "platform/ui/dialogs.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"
@@ -30,43 +32,10 @@ struct Fixture {
     }
 };
 
-// Every key's list, its key, the built-in source and the first source picture.
-struct KeyLook {
-    const char* name;
-    PictureKey* Calc::*key;
-    PictureList Calc::*list;
-    PictureList BuiltinArt::*source;
-    int first, count;
-};
-
-const KeyLook kLooks[] = {
-    {"picMinim", &Calc::picMinim, &Calc::imgMinim, &BuiltinArt::imgDefMinClose, 1, 3},
-    {"picExit", &Calc::picExit, &Calc::imgExit, &BuiltinArt::imgDefMinClose, 4, 3},
-    {"picM1", &Calc::picM1, &Calc::imgMemoM1, &BuiltinArt::imgDefMemo1234, 1, 4},
-    {"picM4", &Calc::picM4, &Calc::imgMemoM4, &BuiltinArt::imgDefMemo1234, 13, 4},
-    {"picMemoPlus", &Calc::picMemoPlus, &Calc::imgMemoPlus, &BuiltinArt::imgDefMenuUpr, 1, 3},
-    {"picMemoMR", &Calc::picMemoMR, &Calc::imgMemoMR, &BuiltinArt::imgDefMenuUpr, 16, 3},
-    {"k0", &Calc::k0, &Calc::imgK0, &BuiltinArt::imgDefK, 1, 3},
-    {"K1", &Calc::K1, &Calc::imgK1, &BuiltinArt::imgDefK, 4, 3},
-    {"k9", &Calc::k9, &Calc::imgK9, &BuiltinArt::imgDefK, 28, 3},
-    {"krav", &Calc::krav, &Calc::imgKrav, &BuiltinArt::imgDefK, 34, 3},
-    {"kplus", &Calc::kplus, &Calc::imgKplus, &BuiltinArt::imgDefK, 37, 3},
-    {"kce", &Calc::kce, &Calc::imgKce, &BuiltinArt::imgDefK, 52, 3},
-    {"PicTop", &Calc::PicTop, &Calc::imgPicTop, &BuiltinArt::imgDefSmall, 1, 4},
-    {"PicCl", &Calc::PicCl, &Calc::imgPicCl, &BuiltinArt::imgDefSmall, 5, 4},
-    {"PicCash", &Calc::PicCash, &Calc::imgPicCash, &BuiltinArt::imgDefSmall, 9, 4},
-    {"PicKzn", &Calc::PicKzn, &Calc::imgPicKzn, &BuiltinArt::imgDefSmall, 13, 3},
-    {"PicRep", &Calc::PicRep, &Calc::imgKRl, &BuiltinArt::imgDefSmall, 16, 3},
-    {"ClearList", &Calc::ClearList, &Calc::imgKCl, &BuiltinArt::imgDefSmall, 19, 3},
-    {"PicPlusMin", &Calc::PicPlusMin, &Calc::imgPicPlusMin, &BuiltinArt::imgDefSmall, 37, 3},
-    {"picUndo", &Calc::picUndo, &Calc::imgPicUndo, &BuiltinArt::ImgDefUndoRedo, 1, 3},
-    {"picRedo", &Calc::picRedo, &Calc::imgPicRedo, &BuiltinArt::ImgDefUndoRedo, 4, 3},
-};
-
 int runTimeListsFilled(Calc& c) {
     int filled = c.ImageList3.count();
-    for (PictureKey* key : c.pictureKeys())
-        filled += key->list()->count();
+    for (const KeyRow& row : kKeyTable)
+        filled += c.keyPictures(row.key).count();
     return filled;
 }
 
@@ -114,28 +83,30 @@ class DefaultSkinTest : public QObject {
         Fixture f;
         f.calc->defaultLoadSkin();
         const BuiltinArt& art = BuiltinArt::instance();
-        for (const KeyLook& k : kLooks) {
-            const PictureList& list = (*f.calc).*k.list;
-            PictureKey* key = (*f.calc).*k.key;
-            QVERIFY2(list.count() == k.count, k.name);
-            QVERIFY2(!key->isHidden(), k.name);
-            for (int i = 1; i <= k.count; ++i)
-                QVERIFY2(list.picture(i).cacheKey() == (art.*k.source).picture(k.first + i - 1).cacheKey(),
-                         k.name);
+        for (const KeyRow& row : kKeyTable) {
+            const PictureList& list = f.calc->keyPictures(row.key);
+            PictureKey* key = f.calc->key(row.key);
+            QVERIFY2(list.count() == row.states, row.name);
+            QVERIFY2(!key->isHidden(), row.name);
+            QVERIFY2(key->list() == &list, row.name);
+            for (int i = 1; i <= row.states; ++i)
+                QVERIFY2(list.picture(i).cacheKey() ==
+                             art.list(row.art).picture(row.first + i - 1).cacheKey(),
+                         row.name);
         }
         int fours = 0;
-        for (PictureKey* key : f.calc->pictureKeys()) {
+        for (const KeyRow& row : kKeyTable) {
+            PictureKey* key = f.calc->key(row.key);
             QVERIFY(key->list()->count() == 3 || key->list()->count() == 4);
             fours += key->list()->count() == 4;
         }
-        QCOMPARE(f.calc->pictureKeys().size(), size_t(44));
         QCOMPARE(fours, 7);
         // Every picture has the size of its key, at 15 twips a pixel.
-        QCOMPARE(f.calc->k4->geometry(), QRect(10, 142, 40, 40));
-        QCOMPARE(f.calc->k5->geometry(), QRect(47, 143, 40, 40));
-        QCOMPARE(f.calc->picUndo->geometry(), QRect(190, 133, 40, 26));
-        QCOMPARE(f.calc->picM3->geometry(), QRect(52, 24, 22, 8));
-        QCOMPARE(f.calc->picMemoMR->geometry(), QRect(189, 35, 24, 12));
+        QCOMPARE(f.calc->key(KeyId::k4)->geometry(), QRect(10, 142, 40, 40));
+        QCOMPARE(f.calc->key(KeyId::k5)->geometry(), QRect(47, 143, 40, 40));
+        QCOMPARE(f.calc->key(KeyId::picUndo)->geometry(), QRect(190, 133, 40, 26));
+        QCOMPARE(f.calc->key(KeyId::picM3)->geometry(), QRect(52, 24, 22, 8));
+        QCOMPARE(f.calc->key(KeyId::picMemoMR)->geometry(), QRect(189, 35, 24, 12));
     }
 
     void looksValues_data() {
@@ -150,8 +121,8 @@ class DefaultSkinTest : public QObject {
         Fixture f(bigView);
         f.ctx.skin.SkinPath = QStringLiteral("/somewhere/Skins/Old");
         f.calc->PicNiz->hide();
-        f.calc->key_w(55);
-        f.calc->key_w(107); // 7 +: a number line on the tape
+        f.calc->engine().key_w(55);
+        f.calc->engine().key_w(107); // 7 +: a number line on the tape
         f.calc->defaultLoadSkin();
         const SkinLook& look = f.ctx.skin;
         QCOMPARE(f.calc->size(), window);
@@ -188,8 +159,8 @@ class DefaultSkinTest : public QObject {
         f.calc->defaultLoadSkin();
         f.ctx.keys.KeyEffectId = -10;
         f.calc->offAllPicturesEffect();
-        const QRect k7Place = f.calc->k7->geometry();
-        const qint64 k7Shown = f.calc->k7->picture().cacheKey();
+        const QRect k7Place = f.calc->key(KeyId::k7)->geometry();
+        const qint64 k7Shown = f.calc->key(KeyId::k7)->picture().cacheKey();
         const int keySleep = f.calc->tmrKeySleep->interval();
         QVERIFY(runTimeListsFilled(*f.calc) > 0);
 
@@ -200,8 +171,8 @@ class DefaultSkinTest : public QObject {
             QVERIFY(f.calc->PicNiz->picture().isNull());
             QVERIFY(f.calc->Ugol->picture().isNull());
             // the keys keep what they show, where they are; nothing else changes
-            QCOMPARE(f.calc->k7->geometry(), k7Place);
-            QCOMPARE(f.calc->k7->picture().cacheKey(), k7Shown);
+            QCOMPARE(f.calc->key(KeyId::k7)->geometry(), k7Place);
+            QCOMPARE(f.calc->key(KeyId::k7)->picture().cacheKey(), k7Shown);
             QCOMPARE(f.calc->tmrKeySleep->interval(), keySleep);
         }
         const BuiltinArt& art = BuiltinArt::instance();
@@ -212,8 +183,8 @@ class DefaultSkinTest : public QObject {
         defaultSkin1(*f.calc);
         defaultSkin2(*f.calc);
         QCOMPARE(f.calc->ImageList3.count(), 11);
-        for (PictureKey* key : f.calc->pictureKeys())
-            QVERIFY(key->list()->count() == 3 || key->list()->count() == 4);
+        for (const KeyRow& row : kKeyTable)
+            QVERIFY(f.calc->keyPictures(row.key).count() == row.states);
     }
 
     void artCacheRoundTripsAndRefusesStaleOrDamagedFiles() {
