@@ -91,8 +91,8 @@ void Calc::loadTwo() {
         }
 
     // 3. The selected memory register.
-    ctx_.memory.MemoChoice = MemoryBank::choiceFromText(
-        iniRead(s.IniPath, QStringLiteral("Memo"), QStringLiteral("Choice"), QStringLiteral("1")));
+    ctx_.memory.MemoChoice =
+        MemoryBank::choiceFromText(iniRead(s.IniPath, IniSection::Memo, IniKey::Choice, QStringLiteral("1")));
 
     // 4. The option values; choosing the cash currency creates the cash window, hidden.
     const platform::SettingsStore store(kSettingsApplication);
@@ -102,7 +102,7 @@ void Calc::loadTwo() {
     ctx_.windows->selectCashCurrency(s.CashInDollars ? 0 : 1);
 
     // 5. The skin folder, and the frame of the window.
-    look.SkinPath = iniRead(s.IniPath, QStringLiteral("Skin"), QStringLiteral("Path"), QString());
+    look.SkinPath = iniRead(s.IniPath, IniSection::Skin, IniKey::Path, QString());
     OpredRect();
 
     // 6. The window sizes of both views and the edge strips.
@@ -212,9 +212,8 @@ void Calc::shutDown(bool& cancel) {
     platform::SettingsStore store(kSettingsApplication);
     saveAppSettings(store, s, platform::pixelsToTwips(place.x()), platform::pixelsToTwips(place.y()));
 
-    iniWrite(s.IniPath, QStringLiteral("Memo"), QStringLiteral("Choice"),
-             QString::number(ctx_.memory.MemoChoice));
-    iniWrite(s.IniPath, QStringLiteral("Skin"), QStringLiteral("Path"), ctx_.skin.SkinPath);
+    iniWrite(s.IniPath, IniSection::Memo, IniKey::Choice, QString::number(ctx_.memory.MemoChoice));
+    iniWrite(s.IniPath, IniSection::Skin, IniKey::Path, ctx_.skin.SkinPath);
     memorySave();
     ctx_.vemt.release();
 

@@ -15,22 +15,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-namespace {
-
-const QString kSection = QStringLiteral("Memo");
-
-QString registerKey(int n) {
-    return QStringLiteral("Memo%1").arg(n);
-}
-
-} // namespace
-
 void Calc::memoryLoad() {
     MemoryBank& m = ctx_.memory;
     for (int n = 1; n <= MemoryBank::kRegisters; ++n) {
         bool ok = false;
         const double v = MemoryBank::registerFromText(
-            iniRead(ctx_.settings.IniPath, kSection, registerKey(n), QStringLiteral("0")), &ok);
+            iniRead(ctx_.settings.IniPath, IniSection::Memo, memoKey(n), QStringLiteral("0")), &ok);
         if (ok) m.value(n) = vb::roundHalfEven(v, ctx_.settings.DecimalPlaces);
     }
     memoryShow();
@@ -39,7 +29,8 @@ void Calc::memoryLoad() {
 void Calc::memorySave() {
     const QChar sep = platform::userDecimalSeparator();
     for (int n = 1; n <= MemoryBank::kRegisters; ++n)
-        iniWrite(ctx_.settings.IniPath, kSection, registerKey(n), vb::plainText(ctx_.memory.value(n), sep));
+        iniWrite(ctx_.settings.IniPath, IniSection::Memo, memoKey(n),
+                 vb::plainText(ctx_.memory.value(n), sep));
 }
 
 void Calc::memoryShow() {

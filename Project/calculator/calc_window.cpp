@@ -340,9 +340,9 @@ void Calc::toggleCashWindow() {
         key(KeyId::PicCash)->showState(2);
         const QPoint place = cash.pos();
         const QString& ini = ctx_.settings.IniPath;
-        iniWrite(ini, QStringLiteral("Cash"), QStringLiteral("Top"),
+        iniWrite(ini, IniSection::Cash, IniKey::Top,
                  QString::number(static_cast<float>(platform::pixelsToTwips(place.y()))));
-        iniWrite(ini, QStringLiteral("Cash"), QStringLiteral("Left"),
+        iniWrite(ini, IniSection::Cash, IniKey::Left,
                  QString::number(static_cast<float>(platform::pixelsToTwips(place.x()))));
         cash.close();
         ctx_.flags.CashShown = false;
@@ -360,11 +360,11 @@ void Calc::toggleCashWindow() {
 }
 
 void Calc::cashKeyAtRest() {
-    key(KeyId::PicCash)->showState(1);
-    key(KeyId::PicCash)
-        ->setToolTip(ctx_.settings.UiLanguage == 0
-                         ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
-                         : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
+    PictureKey* cashKey = key(KeyId::PicCash);
+    cashKey->showState(1);
+    cashKey->setToolTip(ctx_.settings.UiLanguage == 0
+                            ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
+                            : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
 }
 
 void Calc::tmrHotKey_Timer() {

@@ -6,6 +6,7 @@
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ class DisplayWindowTest : public QObject {
 
     std::unique_ptr<testing_support::TestEnv> env;
     std::unique_ptr<AppContext> ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<Calc> calc;
 
     // The start-up's fresh entry.

@@ -3,9 +3,11 @@
 #include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/key_table.h"
-#include "platform/keyboard/fake_keyboard.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"
+#include "support/fake_keyboard.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -14,9 +16,9 @@
 struct WindowFixture {
     testing_support::TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
-    platform::FakeKeyboard keyboard;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::RecordingShell shell;
+    testing_support::FakeKeyboard keyboard;
     std::unique_ptr<Calc> calc;
     bool exposed = false;
 

@@ -9,6 +9,8 @@
 #include "platform/shell/shell.h"
 #include "platform/shell/single_instance.h"
 #include "platform/ui/dialogs.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QSignalSpy>
@@ -36,8 +38,8 @@ inline void setOption(const char* key, const QString& value) {
 // One program run; the world (env) outlives several runs.
 struct Run {
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::RecordingShell shell;
     platform::SingleInstance instance{QStringLiteral("Tallimo")};
     StartUpResult started;
     std::unique_ptr<QSignalSpy> ended;

@@ -7,6 +7,8 @@
 #include "platform/registry/settings_store.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -28,8 +30,8 @@ std::string stored(const std::string& key) {
 struct World {
     TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::RecordingShell shell;
     std::unique_ptr<Calc> calc;
 
     explicit World(int lines) {

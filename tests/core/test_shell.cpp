@@ -6,6 +6,8 @@
 #include "platform/shell/shell.h"
 #include "platform/shell/text_editor.h"
 #include "platform/ui/dialogs.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -22,8 +24,8 @@ namespace {
 struct World {
     TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::RecordingShell shell;
 
     World() {
         ctx.dialogs = &dialogs;

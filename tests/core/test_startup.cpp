@@ -12,7 +12,7 @@
 #include <csignal>
 
 #include "app/shutdown.h"
-#include "platform/keyboard/fake_keyboard.h"
+#include "support/fake_keyboard.h"
 
 #include <QTimer>
 
@@ -308,7 +308,7 @@ class StartupTest : public QObject {
         registerNumvox();
         setOption("HotKey", QString::number(hotKey));
         setOption("HotKeyActive", QString::number(lamp));
-        platform::FakeKeyboard keyboard;
+        testing_support::FakeKeyboard keyboard;
         Run run(env);
         run.ctx.keyboard = &keyboard;
         QCOMPARE(run.start(), StartResult::Running);

@@ -5,6 +5,7 @@
 #include "calculator/calc.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", env.dataHome().toLocal8Bit());
 
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     ctx.dialogs = &dialogs;
     ctx.programDir = env.programDir();
     // The words line needs the number-to-words component, registered as an installer would.

@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace {
 struct Fixture {
     testing_support::TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<Calc> calc;
     explicit Fixture(int bigView = 0) {
         ctx.dialogs = &dialogs;
