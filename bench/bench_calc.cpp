@@ -1,10 +1,10 @@
 // The calculator's hot paths through the real window (offscreen): one key press with
 // the display and the words line, alignList on a 100,000-line tape, and appending a
 // line and one undo step on a long tape against a short one.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -62,7 +62,7 @@ void BM_AlignList(benchmark::State& state) {
     for (auto _ : state) {
         w.ctx.skin.TapeWidth = width = (width == 24 ? 10 : 24);
         w.calc->alignList();
-        w.calc->ListBox->repaint();
+        w.calc->ListBox()->repaint();
     }
 }
 BENCHMARK(BM_AlignList)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -86,7 +86,7 @@ void appendAndUndo(World& w) {
     double v = ++w.counter;
     w.calc->engine().list_leftWithZnachenie(v);
     w.calc->runCommand(Command::UndoRedo, 37);
-    w.calc->ListBox->repaint();
+    w.calc->ListBox()->repaint();
 }
 
 void BM_AppendAndUndo(benchmark::State& state) {

@@ -2,9 +2,8 @@
 // built-in look (defaultSkin1, defaultSkin2) or the drawn fixture skin's three loading
 // stages (skin.ini read anew for every value, four sheets and eleven frames decoded, 44
 // keys cut), then every key rested. The built-in art is drawn once per run (first use).
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
-#include "platform/ui/dialogs.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"
 #include "skin/skin_fixture.h"
@@ -21,9 +20,7 @@ static void BM_DrawBuiltinArtOnce(benchmark::State& state) {
 BENCHMARK(BM_DrawBuiltinArtOnce);
 
 static void BM_ApplyBuiltinLook(benchmark::State& state) {
-    AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    ctx.dialogs = &dialogs;
+    AppContext ctx; // no dialogs: a box the look might raise is not shown
     Calc calc(ctx);
     for (auto _ : state) {
         clearSkin(calc);
@@ -43,9 +40,7 @@ static void BM_LoadFixtureSkin(benchmark::State& state) {
         state.SkipWithError("the fixture skin could not be written");
         return;
     }
-    AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    ctx.dialogs = &dialogs;
+    AppContext ctx; // no dialogs: a failing skin shows no box, it only empties SkinPath
     Calc calc(ctx);
     for (auto _ : state) {
         clearSkin(calc);
@@ -55,8 +50,7 @@ static void BM_LoadFixtureSkin(benchmark::State& state) {
         calc.LastEffectId = 0;
         calc.offAllPicturesEffect();
     }
-    if (!dialogs.messages.empty() || ctx.skin.SkinPath != folder)
-        state.SkipWithError("the fixture skin failed");
+    if (ctx.skin.SkinPath != folder) state.SkipWithError("the fixture skin failed");
 }
 BENCHMARK(BM_LoadFixtureSkin)->Unit(benchmark::kMillisecond);
 

@@ -2,9 +2,9 @@
 // keyboard map (calc_keyboard.cpp) both end here; each does its own pictures around it.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 #include "core/shell_services.h"
 #include "core/tape_report.h"
 
@@ -20,7 +20,7 @@ void Calc::runCommand(Command command, int code, const QPoint& at, CommandSource
         clearList();
         return;
     case Command::Report:
-        reportList(ctx_);
+        reportList(ctx_, this, tape().lines());
         return;
     case Command::MemorySelect:
         if (source == CommandSource::Keyboard)
@@ -79,7 +79,7 @@ void Calc::runCommand(Command command, int code, const QPoint& at, CommandSource
         mnuForm->popup(mapToGlobal(QPoint(0, 0)));
         return;
     case Command::Minimize:
-        minimizeCalc(ctx_);
+        minimizeCalc(*this);
         return;
     case Command::Close:
         close();

@@ -3,10 +3,10 @@
 // the command itself runs through runCommand, as a picture key's does.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/key_map.h"
 #include "calculator/key_table.h"
 #include "calculator/virtual_keys.h"
-#include "core/app_context.h"
 #include "core/shell_services.h"
 
 #include <QKeyEvent>
@@ -74,7 +74,7 @@ void Calc::Form_KeyDown(int keyCode, int shift) {
 
 void Calc::Form_KeyUp(int keyCode, int shift) {
     if (keymap::minimizesOnRelease(keyCode, shift)) runCommand(Command::Minimize);
-    tmrKeySleep->start();
+    tmrKeySleep_->start();
 }
 
 void Calc::keyPressEvent(QKeyEvent* event) {

@@ -3,10 +3,10 @@
 // section Memo of TL.INI. The arithmetic and its limits are MemoryBank's.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/copy_text.h"
 #include "calculator/engine.h"
 #include "calculator/key_table.h"
-#include "core/app_context.h"
 #include "core/ini_file.h"
 #include "platform/locale/user_locale.h"
 #include "platform/vb/number_text.h"
@@ -15,22 +15,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-namespace {
-
-const QString kSection = QStringLiteral("Memo");
-
-QString registerKey(int n) {
-    return QStringLiteral("Memo%1").arg(n);
-}
-
-} // namespace
-
 void Calc::memoryLoad() {
     MemoryBank& m = ctx_.memory;
     for (int n = 1; n <= MemoryBank::kRegisters; ++n) {
         bool ok = false;
         const double v = MemoryBank::registerFromText(
-            iniRead(ctx_.settings.IniPath, kSection, registerKey(n), QStringLiteral("0")), &ok);
+            iniRead(ctx_.settings.IniPath, IniSection::Memo, memoKey(n), QStringLiteral("0")), &ok);
         if (ok) m.value(n) = vb::roundHalfEven(v, ctx_.settings.DecimalPlaces);
     }
     memoryShow();
@@ -39,16 +29,17 @@ void Calc::memoryLoad() {
 void Calc::memorySave() {
     const QChar sep = platform::userDecimalSeparator();
     for (int n = 1; n <= MemoryBank::kRegisters; ++n)
-        iniWrite(ctx_.settings.IniPath, kSection, registerKey(n), vb::plainText(ctx_.memory.value(n), sep));
+        iniWrite(ctx_.settings.IniPath, IniSection::Memo, memoKey(n),
+                 vb::plainText(ctx_.memory.value(n), sep));
 }
 
 void Calc::memoryShow() {
-    panelMemo->setText(engine_->displayText(ctx_.memory.selected()));
+    panelMemo_->setText(engine_->displayText(ctx_.memory.selected()));
     updateMemoTip();
 }
 
 void Calc::updateMemoTip() {
-    panelMemo->setToolTip(engine_->wordsFor(panelMemoNumber()));
+    panelMemo_->setToolTip(engine_->wordsFor(panelMemoNumber()));
 }
 
 void Calc::memoryRecall(double value) {
@@ -64,7 +55,7 @@ namespace {
 
 // One operation on the selected register; the display changes only when it is stored.
 void operate(Calc& c, MemoryOp op, double value) {
-    AppContext& ctx = c.context();
+    CalcContext& ctx = c.context();
     if (ctx.memory.apply(op, value, ctx.settings.DecimalPlaces)) c.memoryShow();
 }
 

@@ -2,7 +2,7 @@
 // text areas, keys) applied to the controls in the order the look sets them.
 #include "calculator/calc.h"
 
-#include "core/app_context.h"
+#include "calculator/calc_context.h"
 #include "platform/ui/twips.h"
 #include "skin/skin_stages.h"
 
@@ -73,53 +73,53 @@ void Calc::applySkinFrame(const skin::FrameLook& f) {
     const int bigView = ctx_.settings.BigView;
     stateSheets() = f.sheets;
 
-    picMain->setPicture(QPixmap::fromImage(f.sheets.sheet[skin::StateSheets::Default]));
+    picMain_->setPicture(QPixmap::fromImage(f.sheets.sheet[skin::StateSheets::Default]));
     look.SmallViewHeight = f.SmallViewHeight;
     look.SmallViewWidth = f.SmallViewWidth;
     look.BigViewHeight = f.BigViewHeight;
     look.BigViewWidth = f.BigViewWidth;
     resize(twipsToPixels(f.windowWidth), twipsToPixels(f.windowHeight));
-    picMain->setGeometry(0, 0, twipsToPixels(f.backgroundWidth), twipsToPixels(f.backgroundHeight));
+    picMain_->setGeometry(0, 0, twipsToPixels(f.backgroundWidth), twipsToPixels(f.backgroundHeight));
     look.CornerRoundY = f.CornerRoundY;
     look.CornerRoundX = f.CornerRoundX;
-    if (opb) opb->move(twipsToPixels(f.opbLeft), twipsToPixels(f.opbTop));
+    if (opb_) opb_->move(twipsToPixels(f.opbLeft), twipsToPixels(f.opbTop));
 
-    Ugol->setVisible(f.cornerVisible);
+    Ugol_->setVisible(f.cornerVisible);
     look.AnimCheckInterval = f.AnimCheckInterval;
     look.AnimProbability = f.AnimProbability;
     look.AnimFrameInterval = f.AnimFrameInterval;
-    tmrAnim->setInterval(f.AnimCheckInterval);
-    if (f.AnimCheckInterval == 0) tmrAnim->stop(); // an interval of 0 never tries to start it
+    tmrAnim_->setInterval(f.AnimCheckInterval);
+    if (f.AnimCheckInterval == 0) tmrAnim_->stop(); // an interval of 0 never tries to start it
     for (const QImage& frame : f.cornerFrames)
-        ImageList3.add(QPixmap::fromImage(frame));
-    Ugol->setPicture(ImageList3.pictureOr(1));
-    place(Ugol, f.cornerPlace);
+        ImageList3_.add(QPixmap::fromImage(frame));
+    Ugol_->setPicture(ImageList3_.pictureOr(1));
+    place(Ugol_, f.cornerPlace);
 
-    tmrKeySleep->setInterval(f.KeySleep);
+    tmrKeySleep_->setInterval(f.KeySleep);
 
     look.HorizontalStripVisible = f.bottomStrip.visible;
-    dressImage(PicNiz, f.bottomStrip, bigView);
+    dressImage(PicNiz_, f.bottomStrip, bigView);
     look.VerticalStripVisible = f.sideStrip.visible;
-    dressImage(picPravo, f.sideStrip, bigView);
+    dressImage(picPravo_, f.sideStrip, bigView);
 
-    dressLabel(panel, f.display);
-    panelMemo->setVisible(f.memo.visible);
-    if (f.memo.visible) dressLabel(panelMemo, f.memo);
-    ListBox->setVisible(f.tape.visible);
+    dressLabel(panel_, f.display);
+    panelMemo_->setVisible(f.memo.visible);
+    if (f.memo.visible) dressLabel(panelMemo_, f.memo);
+    ListBox_->setVisible(f.tape.visible);
     look.TapeWidth = f.TapeWidth;
     if (f.tape.visible) {
-        ListBox->setFrameShape(f.tape.appearance == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
-        ListBox->setFrameShadow(QFrame::Sunken);
-        setFontOf(ListBox, f.tape);
-        QPalette p = ListBox->palette();
+        ListBox_->setFrameShape(f.tape.appearance == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+        ListBox_->setFrameShadow(QFrame::Sunken);
+        setFontOf(ListBox_, f.tape);
+        QPalette p = ListBox_->palette();
         p.setColor(QPalette::Text, colourNumber(f.tape.foreColor));
         p.setColor(QPalette::Base, colourNumber(f.tape.backColor));
-        ListBox->setPalette(p);
-        place(ListBox, f.tape.place);
+        ListBox_->setPalette(p);
+        place(ListBox_, f.tape.place);
         alignList();
     }
-    text_vemt->setVisible(f.words.visible);
-    if (f.words.visible) dressLabel(text_vemt, f.words);
+    text_vemt_->setVisible(f.words.visible);
+    if (f.words.visible) dressLabel(text_vemt_, f.words);
 }
 
 void Calc::applySkinKeys(const QList<skin::KeyLook>& keys) {
@@ -136,7 +136,7 @@ void Calc::applySkinKeys(const QList<skin::KeyLook>& keys) {
 
 unsigned Calc::holdTimers() {
     unsigned held = 0, bit = 1;
-    for (QTimer* t : {tmrAnim, tmrOffAllEffect, tmrKeySleep, tmrHotKey}) {
+    for (QTimer* t : {tmrAnim_, tmrOffAllEffect_, tmrKeySleep_, tmrHotKey_}) {
         if (t && t->isActive()) {
             held |= bit;
             t->stop();
@@ -148,7 +148,7 @@ unsigned Calc::holdTimers() {
 
 void Calc::resumeTimers(unsigned held) {
     unsigned bit = 1;
-    for (QTimer* t : {tmrAnim, tmrOffAllEffect, tmrKeySleep, tmrHotKey}) {
+    for (QTimer* t : {tmrAnim_, tmrOffAllEffect_, tmrKeySleep_, tmrHotKey_}) {
         if (t && (held & bit) && !t->isActive()) t->start();
         bit <<= 1;
     }

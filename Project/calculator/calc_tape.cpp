@@ -1,8 +1,8 @@
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
 #include "calculator/tape_list_widget.h"
-#include "core/app_context.h"
 #include "core/tape_report.h"
 
 #include <QMenu>
@@ -14,7 +14,7 @@ void Calc::setupTape() {
     connect(tapeList_, &TapeListWidget::pointerMoved, this, [this] { tapeMouseMoved(); });
     // The keyboard keeps driving the calculator: the tape never keeps the focus.
     connect(tapeList_, &TapeListWidget::focusGained, this, [this] {
-        if (opb) opb->setFocus(Qt::OtherFocusReason);
+        if (opb_) opb_->setFocus(Qt::OtherFocusReason);
     });
 
     mnuList = new QMenu(this);
@@ -35,7 +35,7 @@ void Calc::setupTape() {
     mnuListMemoOperation = mnuList->addMenu(QStringLiteral("&Memory operation"));
     connect(mnuListPast, &QAction::triggered, this, [this] { takeTapeNumber(); });
     connect(mnuListClear, &QAction::triggered, this, [this] { clearList(); });
-    connect(mnuListRep, &QAction::triggered, this, [this] { reportList(ctx_); });
+    connect(mnuListRep, &QAction::triggered, this, [this] { reportList(ctx_, this, tape().lines()); });
 }
 
 void Calc::tapeMouseMoved() {

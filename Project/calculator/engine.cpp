@@ -2,7 +2,6 @@
 
 #include "core/app_settings.h"
 #include "core/vemt_object.h"
-#include "skin/skin_look.h"
 
 #include <cmath>
 #include <limits>
@@ -37,8 +36,8 @@ bool withinLimit(double v) {
 
 } // namespace
 
-Engine::Engine(const AppSettings& settings, const SkinLook& look, const VemtObject* vemt)
-    : settings_(settings), look_(look), vemt_(vemt), format_(vb::NumberFormat::user()) {
+Engine::Engine(const AppSettings& settings, const int& tapeWidth, const VemtObject* vemt)
+    : settings_(settings), tapeWidth_(tapeWidth), vemt_(vemt), format_(vb::NumberFormat::user()) {
     st_.DecimalSep = QString(format_.decimalSep);
 }
 
@@ -65,7 +64,7 @@ bool Engine::floatPlaces() const {
     return places() == FloatPlaces;
 }
 int Engine::width() const {
-    return look_.TapeWidth;
+    return tapeWidth_;
 }
 int Engine::language() const {
     return settings_.UiLanguage;

@@ -12,7 +12,6 @@
 #include <QString>
 
 struct AppSettings;
-struct SkinLook;
 class VemtObject;
 
 class EngineView {
@@ -24,8 +23,9 @@ class EngineView {
 
 class Engine {
   public:
-    // vemt may be null or not created: the words line is then empty.
-    Engine(const AppSettings& settings, const SkinLook& look, const VemtObject* vemt);
+    // vemt may be null or not created: the words line is then empty. tapeWidth is the width of
+    // a tape line in characters as the current look sets it; it is read at every line.
+    Engine(const AppSettings& settings, const int& tapeWidth, const VemtObject* vemt);
 
     void setView(EngineView* view) { view_ = view; }
     CalcState& state() { return st_; }
@@ -103,7 +103,7 @@ class Engine {
     void resetAfterDivideByZero();
 
     const AppSettings& settings_;
-    const SkinLook& look_;
+    const int& tapeWidth_;
     const VemtObject* vemt_;
     EngineView* view_ = nullptr;
     CalcState st_;

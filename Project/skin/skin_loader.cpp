@@ -1,7 +1,7 @@
 #include "skin/skin_loader.h"
 
 #include "calculator/calc.h"
-#include "core/app_context.h"
+#include "calculator/calc_context.h"
 #include "core/ini_file.h"
 #include "platform/vb/vb_error.h"
 #include "skin/default_skin.h"
@@ -22,7 +22,7 @@ struct Failure {
 
 // The failure path; nothing in it may fail, so no skin can stop the start-up.
 void failStage(Calc& calc, short restoreDefault, const Failure& failure) noexcept {
-    AppContext& ctx = calc.context();
+    CalcContext& ctx = calc.context();
     // The timers wait while the message is up and the look is half applied.
     unsigned held = 0;
     skin::guarded([&] { held = calc.holdTimers(); });
@@ -77,7 +77,7 @@ bool loadSkin1(Calc& calc, const QString& skinFolder, short restoreDefault) {
     // The frame is measured before a failure can take the stage's failure path.
     calc.OpredRect();
     return runStage(calc, restoreDefault, [&] {
-        const AppContext& ctx = calc.context();
+        const CalcContext& ctx = calc.context();
         const skin::SkinIni ini(skinFolder);
         skin::StageInput input;
         input.frameWidth = ctx.skin.FrameWidth;

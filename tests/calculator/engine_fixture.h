@@ -14,7 +14,7 @@ struct EngineFixture {
     Engine engine;
 
     explicit EngineFixture(bool subtotals = true, int places = 2, const VemtObject* vemt = nullptr)
-        : engine(settings, look, vemt) {
+        : engine(settings, look.TapeWidth, vemt) {
         settings.TapeSubtotals = subtotals;
         settings.DecimalPlaces = static_cast<std::uint8_t>(places);
         look.TapeWidth = 24;

@@ -1,13 +1,13 @@
 #pragma once
 // The calculator window for the skin loader's tests: not shown, scripted dialogs, and the
 // two callers' steps around the loading stages (start-up and skin chooser).
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/key_table.h"
-#include "core/app_context.h"
-#include "platform/ui/dialogs.h"
 #include "skin/default_skin.h"
 #include "skin/skin_fixture.h"
 #include "skin/skin_loader.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QTimer>
@@ -16,7 +16,7 @@
 struct SkinWindow {
     testing_support::TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<Calc> calc;
 
     explicit SkinWindow(int bigView = 0) {
@@ -25,7 +25,7 @@ struct SkinWindow {
         ctx.settings.IniPath = env.programDir() + QStringLiteral("/TL.INI");
         ctx.settings.BigView = static_cast<std::int16_t>(bigView);
         calc = std::make_unique<Calc>(ctx);
-        calc->tmrOffAllEffect->stop(); // the pointer of an offscreen screen is wherever
+        calc->tmrOffAllEffect()->stop(); // the pointer of an offscreen screen is wherever
     }
     ~SkinWindow() {
         calc.reset();

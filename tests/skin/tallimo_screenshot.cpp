@@ -1,10 +1,11 @@
 // Builds the calculator window offscreen in its built-in look, works one sum with the
 // mouse on its real keys and saves a grab of the window: the README's screenshot.
 //   tallimo_screenshot <file.png> [small]
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", env.dataHome().toLocal8Bit());
 
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     ctx.dialogs = &dialogs;
     ctx.programDir = env.programDir();
     // The words line needs the number-to-words component, registered as an installer would.

@@ -61,19 +61,19 @@ void verifyBuiltinLook(SkinWindow& w) {
         QCOMPARE(a->isVisibleTo(w.calc.get()), b->isVisibleTo(ref.calc.get()));
         QCOMPARE(a->picture().cacheKey(), b->picture().cacheKey());
     }
-    QCOMPARE(w.calc->ImageList3.count(), 11);
+    QCOMPARE(w.calc->ImageList3().count(), 11);
     for (int n = 1; n <= 11; ++n)
-        QCOMPARE(w.calc->ImageList3.picture(n).cacheKey(), ref.calc->ImageList3.picture(n).cacheKey());
-    QCOMPARE(w.calc->picMain->picture().cacheKey(), ref.calc->picMain->picture().cacheKey());
+        QCOMPARE(w.calc->ImageList3().picture(n).cacheKey(), ref.calc->ImageList3().picture(n).cacheKey());
+    QCOMPARE(w.calc->picMain()->picture().cacheKey(), ref.calc->picMain()->picture().cacheKey());
     QCOMPARE(w.ctx.skin.SmallViewHeight, ref.ctx.skin.SmallViewHeight);
     QCOMPARE(w.ctx.skin.BigViewWidth, ref.ctx.skin.BigViewWidth);
     QCOMPARE(w.ctx.skin.CornerRoundX, ref.ctx.skin.CornerRoundX);
     QCOMPARE(w.ctx.skin.AnimCheckInterval, ref.ctx.skin.AnimCheckInterval);
     QCOMPARE(w.ctx.skin.TapeWidth, 24);
     QCOMPARE(w.calc->size(), ref.calc->size());
-    QCOMPARE(w.calc->panel->geometry(), ref.calc->panel->geometry());
-    QCOMPARE(w.calc->ListBox->geometry(), ref.calc->ListBox->geometry());
-    QCOMPARE(w.calc->tmrKeySleep->interval(), 100);
+    QCOMPARE(w.calc->panel()->geometry(), ref.calc->panel()->geometry());
+    QCOMPARE(w.calc->ListBox()->geometry(), ref.calc->ListBox()->geometry());
+    QCOMPARE(w.calc->tmrKeySleep()->interval(), 100);
 }
 
 QString message(int number, const char* description) {
@@ -124,64 +124,64 @@ class SkinLoaderTest : public QObject {
         QVERIFY(!region.contains(QPoint(0, 0)));
         QVERIFY(region.contains(QPoint(10, 10)));
         QVERIFY(region.contains(QPoint(w.calc->width() / 2, 0)));
-        QCOMPARE(w.calc->opb->pos(), QPoint(2 * look.BigViewWidth / 15, 2 * look.BigViewHeight / 15));
+        QCOMPARE(w.calc->opb()->pos(), QPoint(2 * look.BigViewWidth / 15, 2 * look.BigViewHeight / 15));
 
         // The background: the Default sheet itself, stretched over the big view's client area.
-        QCOMPARE(w.calc->picMain->geometry(), pixels(0, 0, 240, 440));
-        QCOMPARE(rgb(w.calc->picMain->picture()), skin_fixture::sheetImage(0));
+        QCOMPARE(w.calc->picMain()->geometry(), pixels(0, 0, 240, 440));
+        QCOMPARE(rgb(w.calc->picMain()->picture()), skin_fixture::sheetImage(0));
 
         // Corner animation, its timings and the key timer.
-        QVERIFY(w.calc->Ugol->isVisibleTo(w.calc.get()));
-        QCOMPARE(w.calc->Ugol->geometry(), pixels(100, 0, 76, 16));
-        QCOMPARE(w.calc->ImageList3.count(), 11);
+        QVERIFY(w.calc->Ugol()->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.calc->Ugol()->geometry(), pixels(100, 0, 76, 16));
+        QCOMPARE(w.calc->ImageList3().count(), 11);
         for (int n = 1; n <= 11; ++n)
-            QCOMPARE(rgb(w.calc->ImageList3.picture(n)).pixel(5, 5), qRgb(n * 20, 100, 50));
-        QCOMPARE(w.calc->Ugol->picture().cacheKey(), w.calc->ImageList3.picture(1).cacheKey());
+            QCOMPARE(rgb(w.calc->ImageList3().picture(n)).pixel(5, 5), qRgb(n * 20, 100, 50));
+        QCOMPARE(w.calc->Ugol()->picture().cacheKey(), w.calc->ImageList3().picture(1).cacheKey());
         QCOMPARE(look.AnimCheckInterval, 7000);
         QCOMPARE(look.AnimProbability, 30);
         QCOMPARE(look.AnimFrameInterval, 50);
-        QCOMPARE(w.calc->tmrAnim->interval(), 7000);
-        QCOMPARE(w.calc->tmrKeySleep->interval(), 150);
+        QCOMPARE(w.calc->tmrAnim()->interval(), 7000);
+        QCOMPARE(w.calc->tmrKeySleep()->interval(), 150);
 
         // Edge strips: a GIF and a JPEG, shown in the small view.
         QCOMPARE(look.HorizontalStripVisible, 1);
         QCOMPARE(look.VerticalStripVisible, 2);
-        QVERIFY(w.calc->PicNiz->isVisibleTo(w.calc.get()));
-        QVERIFY(w.calc->picPravo->isVisibleTo(w.calc.get()));
-        QCOMPARE(w.calc->PicNiz->geometry(), pixels(0, 289, 240, 11));
-        QCOMPARE(rgb(w.calc->PicNiz->picture()).pixel(3, 3), qRgb(0, 0, 255));
-        QCOMPARE(w.calc->picPravo->geometry(), pixels(230, 100, 10, 100));
-        const QRgb side = rgb(w.calc->picPravo->picture()).pixel(5, 50);
+        QVERIFY(w.calc->PicNiz()->isVisibleTo(w.calc.get()));
+        QVERIFY(w.calc->picPravo()->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.calc->PicNiz()->geometry(), pixels(0, 289, 240, 11));
+        QCOMPARE(rgb(w.calc->PicNiz()->picture()).pixel(3, 3), qRgb(0, 0, 255));
+        QCOMPARE(w.calc->picPravo()->geometry(), pixels(230, 100, 10, 100));
+        const QRgb side = rgb(w.calc->picPravo()->picture()).pixel(5, 50);
         QVERIFY(qAbs(qGreen(side) - 128) < 8 && qRed(side) < 8 && qBlue(side) < 8);
 
         // Text areas.
-        QCOMPARE(w.calc->panel->geometry(), pixels(10, 30, 200, 20));
-        QCOMPARE(w.calc->panel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(w.calc->panel->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(w.calc->panel->font().pointSizeF(), 8.25);
-        QVERIFY(w.calc->panel->font().bold() && w.calc->panel->font().italic());
-        QCOMPARE(w.calc->panel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(w.calc->panelMemo->isVisibleTo(w.calc.get()));
-        QCOMPARE(w.calc->panelMemo->geometry(), pixels(12, 60, 100, 15));
-        QCOMPARE(w.calc->panelMemo->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(w.calc->panelMemo->font().family(), QStringLiteral("Arial"));
-        QVERIFY(!w.calc->panelMemo->font().bold());
-        QCOMPARE(w.calc->panelMemo->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        QVERIFY(w.calc->ListBox->isVisibleTo(w.calc.get()));
-        QCOMPARE(w.calc->ListBox->geometry(), pixels(5, 350, 230, 80));
-        QCOMPARE(w.calc->ListBox->font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(w.calc->ListBox->font().pointSizeF(), 10.0);
-        QVERIFY(w.calc->ListBox->font().underline());
-        QCOMPARE(w.calc->ListBox->frameShape(), QFrame::StyledPanel);
-        QCOMPARE(w.calc->ListBox->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(w.calc->ListBox->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(w.calc->panel()->geometry(), pixels(10, 30, 200, 20));
+        QCOMPARE(w.calc->panel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(w.calc->panel()->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(w.calc->panel()->font().pointSizeF(), 8.25);
+        QVERIFY(w.calc->panel()->font().bold() && w.calc->panel()->font().italic());
+        QCOMPARE(w.calc->panel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(w.calc->panelMemo()->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.calc->panelMemo()->geometry(), pixels(12, 60, 100, 15));
+        QCOMPARE(w.calc->panelMemo()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(w.calc->panelMemo()->font().family(), QStringLiteral("Arial"));
+        QVERIFY(!w.calc->panelMemo()->font().bold());
+        QCOMPARE(w.calc->panelMemo()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QVERIFY(w.calc->ListBox()->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.calc->ListBox()->geometry(), pixels(5, 350, 230, 80));
+        QCOMPARE(w.calc->ListBox()->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(w.calc->ListBox()->font().pointSizeF(), 10.0);
+        QVERIFY(w.calc->ListBox()->font().underline());
+        QCOMPARE(w.calc->ListBox()->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(w.calc->ListBox()->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(w.calc->ListBox()->palette().color(QPalette::Base), QColor(192, 192, 192));
         QCOMPARE(look.TapeWidth, 30);
-        QVERIFY(w.calc->text_vemt->isVisibleTo(w.calc.get()));
-        QCOMPARE(w.calc->text_vemt->geometry(), pixels(5, 400, 230, 30));
-        QCOMPARE(w.calc->text_vemt->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        QCOMPARE(w.calc->text_vemt->font().pointSizeF(), 7.5);
-        QVERIFY(w.calc->text_vemt->font().strikeOut());
-        QCOMPARE(w.calc->text_vemt->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+        QVERIFY(w.calc->text_vemt()->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.calc->text_vemt()->geometry(), pixels(5, 400, 230, 30));
+        QCOMPARE(w.calc->text_vemt()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(w.calc->text_vemt()->font().pointSizeF(), 7.5);
+        QVERIFY(w.calc->text_vemt()->font().strikeOut());
+        QCOMPARE(w.calc->text_vemt()->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     }
 
     // Keys and areas hidden by their sections, and the rounding of pixel values.
@@ -219,17 +219,17 @@ class SkinLoaderTest : public QObject {
                      skin_fixture::sheetPixel(s, 0, 0));
         QCOMPARE(w.key(KeyId::k8)->size(), QSize(2, 4)); // halves to even
 
-        QVERIFY(!w.calc->Ugol->isVisibleTo(w.calc.get()));
-        QCOMPARE(w.calc->ImageList3.count(), 11);
-        QCOMPARE(rgb(w.calc->ImageList3.picture(11)), white);
-        QCOMPARE(w.calc->tmrAnim->interval(), 7000); // read even when hidden
-        QVERIFY(!w.calc->panelMemo->isVisibleTo(w.calc.get()));
-        QVERIFY(!w.calc->ListBox->isVisibleTo(w.calc.get()));
-        QVERIFY(!w.calc->text_vemt->isVisibleTo(w.calc.get()));
+        QVERIFY(!w.calc->Ugol()->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.calc->ImageList3().count(), 11);
+        QCOMPARE(rgb(w.calc->ImageList3().picture(11)), white);
+        QCOMPARE(w.calc->tmrAnim()->interval(), 7000); // read even when hidden
+        QVERIFY(!w.calc->panelMemo()->isVisibleTo(w.calc.get()));
+        QVERIFY(!w.calc->ListBox()->isVisibleTo(w.calc.get()));
+        QVERIFY(!w.calc->text_vemt()->isVisibleTo(w.calc.get()));
         QCOMPARE(w.ctx.skin.TapeWidth, 24); // kept from the look before
-        QVERIFY(!w.calc->PicNiz->isVisibleTo(w.calc.get()));
+        QVERIFY(!w.calc->PicNiz()->isVisibleTo(w.calc.get()));
         QCOMPARE(w.ctx.skin.HorizontalStripVisible, 0);
-        QVERIFY(w.calc->PicNiz->picture().isNull());
+        QVERIFY(w.calc->PicNiz()->picture().isNull());
     }
 
     // A hidden tape while no look has set a width yet gets the built-in width.
@@ -248,8 +248,8 @@ class SkinLoaderTest : public QObject {
         w.startWith(w.write(QStringLiteral("Big"), skin_fixture::fixtureIni()));
         QCOMPARE(w.calc->size(), QSize(platform::twipsToPixels(w.ctx.skin.BigViewWidth),
                                        platform::twipsToPixels(w.ctx.skin.BigViewHeight)));
-        QVERIFY(!w.calc->PicNiz->isVisibleTo(w.calc.get()));
-        QCOMPARE(w.calc->PicNiz->geometry(), pixels(0, 289, 240, 11));
+        QVERIFY(!w.calc->PicNiz()->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.calc->PicNiz()->geometry(), pixels(0, 289, 240, 11));
     }
 
     // Each fault fails its stage with the exact message, then the whole built-in look.
@@ -398,7 +398,7 @@ class SkinLoaderTest : public QObject {
                  skin_fixture::sheetImage(1, 1).copy(skin_fixture::fixtureKeys()[13].rect));
         w.apply(a);
         QVERIFY(w.dialogs.messages.empty());
-        QCOMPARE(w.calc->ImageList3.count(), 11);
+        QCOMPARE(w.calc->ImageList3().count(), 11);
         verifyFixtureKeys(w, 0);
         w.applyBuiltin();
         verifyBuiltinLook(w);
@@ -431,12 +431,12 @@ class SkinLoaderTest : public QObject {
         ini.set("Other", "KeySleep", "0");
         w.startWith(w.write(QStringLiteral("Zero"), ini));
         QVERIFY(w.dialogs.messages.empty());
-        QVERIFY(!w.calc->tmrAnim->isActive());
+        QVERIFY(!w.calc->tmrAnim()->isActive());
         w.calc->resize(w.calc->width() + 1, w.calc->height()); // the resize handling starts it
         QTest::qWait(20);
-        QVERIFY(!w.calc->tmrAnim->isActive());
+        QVERIFY(!w.calc->tmrAnim()->isActive());
         QCOMPARE(w.calc->cornerAnimation.counter(), 0);
-        QCOMPARE(w.calc->tmrKeySleep->interval(), 0);
+        QCOMPARE(w.calc->tmrKeySleep()->interval(), 0);
     }
 };
 

@@ -32,7 +32,7 @@ int loadOne(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[2]);
     SkinWindow w;
     w.startWith(folder);
-    bool whole = w.calc->ImageList3.count() == 11;
+    bool whole = w.calc->ImageList3().count() == 11;
     for (const KeyRow& row : kKeyTable)
         whole = whole && w.calc->keyPictures(row.key).count() == row.states;
     const bool skinLook = !w.ctx.skin.SkinPath.isEmpty();
