@@ -76,6 +76,22 @@ void verifyBuiltinLook(SkinWindow& w) {
     QCOMPARE(w.calc->tmrKeySleep()->interval(), 100);
 }
 
+// Notes what the window's timers do while the skin error is up.
+class TimerWatch final : public platform::Dialogs {
+  public:
+    Calc* calc = nullptr;
+    int messages = 0;
+    bool anyTimerRan = false;
+    platform::MsgResult message(QWidget*, const QString&, const QString&, platform::MsgIcon,
+                                platform::MsgButtons) override {
+        ++messages;
+        for (QTimer* t : {calc->tmrAnim(), calc->tmrOffAllEffect(), calc->tmrKeySleep(), calc->tmrHotKey()})
+            anyTimerRan = anyTimerRan || t->isActive();
+        return platform::MsgResult::Ok;
+    }
+    QString saveFile(QWidget*, const platform::SaveFileRequest&) override { return {}; }
+};
+
 QString message(int number, const char* description) {
     return skinErrorText(number, QString::fromLatin1(description));
 }
@@ -381,6 +397,24 @@ class SkinLoaderTest : public QObject {
         QCOMPARE(w.dialogs.messages.front().title, QStringLiteral("Tallimo - Skin Error"));
         QCOMPARE(w.dialogs.messages.front().icon, platform::MsgIcon::Critical);
         verifyBuiltinLook(w);
+    }
+
+    // The timers wait while the message is up over a half-applied look, and run again after.
+    void timersHeldDuringTheSkinError() {
+        SkinWindow w;
+        TimerWatch watch;
+        watch.calc = w.calc.get();
+        w.ctx.dialogs = &watch;
+        w.calc->tmrOffAllEffect()->start();
+        QVERIFY(w.calc->tmrAnim()->isActive());
+        SkinIniText ini = skin_fixture::fixtureIni();
+        ini.set("KeyRedo", "Visible", ""); // stage three fails, after stage one was applied
+        w.startWith(w.write(QStringLiteral("Late"), ini));
+        QCOMPARE(watch.messages, 1);
+        QVERIFY(!watch.anyTimerRan);
+        QVERIFY(w.calc->tmrAnim()->isActive());
+        QVERIFY(w.calc->tmrOffAllEffect()->isActive());
+        QCOMPARE(w.ctx.skin.SkinPath, QString());
     }
 
     // Looks applied one after another leave exactly the last look's pictures.
