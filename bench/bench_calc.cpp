@@ -62,7 +62,7 @@ void BM_AlignList(benchmark::State& state) {
     for (auto _ : state) {
         w.ctx.skin.TapeWidth = width = (width == 24 ? 10 : 24);
         w.calc->alignList();
-        w.calc->ListBox->repaint();
+        w.calc->ListBox()->repaint();
     }
 }
 BENCHMARK(BM_AlignList)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -86,7 +86,7 @@ void appendAndUndo(World& w) {
     double v = ++w.counter;
     w.calc->engine().list_leftWithZnachenie(v);
     w.calc->runCommand(Command::UndoRedo, 37);
-    w.calc->ListBox->repaint();
+    w.calc->ListBox()->repaint();
 }
 
 void BM_AppendAndUndo(benchmark::State& state) {

@@ -12,46 +12,6 @@
 
 namespace {
 
-struct Control {
-    const char* name;
-    QObject* (*get)(Calc&);
-};
-
-// clang-format off
-#define CALC_CONTROL(n) {#n, [](Calc& c) -> QObject* { return c.n; }}
-// clang-format on
-const Control kCalcControls[] = {
-    {"Calc", [](Calc& c) -> QObject* { return &c; }},
-    CALC_CONTROL(mnuHelp),
-    CALC_CONTROL(mnuScins),
-    CALC_CONTROL(mnuOption),
-    CALC_CONTROL(mnuTools),
-    CALC_CONTROL(mnuRestore),
-    CALC_CONTROL(mnuMinimized),
-    CALC_CONTROL(mnuClose),
-    CALC_CONTROL(mnuCopy),
-    CALC_CONTROL(mnuCopyText),
-    CALC_CONTROL(mnuCopyVemt),
-    CALC_CONTROL(mnuPast),
-    CALC_CONTROL(mnuMemoClear),
-    CALC_CONTROL(mnuMemoRegistr),
-    CALC_CONTROL(mnuMemoOperation),
-    CALC_CONTROL(mnuMemoTakeNumber),
-    CALC_CONTROL(mnuMemoCopyAsNumber),
-    CALC_CONTROL(mnuMemoCopyAsCurrency),
-    CALC_CONTROL(mnuMemoCopyAsText),
-    CALC_CONTROL(mnuListPast),
-    CALC_CONTROL(mnuListCopy),
-    CALC_CONTROL(mnuListCopyText),
-    CALC_CONTROL(mnuListCopyVemt),
-    CALC_CONTROL(mnuListRep),
-    CALC_CONTROL(mnuListClear),
-    CALC_CONTROL(mnuListMemoOperation),
-    CALC_CONTROL(mnuFloat),
-    CALC_CONTROL(ListBox),
-};
-#undef CALC_CONTROL
-
 void writeRow(QObject* target, TextProperty property, const QString& text) {
     if (!target) return;
     switch (property) {
@@ -93,11 +53,7 @@ void writeCalcTable(AppContext& ctx, int language) {
 } // namespace
 
 QObject* calcControl(Calc& calc, const char* name) {
-    for (const KeyRow& row : kKeyTable)
-        if (qstrcmp(row.name, name) == 0) return calc.key(row.key);
-    for (const Control& c : kCalcControls)
-        if (qstrcmp(c.name, name) == 0) return c.get(calc);
-    return nullptr;
+    return calc.control(QLatin1StringView(name));
 }
 
 void englishCalc(AppContext& ctx) {

@@ -77,26 +77,6 @@ class Calc : public QWidget {
     // The selected tape line without blanks when it is a number line, else "".
     QString selectedTapeNumber() const;
 
-    // Decimal places menu (entries in the order of DecimalPlaces 6, 0..5).
-    QMenu* mnuKzn = nullptr;
-    QAction* mnuFloat = nullptr;
-    QAction* mnu0 = nullptr;
-    QAction* mnu00 = nullptr;
-    QAction* mnu000 = nullptr;
-    QAction* mnu0000 = nullptr;
-    QAction* mnu00000 = nullptr;
-    QAction* mnu000000 = nullptr;
-
-    // The tape's right-button menu. Copy, report and memory entries are wired by their areas.
-    QMenu* mnuList = nullptr;
-    QAction* mnuListPast = nullptr;
-    QAction* mnuListCopy = nullptr;
-    QAction* mnuListCopyText = nullptr;
-    QAction* mnuListCopyVemt = nullptr;
-    QAction* mnuListRep = nullptr;
-    QAction* mnuListClear = nullptr;
-    QMenu* mnuListMemoOperation = nullptr;
-
     // ---- clipboard, menus, memory (calc_clipboard.cpp, calc_menus.cpp, calc_memory.cpp) ----
   private:
     void setupMenus();
@@ -161,33 +141,6 @@ class Calc : public QWidget {
     // The memory display's tool tip: its number in words (also after the options change).
     void updateMemoTip();
 
-    // The display's menu and its memory submenu.
-    QMenu* mnuPanel = nullptr;
-    QMenu* mnuPanelMemo = nullptr;
-    QAction* mnuSep6 = nullptr;
-    QAction* mnuCopy = nullptr;
-    QAction* mnuCopyText = nullptr;
-    QAction* mnuCopyVemt = nullptr;
-    QAction* mnuSep1 = nullptr;
-    QAction* mnuPast = nullptr;
-    QAction* mnuMemoClear = nullptr;
-    QMenu* mnuMemoRegistr = nullptr;
-    QAction *mnuMemoReg1 = nullptr, *mnuMemoReg2 = nullptr, *mnuMemoReg3 = nullptr, *mnuMemoReg4 = nullptr;
-    QMenu* mnuMemoOperation = nullptr;
-    QAction *mnuMemoOperationPlus = nullptr, *mnuMemoOperationMinus = nullptr;
-    QAction *mnuMemoOperationUmn = nullptr, *mnuMemoOperationDel = nullptr;
-    QMenu* mnuMemoTakeNumber = nullptr;
-    QAction *mnuMemoRecall1 = nullptr, *mnuMemoRecall2 = nullptr, *mnuMemoRecall3 = nullptr;
-    QAction* mnuMemoRecall4 = nullptr;
-    // The memory display's menu.
-    QMenu* mnuMemo = nullptr;
-    QAction *mnuMemoCopyAsNumber = nullptr, *mnuMemoCopyAsCurrency = nullptr, *mnuMemoCopyAsText = nullptr;
-    // The tape menu's memory submenu (mnuListMemoOperation) entries.
-    QAction *mnuListMemoOperationPlus = nullptr, *mnuListMemoOperationMinus = nullptr;
-    QAction *mnuListMemoOperationUm = nullptr, *mnuListMemoOperationDel = nullptr;
-    // Entries of the window menu mnuForm.
-    QAction *mnuClose = nullptr, *mnuMinimized = nullptr, *mnuRestore = nullptr;
-
     // ---- picture keys (calc_keys.cpp) ----
   private:
     void setupKeys();
@@ -210,16 +163,21 @@ class Calc : public QWidget {
     PictureKey* key(KeyId id) const { return keys_[static_cast<std::size_t>(id)]; }
     platform::PictureList& keyPictures(KeyId id) { return keyLists_[static_cast<std::size_t>(id)]; }
 
-    // the background, the edge strips and the corner with its animation frames
-    PictureKey* picMain = nullptr;
-    PictureKey* PicNiz = nullptr;
-    PictureKey* picPravo = nullptr;
-    PictureKey* Ugol = nullptr;
-    platform::PictureList ImageList3;
+    // The background, the edge strips and the corner with its animation frames.
+    PictureKey* picMain() const { return picMain_; }
+    PictureKey* PicNiz() const { return PicNiz_; }
+    PictureKey* picPravo() const { return picPravo_; }
+    PictureKey* Ugol() const { return Ugol_; }
+    platform::PictureList& ImageList3() { return ImageList3_; }
 
   private:
     std::array<PictureKey*, kKeyCount> keys_{};
     std::array<platform::PictureList, kKeyCount> keyLists_;
+    PictureKey* picMain_ = nullptr;
+    PictureKey* PicNiz_ = nullptr;
+    PictureKey* picPravo_ = nullptr;
+    PictureKey* Ugol_ = nullptr;
+    platform::PictureList ImageList3_;
 
   public:
     // ---- window behaviour and keyboard (calc_window.cpp, calc_keyboard.cpp) ----
@@ -274,11 +232,7 @@ class Calc : public QWidget {
     // skin chooser command does nothing.
     std::function<void()> openSkinChooser;
     // Focus sink: a control out of sight that holds the focus so that keys reach the map.
-    QWidget* opb = nullptr;
-    // The window menu (mnuRestore, mnuMinimized and mnuClose are declared with the menus).
-    QMenu* mnuForm = nullptr;
-    QAction *mnuHelp = nullptr, *mnuScins = nullptr, *mnuOption = nullptr, *mnuTools = nullptr;
-    QAction *mnuSep010 = nullptr, *mnuSep5 = nullptr, *mnuSep4 = nullptr;
+    QWidget* opb() const { return opb_; }
 
     // Keyboard map: key code (Windows virtual key) and modifier state (Shift 1, Ctrl 2, Alt 4).
     void Form_KeyDown(int keyCode, int shift);
@@ -322,17 +276,80 @@ class Calc : public QWidget {
     bool shutDownDone_ = false;
 
   public:
-    // ---- text areas ----
-    QLabel* panel = nullptr;
-    QLabel* panelMemo = nullptr;
-    QListWidget* ListBox = nullptr;
-    QLabel* text_vemt = nullptr;
+    // ---- what the looks and the other windows reach ----
+    // The text areas: the looks set their fonts, colours, alignment and places; the cash
+    // window and the settings dialog read and write the texts and fonts.
+    QLabel* panel() const { return panel_; }
+    QLabel* panelMemo() const { return panelMemo_; }
+    QListWidget* ListBox() const { return ListBox_; }
+    QLabel* text_vemt() const { return text_vemt_; }
+    // The timers: the looks set the intervals of the first two; the windows that hide the
+    // calculator stop and start the others.
+    QTimer* tmrKeySleep() const { return tmrKeySleep_; }
+    QTimer* tmrAnim() const { return tmrAnim_; }
+    QTimer* tmrOffAllEffect() const { return tmrOffAllEffect_; }
+    QTimer* tmrHotKey() const { return tmrHotKey_; }
+    // A control by its name: "Calc" (the window), a key (key_table.h), "ListBox", or a menu
+    // or menu entry ("mnuPast"); null for any other name. The language step writes the
+    // captions and tips through it.
+    QObject* control(QLatin1StringView name) const;
+    template <class T> T* control(const char* name) const {
+        return qobject_cast<T*>(control(QLatin1StringView(name)));
+    }
 
-    // ---- timers ----
-    QTimer* tmrKeySleep = nullptr;
-    QTimer* tmrAnim = nullptr;
-    QTimer* tmrOffAllEffect = nullptr;
-    QTimer* tmrHotKey = nullptr;
+  private:
+    QLabel* panel_ = nullptr;
+    QLabel* panelMemo_ = nullptr;
+    QListWidget* ListBox_ = nullptr;
+    QLabel* text_vemt_ = nullptr;
+    QTimer* tmrKeySleep_ = nullptr;
+    QTimer* tmrAnim_ = nullptr;
+    QTimer* tmrOffAllEffect_ = nullptr;
+    QTimer* tmrHotKey_ = nullptr;
+    QWidget* opb_ = nullptr;
+
+    // The menus, each entry named as the language step names it.
+    QMenu* mnuKzn = nullptr;
+    QAction* mnuFloat = nullptr;
+    QAction* mnu0 = nullptr;
+    QAction* mnu00 = nullptr;
+    QAction* mnu000 = nullptr;
+    QAction* mnu0000 = nullptr;
+    QAction* mnu00000 = nullptr;
+    QAction* mnu000000 = nullptr;
+    QMenu* mnuList = nullptr;
+    QAction* mnuListPast = nullptr;
+    QAction* mnuListCopy = nullptr;
+    QAction* mnuListCopyText = nullptr;
+    QAction* mnuListCopyVemt = nullptr;
+    QAction* mnuListRep = nullptr;
+    QAction* mnuListClear = nullptr;
+    QMenu* mnuListMemoOperation = nullptr;
+    QMenu* mnuPanel = nullptr;
+    QMenu* mnuPanelMemo = nullptr;
+    QAction* mnuSep6 = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuCopyText = nullptr;
+    QAction* mnuCopyVemt = nullptr;
+    QAction* mnuSep1 = nullptr;
+    QAction* mnuPast = nullptr;
+    QAction* mnuMemoClear = nullptr;
+    QMenu* mnuMemoRegistr = nullptr;
+    QAction *mnuMemoReg1 = nullptr, *mnuMemoReg2 = nullptr, *mnuMemoReg3 = nullptr, *mnuMemoReg4 = nullptr;
+    QMenu* mnuMemoOperation = nullptr;
+    QAction *mnuMemoOperationPlus = nullptr, *mnuMemoOperationMinus = nullptr;
+    QAction *mnuMemoOperationUmn = nullptr, *mnuMemoOperationDel = nullptr;
+    QMenu* mnuMemoTakeNumber = nullptr;
+    QAction *mnuMemoRecall1 = nullptr, *mnuMemoRecall2 = nullptr, *mnuMemoRecall3 = nullptr;
+    QAction* mnuMemoRecall4 = nullptr;
+    QMenu* mnuMemo = nullptr;
+    QAction *mnuMemoCopyAsNumber = nullptr, *mnuMemoCopyAsCurrency = nullptr, *mnuMemoCopyAsText = nullptr;
+    QAction *mnuListMemoOperationPlus = nullptr, *mnuListMemoOperationMinus = nullptr;
+    QAction *mnuListMemoOperationUm = nullptr, *mnuListMemoOperationDel = nullptr;
+    QAction *mnuClose = nullptr, *mnuMinimized = nullptr, *mnuRestore = nullptr;
+    QMenu* mnuForm = nullptr;
+    QAction *mnuHelp = nullptr, *mnuScins = nullptr, *mnuOption = nullptr, *mnuTools = nullptr;
+    QAction *mnuSep010 = nullptr, *mnuSep5 = nullptr, *mnuSep4 = nullptr;
 
   private:
     CalcContext& ctx_;

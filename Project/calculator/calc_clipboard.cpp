@@ -34,10 +34,10 @@ void Calc::putOnClipboard(const QString& text) {
 }
 
 double Calc::panelNumber() const {
-    return numberOr0(engine_->valueOf(panel->text()));
+    return numberOr0(engine_->valueOf(panel_->text()));
 }
 double Calc::panelMemoNumber() const {
-    return numberOr0(engine_->valueOf(panelMemo->text()));
+    return numberOr0(engine_->valueOf(panelMemo_->text()));
 }
 
 void Calc::copyPanelNumber() {

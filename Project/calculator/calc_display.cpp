@@ -12,10 +12,10 @@ namespace {
 class CalcEngineView final : public EngineView {
   public:
     explicit CalcEngineView(Calc& calc) : calc_(calc) {}
-    void showDisplay(const QString& text) override { calc_.panel->setText(text); }
+    void showDisplay(const QString& text) override { calc_.panel()->setText(text); }
     void showWords(const QString& words) override {
-        calc_.text_vemt->setText(words);
-        calc_.panel->setToolTip(words);
+        calc_.text_vemt()->setText(words);
+        calc_.panel()->setToolTip(words);
     }
 
   private:

@@ -74,7 +74,7 @@ void Calc::Form_KeyDown(int keyCode, int shift) {
 
 void Calc::Form_KeyUp(int keyCode, int shift) {
     if (keymap::minimizesOnRelease(keyCode, shift)) runCommand(Command::Minimize);
-    tmrKeySleep->start();
+    tmrKeySleep_->start();
 }
 
 void Calc::keyPressEvent(QKeyEvent* event) {

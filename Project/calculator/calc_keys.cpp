@@ -27,19 +27,19 @@ bool isRegisterKey(KeyId key) {
 
 void Calc::setupKeys() {
     // Images below the text areas: the background, the edge strips, the corner.
-    picMain = new PictureKey(this);
-    picMain->setGeometry(platform::twipsRect(0, 0, 930, 975));
-    PicNiz = new PictureKey(this);
-    PicNiz->setGeometry(platform::twipsRect(-225, 5835, 3585, 165));
-    PicNiz->hide();
-    picPravo = new PictureKey(this);
-    picPravo->setGeometry(platform::twipsRect(1755, 5505, 390, 1500));
-    picPravo->hide();
-    Ugol = new PictureKey(this, 0, &ImageList3);
-    Ugol->setGeometry(platform::twipsRect(390, 0, 1140, 240));
+    picMain_ = new PictureKey(this);
+    picMain_->setGeometry(platform::twipsRect(0, 0, 930, 975));
+    PicNiz_ = new PictureKey(this);
+    PicNiz_->setGeometry(platform::twipsRect(-225, 5835, 3585, 165));
+    PicNiz_->hide();
+    picPravo_ = new PictureKey(this);
+    picPravo_->setGeometry(platform::twipsRect(1755, 5505, 390, 1500));
+    picPravo_->hide();
+    Ugol_ = new PictureKey(this, 0, &ImageList3_);
+    Ugol_->setGeometry(platform::twipsRect(390, 0, 1140, 240));
     // Their pointer moves rest the lit key and drag the window (setupWindow); the side
     // strip has no handler of its own.
-    for (PictureKey* image : {Ugol, picPravo, PicNiz, picMain})
+    for (PictureKey* image : {Ugol_, picPravo_, PicNiz_, picMain_})
         image->lower();
 
     for (const KeyRow& row : kKeyTable) {
@@ -61,11 +61,11 @@ void Calc::setupKeys() {
         key(row->key)->raise();
 
     // tmrKeySleep is one-shot in effect: its tick disables it.
-    tmrKeySleep->setInterval(10);
-    connect(tmrKeySleep, &QTimer::timeout, this, &Calc::tmrKeySleep_Timer);
-    tmrOffAllEffect->setInterval(100);
-    connect(tmrOffAllEffect, &QTimer::timeout, this, &Calc::tmrOffAllEffect_Timer);
-    tmrOffAllEffect->start();
+    tmrKeySleep_->setInterval(10);
+    connect(tmrKeySleep_, &QTimer::timeout, this, &Calc::tmrKeySleep_Timer);
+    tmrOffAllEffect_->setInterval(100);
+    connect(tmrOffAllEffect_, &QTimer::timeout, this, &Calc::tmrOffAllEffect_Timer);
+    tmrOffAllEffect_->start();
 }
 
 void Calc::wireKey(KeyId id) {
@@ -247,7 +247,7 @@ void Calc::keyMouseUp(KeyId id, Qt::MouseButton button, int x, int y) {
 }
 
 void Calc::tmrKeySleep_Timer() {
-    tmrKeySleep->stop();
+    tmrKeySleep_->stop();
     ctx_.keys.KeyHeld = false;
     ctx_.keys.KeyEffectId = key_refresh::AfterKeySleep;
     offAllPicturesEffect();

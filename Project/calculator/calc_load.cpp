@@ -68,7 +68,7 @@ void Calc::Form_Load() {
     if (s.HotKeyLock == 0) return;
     applyLockKeyLight(ctx_, true);
     hotKeyReadings.reset();
-    tmrHotKey->start();
+    tmrHotKey_->start();
 }
 
 void Calc::loadTwo() {
@@ -140,8 +140,8 @@ void Calc::loadTwo() {
     resize(platform::twipsToPixels(big ? look.BigViewWidth : look.SmallViewWidth),
            platform::twipsToPixels(big ? look.BigViewHeight : look.SmallViewHeight));
     if (!big) {
-        if (picPravo && look.VerticalStripVisible == 1) picPravo->setVisible(true);
-        if (PicNiz && look.HorizontalStripVisible == 1) PicNiz->setVisible(true);
+        if (picPravo_ && look.VerticalStripVisible == 1) picPravo_->setVisible(true);
+        if (PicNiz_ && look.HorizontalStripVisible == 1) PicNiz_->setVisible(true);
     }
 
     // 8 to 10. z-order and place by StartPlace; a StartPlace without a rule leaves both alone.

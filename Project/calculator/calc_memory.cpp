@@ -34,12 +34,12 @@ void Calc::memorySave() {
 }
 
 void Calc::memoryShow() {
-    panelMemo->setText(engine_->displayText(ctx_.memory.selected()));
+    panelMemo_->setText(engine_->displayText(ctx_.memory.selected()));
     updateMemoTip();
 }
 
 void Calc::updateMemoTip() {
-    panelMemo->setToolTip(engine_->wordsFor(panelMemoNumber()));
+    panelMemo_->setToolTip(engine_->wordsFor(panelMemoNumber()));
 }
 
 void Calc::memoryRecall(double value) {

@@ -14,7 +14,7 @@ void Calc::setupTape() {
     connect(tapeList_, &TapeListWidget::pointerMoved, this, [this] { tapeMouseMoved(); });
     // The keyboard keeps driving the calculator: the tape never keeps the focus.
     connect(tapeList_, &TapeListWidget::focusGained, this, [this] {
-        if (opb) opb->setFocus(Qt::OtherFocusReason);
+        if (opb_) opb_->setFocus(Qt::OtherFocusReason);
     });
 
     mnuList = new QMenu(this);

@@ -70,11 +70,11 @@ void Calc::setupWindow() {
     setMouseTracking(true);
 
     // The focus sink: keys typed while the calculator is active reach the map through it.
-    opb = new QWidget(this);
-    opb->setObjectName(QStringLiteral("opb"));
-    opb->setFocusPolicy(Qt::StrongFocus);
-    opb->setGeometry(platform::twipsRect(6435, 2340, 105, 225));
-    setFocusProxy(opb);
+    opb_ = new QWidget(this);
+    opb_->setObjectName(QStringLiteral("opb"));
+    opb_->setFocusPolicy(Qt::StrongFocus);
+    opb_->setGeometry(platform::twipsRect(6435, 2340, 105, 225));
+    setFocusProxy(opb_);
 
     // The window menu. Captions are the language step's; the shortcuts are only shown,
     // the keyboard map handles them.
@@ -112,12 +112,12 @@ void Calc::setupWindow() {
     if (ownClose) connect(mnuClose, &QAction::triggered, this, [this] { mnuClose_Click(); });
 
     // Surfaces that are not keys drag the window and open the window menu.
-    wireSurface(picMain, true);
-    wireSurface(PicNiz, false);
-    wireSurface(Ugol, false);
+    wireSurface(picMain_, true);
+    wireSurface(PicNiz_, false);
+    wireSurface(Ugol_, false);
     // The display: its pointer moves reach the window's own handler (a label passes them
     // on); a double click changes the sign.
-    auto* onPanel = new LabelEvents(panel);
+    auto* onPanel = new LabelEvents(panel_);
     connect(onPanel, &LabelEvents::doubleClicked, this, [this] {
         engine_->Panel_Plus_Minus();
         setFocus();
@@ -125,8 +125,8 @@ void Calc::setupWindow() {
     // The words line rests the keys but never drags on a move: its events stop at the label,
     // and only the drag its press started follows the pointer, where the platform cannot
     // move the window itself.
-    text_vemt->setAttribute(Qt::WA_NoMousePropagation);
-    auto* onWords = new LabelEvents(text_vemt);
+    text_vemt_->setAttribute(Qt::WA_NoMousePropagation);
+    auto* onWords = new LabelEvents(text_vemt_);
     connect(onWords, &LabelEvents::mouseMove, this,
             [this](Qt::MouseButtons buttons, const QPoint& globalPos) {
                 if (dragging_ && (buttons & Qt::LeftButton)) {
@@ -142,12 +142,12 @@ void Calc::setupWindow() {
         dragAnchor_ = QPoint();
     });
 
-    tmrHotKey->setInterval(50);
-    tmrHotKey->stop();
-    connect(tmrHotKey, &QTimer::timeout, this, [this] { tmrHotKey_Timer(); });
-    tmrAnim->setInterval(10000);
-    connect(tmrAnim, &QTimer::timeout, this, [this] { tmrAnim_Timer(); });
-    tmrAnim->start();
+    tmrHotKey_->setInterval(50);
+    tmrHotKey_->stop();
+    connect(tmrHotKey_, &QTimer::timeout, this, [this] { tmrHotKey_Timer(); });
+    tmrAnim_->setInterval(10000);
+    connect(tmrAnim_, &QTimer::timeout, this, [this] { tmrAnim_Timer(); });
+    tmrAnim_->start();
 }
 
 void Calc::wireSurface(PictureKey* surface, bool menuOnlyInside) {
@@ -220,8 +220,8 @@ void Calc::showWindowMenu() {
 void Calc::vid_big() {
     const SkinLook& look = ctx_.skin;
     resize(platform::twipsToPixels(look.BigViewWidth), platform::twipsToPixels(look.BigViewHeight));
-    if (PicNiz) PicNiz->hide();
-    if (picPravo) picPravo->hide();
+    if (PicNiz_) PicNiz_->hide();
+    if (picPravo_) picPravo_->hide();
 }
 
 void Calc::PicCl_Clicked() {
@@ -229,8 +229,8 @@ void Calc::PicCl_Clicked() {
     const SkinLook& look = ctx_.skin;
     if (s.BigView != 0) {
         key(KeyId::PicCl)->showState(2);
-        if (PicNiz && look.HorizontalStripVisible == 1) PicNiz->show();
-        if (picPravo && look.VerticalStripVisible == 1) picPravo->show();
+        if (PicNiz_ && look.HorizontalStripVisible == 1) PicNiz_->show();
+        if (picPravo_ && look.VerticalStripVisible == 1) picPravo_->show();
         resize(platform::twipsToPixels(look.SmallViewWidth), platform::twipsToPixels(look.SmallViewHeight));
         key(KeyId::PicCl)
             ->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
@@ -240,7 +240,7 @@ void Calc::PicCl_Clicked() {
         vid_big();
         key(KeyId::PicCl)->showState(4);
         UpdateTextVemt();
-        if (PicNiz) PicNiz->hide();
+        if (PicNiz_) PicNiz_->hide();
         key(KeyId::PicCl)
             ->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
                               "Скрыть подробные данные (Ctrl+M)"));
@@ -318,9 +318,9 @@ void Calc::openOptions() {
     hide();
     ctx_.flags.CalcWasShown = true;
     if (QWidget* cash = ctx_.flags.CashShown ? ctx_.windows->createdCash() : nullptr) cash->hide();
-    tmrOffAllEffect->stop();
-    tmrAnim->stop();
-    tmrHotKey->stop();
+    tmrOffAllEffect_->stop();
+    tmrAnim_->stop();
+    tmrHotKey_->stop();
     ctx_.windows->optionsWindow().show();
 }
 
@@ -360,11 +360,11 @@ void Calc::toggleCashWindow() {
 }
 
 void Calc::cashKeyAtRest() {
-    PictureKey* cashKey = key(KeyId::PicCash);
-    cashKey->showState(1);
-    cashKey->setToolTip(ctx_.settings.UiLanguage == 0
-                            ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
-                            : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
+    key(KeyId::PicCash)->showState(1);
+    key(KeyId::PicCash)
+        ->setToolTip(ctx_.settings.UiLanguage == 0
+                         ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
+                         : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
 }
 
 void Calc::tmrHotKey_Timer() {
@@ -378,8 +378,8 @@ void Calc::hotKeyPoll(int key) {
     if (isVisible()) {
         hide();
         setLockKeyLight(ctx_, key, hotkey::lightOn(lamp, false), true);
-        tmrOffAllEffect->stop();
-        tmrAnim->stop();
+        tmrOffAllEffect_->stop();
+        tmrAnim_->stop();
     } else {
         show();
         setLockKeyLight(ctx_, key, hotkey::lightOn(lamp, true), true);
@@ -387,8 +387,8 @@ void Calc::hotKeyPoll(int key) {
         activateWindow();
         raise();
         setFocus();
-        tmrOffAllEffect->start();
-        tmrAnim->start();
+        tmrOffAllEffect_->start();
+        tmrAnim_->start();
     }
 }
 
@@ -397,23 +397,23 @@ void Calc::tmrAnim_Timer() {
     const AnimTiming timing{look.AnimProbability, look.AnimFrameInterval, look.AnimCheckInterval};
     const CornerAnimation::Step step =
         cornerAnimation.tick(ctx_.settings.AnimationOn, timing, ctx_.settings.UiLanguage);
-    if (step.picture > 0 && Ugol) Ugol->setPicture(ImageList3.pictureOr(step.picture));
+    if (step.picture > 0 && Ugol_) Ugol_->setPicture(ImageList3_.pictureOr(step.picture));
     if (step.interval > 0)
-        tmrAnim->setInterval(step.interval);
+        tmrAnim_->setInterval(step.interval);
     else if (step.interval == 0)
-        tmrAnim->stop(); // a look's interval of 0 switches the timer off
+        tmrAnim_->stop(); // a look's interval of 0 switches the timer off
     if (!step.caption.isNull()) setWindowTitle(step.caption);
 }
 
 void Calc::Form_Activate() {
     // The start-up's hourglass ends here.
     unsetCursor();
-    if (isVisible() && opb) opb->setFocus(Qt::ActiveWindowFocusReason);
+    if (isVisible() && opb_) opb_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Calc::Form_Resize() {
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    for (QTimer* t : {tmrOffAllEffect, tmrAnim}) {
+    for (QTimer* t : {tmrOffAllEffect_, tmrAnim_}) {
         if (!normal)
             t->stop();
         else if (!t->isActive())

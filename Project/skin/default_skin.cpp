@@ -126,9 +126,9 @@ void defaultSkin1(Calc& calc) {
     guarded([&] { look.BigViewHeight = 6945; });
     guarded([&] { look.BigViewWidth = 3660; });
     // The focus sink lies beyond the window's edges in either view.
-    if (calc.opb) {
-        guarded([&] { setTop(calc.opb, 2 * look.BigViewHeight); });
-        guarded([&] { setLeft(calc.opb, 2 * look.BigViewWidth); });
+    if (calc.opb()) {
+        guarded([&] { setTop(calc.opb(), 2 * look.BigViewHeight); });
+        guarded([&] { setLeft(calc.opb(), 2 * look.BigViewWidth); });
     }
     if (settings.BigView == 1) {
         guarded([&] { calc.resize(calc.width(), twipsToPixels(look.BigViewHeight)); });
@@ -137,71 +137,71 @@ void defaultSkin1(Calc& calc) {
         guarded([&] { calc.resize(calc.width(), twipsToPixels(look.SmallViewHeight)); });
         guarded([&] { calc.resize(twipsToPixels(look.SmallViewWidth), calc.height()); });
     }
-    guarded([&] { setHeight(calc.picMain, 6570); });
-    guarded([&] { setWidth(calc.picMain, 3570); });
+    guarded([&] { setHeight(calc.picMain(), 6570); });
+    guarded([&] { setWidth(calc.picMain(), 3570); });
     guarded([&] { look.SkinPath.clear(); });
     guarded([&] { look.VerticalStripVisible = 0; });
     guarded([&] { look.HorizontalStripVisible = 1; });
-    guarded([&] { calc.picMain->setPicture(art.imgDefMain.picture(1)); });
+    guarded([&] { calc.picMain()->setPicture(art.imgDefMain.picture(1)); });
 
-    if (settings.BigView == 0) guarded([&] { calc.PicNiz->setVisible(true); });
-    guarded([&] { calc.PicNiz->setPicture(art.imgDefNiz.picture(1)); });
-    guarded([&] { setTop(calc.PicNiz, 3790); });
-    guarded([&] { setLeft(calc.PicNiz, 0); });
-    guarded([&] { setWidth(calc.PicNiz, 3570); });
-    guarded([&] { setHeight(calc.PicNiz, 165); });
+    if (settings.BigView == 0) guarded([&] { calc.PicNiz()->setVisible(true); });
+    guarded([&] { calc.PicNiz()->setPicture(art.imgDefNiz.picture(1)); });
+    guarded([&] { setTop(calc.PicNiz(), 3790); });
+    guarded([&] { setLeft(calc.PicNiz(), 0); });
+    guarded([&] { setWidth(calc.PicNiz(), 3570); });
+    guarded([&] { setHeight(calc.PicNiz(), 165); });
 
-    guarded([&] { calc.picPravo->setVisible(false); });
-    guarded([&] { calc.picPravo->setPicture(QPixmap()); });
-    guarded([&] { setTop(calc.picPravo, 0); });
-    guarded([&] { setLeft(calc.picPravo, 0); });
-    guarded([&] { setWidth(calc.picPravo, 0); });
-    guarded([&] { setHeight(calc.picPravo, 0); });
+    guarded([&] { calc.picPravo()->setVisible(false); });
+    guarded([&] { calc.picPravo()->setPicture(QPixmap()); });
+    guarded([&] { setTop(calc.picPravo(), 0); });
+    guarded([&] { setLeft(calc.picPravo(), 0); });
+    guarded([&] { setWidth(calc.picPravo(), 0); });
+    guarded([&] { setHeight(calc.picPravo(), 0); });
 
-    guarded([&] { calc.Ugol->setVisible(true); });
+    guarded([&] { calc.Ugol()->setVisible(true); });
     guarded([&] { look.AnimCheckInterval = 10000; });
-    guarded([&] { calc.tmrAnim->setInterval(look.AnimCheckInterval); });
+    guarded([&] { calc.tmrAnim()->setInterval(look.AnimCheckInterval); });
     guarded([&] { look.AnimProbability = 50; });
     guarded([&] { look.AnimFrameInterval = 100; });
     for (int frame = 1; frame <= 11; ++frame)
-        guarded([&] { calc.ImageList3.add(art.imgDefUgol.picture(frame)); });
-    guarded([&] { setHeight(calc.Ugol, 240); });
-    guarded([&] { setLeft(calc.Ugol, 390); });
-    guarded([&] { setTop(calc.Ugol, 0); });
-    guarded([&] { setWidth(calc.Ugol, 1140); });
-    guarded([&] { calc.Ugol->setPicture(calc.ImageList3.picture(1)); });
+        guarded([&] { calc.ImageList3().add(art.imgDefUgol.picture(frame)); });
+    guarded([&] { setHeight(calc.Ugol(), 240); });
+    guarded([&] { setLeft(calc.Ugol(), 390); });
+    guarded([&] { setTop(calc.Ugol(), 0); });
+    guarded([&] { setWidth(calc.Ugol(), 1140); });
+    guarded([&] { calc.Ugol()->setPicture(calc.ImageList3().picture(1)); });
 
     // The display: right-aligned; its visibility is its own.
     const TextArea display{"Arial", 13, true, 9131815, 285, 390, 735, 2775};
-    guarded([&] { calc.panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter); });
-    setFontAndPlace(calc.panel, display, false);
-    setPlace(calc.panel, display);
+    guarded([&] { calc.panel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter); });
+    setFontAndPlace(calc.panel(), display, false);
+    setPlace(calc.panel(), display);
 
     const TextArea memo{"arial", 9, true, 5789784, 285, 1200, 315, 1965};
-    guarded([&] { calc.panelMemo->setVisible(true); });
+    guarded([&] { calc.panelMemo()->setVisible(true); });
     // Top-aligned: the memory keys stand over the label's lower edge.
-    guarded([&] { calc.panelMemo->setAlignment(Qt::AlignRight | Qt::AlignTop); });
-    setFontAndPlace(calc.panelMemo, memo, false);
-    setPlace(calc.panelMemo, memo);
+    guarded([&] { calc.panelMemo()->setAlignment(Qt::AlignRight | Qt::AlignTop); });
+    setFontAndPlace(calc.panelMemo(), memo, false);
+    setPlace(calc.panelMemo(), memo);
 
     const TextArea tape{"Courier New Cyr", 9, false, 3951181, 1230, 220, 3945, 3170};
-    guarded([&] { calc.ListBox->setVisible(true); });
+    guarded([&] { calc.ListBox()->setVisible(true); });
     guarded([&] { look.TapeWidth = 24; });
-    guarded([&] { calc.ListBox->setFrameShape(QFrame::NoFrame); });
-    setFontAndPlace(calc.ListBox, tape, false);
-    guarded([&] { setColour(calc.ListBox, QPalette::Text, tape.foreColor); });
-    guarded([&] { setColour(calc.ListBox, QPalette::Base, 11189181); });
-    setPlace(calc.ListBox, tape);
+    guarded([&] { calc.ListBox()->setFrameShape(QFrame::NoFrame); });
+    setFontAndPlace(calc.ListBox(), tape, false);
+    guarded([&] { setColour(calc.ListBox(), QPalette::Text, tape.foreColor); });
+    guarded([&] { setColour(calc.ListBox(), QPalette::Base, 11189181); });
+    setPlace(calc.ListBox(), tape);
     guarded([&] { calc.alignList(); });
 
     const TextArea words{"MS Sans Serif Cyr", 8, false, 3951181, 1035, 210, 5325, 3165};
-    guarded([&] { calc.text_vemt->setVisible(true); });
-    guarded([&] { calc.text_vemt->setAlignment(Qt::AlignHCenter | Qt::AlignTop); });
-    guarded([&] { calc.text_vemt->setFrameShape(QFrame::NoFrame); }); // flat, no border
-    setFontAndPlace(calc.text_vemt, words, true);
-    setPlace(calc.text_vemt, words);
+    guarded([&] { calc.text_vemt()->setVisible(true); });
+    guarded([&] { calc.text_vemt()->setAlignment(Qt::AlignHCenter | Qt::AlignTop); });
+    guarded([&] { calc.text_vemt()->setFrameShape(QFrame::NoFrame); }); // flat, no border
+    setFontAndPlace(calc.text_vemt(), words, true);
+    setPlace(calc.text_vemt(), words);
 
-    guarded([&] { calc.tmrKeySleep->setInterval(100); });
+    guarded([&] { calc.tmrKeySleep()->setInterval(100); });
 
     for (const KeyRow* row : routineRows(1))
         dressKey(calc, *row, [](auto&& step) { guarded(step); });
@@ -215,11 +215,11 @@ void defaultSkin2(Calc& calc) {
 }
 
 void clearSkin(Calc& calc) {
-    guarded([&] { calc.picMain->setPicture(QPixmap()); });
-    guarded([&] { calc.PicNiz->setPicture(QPixmap()); });
-    guarded([&] { calc.picPravo->setPicture(QPixmap()); });
-    guarded([&] { calc.Ugol->setPicture(QPixmap()); });
-    guarded([&] { calc.ImageList3.clear(); });
+    guarded([&] { calc.picMain()->setPicture(QPixmap()); });
+    guarded([&] { calc.PicNiz()->setPicture(QPixmap()); });
+    guarded([&] { calc.picPravo()->setPicture(QPixmap()); });
+    guarded([&] { calc.Ugol()->setPicture(QPixmap()); });
+    guarded([&] { calc.ImageList3().clear(); });
     for (const KeyRow& row : kKeyTable)
         guarded([&] { calc.keyPictures(row.key).clear(); });
 }

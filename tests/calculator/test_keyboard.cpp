@@ -52,7 +52,7 @@ class KeyboardTest : public QObject {
         QCOMPARE(f.calc->panelNumber(), 5.0);
         QCOMPARE(f.calc->key(KeyId::k5)->shownState(), 3);
         QVERIFY(f.ctx.keys.KeyHeld);
-        QVERIFY(f.calc->tmrKeySleep->isActive());
+        QVERIFY(f.calc->tmrKeySleep()->isActive());
     }
 
     void ctrlShiftCDoesNothing() {
@@ -84,7 +84,7 @@ class KeyboardTest : public QObject {
         typeDigits(c, "5");
         type(c, Qt::Key(equalsKey), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(c->key(KeyId::krav)->shownState(), 3);
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("12")), qPrintable(c->panel->text()));
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("12")), qPrintable(c->panel()->text()));
     }
 
     void keypadOperators() {
@@ -101,7 +101,8 @@ class KeyboardTest : public QObject {
         QCOMPARE(c->key(KeyId::kdel)->shownState(), 3);
         type(c, Qt::Key_2);
         type(c, Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("20")), qPrintable(c->panel->text())); // (42-2)/2
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("20")),
+                 qPrintable(c->panel()->text())); // (42-2)/2
         // the decimal point of both keyboards, backspace and delete
         type(c, Qt::Key_Escape);
         typeDigits(c, "1");
@@ -124,13 +125,13 @@ class KeyboardTest : public QObject {
         typeDigits(c, "4");
         type(c, Qt::Key_Asterisk, Qt::ShiftModifier); // Shift+8: = then 1/x
         QCOMPARE(c->key(KeyId::K1x)->shownState(), 3);
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("0")), qPrintable(c->panel->text()));
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("0")), qPrintable(c->panel()->text()));
         type(c, Qt::Key_Escape);
         typeDigits(c, "3");
         type(c, Qt::Key_AsciiCircum, Qt::ShiftModifier); // Shift+6: square
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("9")), qPrintable(c->panel->text()));
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("9")), qPrintable(c->panel()->text()));
         type(c, Qt::Key_Ampersand, Qt::ShiftModifier); // Shift+7: square root
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("3")), qPrintable(c->panel->text()));
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("3")), qPrintable(c->panel()->text()));
         QCOMPARE(c->key(KeyId::Ksqr)->shownState(), 3);
     }
 
@@ -161,12 +162,12 @@ class KeyboardTest : public QObject {
         for (int i = 0; i < 3; ++i) {
             // the X server's repeat comes as release and press pairs marked as repeats
             release(c, Qt::Key_Left, Qt::NoModifier, true);
-            QVERIFY(!c->tmrKeySleep->isActive());
+            QVERIFY(!c->tmrKeySleep()->isActive());
             press(c, Qt::Key_Left, Qt::NoModifier, true);
             QCOMPARE(c->key(KeyId::picUndo)->shownState(), 3);
         }
         release(c, Qt::Key_Left);
-        QVERIFY(c->tmrKeySleep->isActive());
+        QVERIFY(c->tmrKeySleep()->isActive());
     }
 
     void windowRows() {
@@ -180,11 +181,11 @@ class KeyboardTest : public QObject {
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
         c->move(120, 80);
         type(c, Qt::Key_Space, Qt::AltModifier);
-        QTRY_VERIFY(c->mnuForm->isVisible());
-        QVERIFY((c->mnuForm->pos() - c->mapToGlobal(QPoint(0, 0))).manhattanLength() <= 6);
-        QVERIFY(c->mnuMinimized->isEnabled());
-        QVERIFY(!c->mnuRestore->isEnabled());
-        c->mnuForm->hide();
+        QTRY_VERIFY(c->control<QMenu>("mnuForm")->isVisible());
+        QVERIFY((c->control<QMenu>("mnuForm")->pos() - c->mapToGlobal(QPoint(0, 0))).manhattanLength() <= 6);
+        QVERIFY(c->control<QAction>("mnuMinimized")->isEnabled());
+        QVERIFY(!c->control<QAction>("mnuRestore")->isEnabled());
+        c->control<QMenu>("mnuForm")->hide();
         type(c, Qt::Key_I, Qt::ControlModifier);
         QVERIFY(f.ctx.flags.CashShown);
         type(c, Qt::Key_I, Qt::ControlModifier);

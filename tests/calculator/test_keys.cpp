@@ -64,7 +64,7 @@ class KeysTest : public QObject {
     void keypadActsOnPressRightButtonDoesNothing() {
         Fixture f;
         QTest::mousePress(f.calc->key(KeyId::k7), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-        QVERIFY(!f.calc->panel->text().contains(QLatin1Char('7')));
+        QVERIFY(!f.calc->panel()->text().contains(QLatin1Char('7')));
         QTest::mouseRelease(f.calc->key(KeyId::k7), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(f.calc->key(KeyId::k7)->shownState(), 2);
         // the press enters the digit; a release far outside takes nothing back
@@ -72,7 +72,7 @@ class KeysTest : public QObject {
         QCOMPARE(f.calc->key(KeyId::k7)->shownState(), 3);
         QCOMPARE(f.ctx.keys.KeyEffectId, keyEffectId(KeyId::k7));
         QTest::mouseRelease(f.calc->key(KeyId::k7), Qt::LeftButton, Qt::NoModifier, QPoint(400, 400));
-        QVERIFY(f.calc->panel->text().startsWith(QLatin1Char('7')));
+        QVERIFY(f.calc->panel()->text().startsWith(QLatin1Char('7')));
     }
 
     void toolKeyActsOnReleaseInside_data() {
@@ -95,7 +95,7 @@ class KeysTest : public QObject {
         QTest::mousePress(sign, Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
         QCOMPARE(sign->shownState(), 3);
         QTest::mouseRelease(sign, Qt::LeftButton, Qt::NoModifier, release);
-        QCOMPARE(f.calc->panel->text().startsWith(QLatin1Char('-')), acts);
+        QCOMPARE(f.calc->panel()->text().startsWith(QLatin1Char('-')), acts);
         QCOMPARE(sign->shownState(), 2); // the sign key shows hover after every release
     }
 
@@ -123,11 +123,11 @@ class KeysTest : public QObject {
         for (PictureKey* key : {f.calc->key(KeyId::k7), f.calc->key(KeyId::kplus), f.calc->key(KeyId::k5),
                                 f.calc->key(KeyId::krav)})
             f.click(key);
-        const int before = f.calc->ListBox->count();
+        const int before = f.calc->ListBox()->count();
         QVERIFY(before > 1);
         f.ctx.keys.KeyHeld = true;
         QTest::mousePress(f.calc->key(KeyId::ClearList), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        QVERIFY(f.calc->ListBox->count() < before);
+        QVERIFY(f.calc->ListBox()->count() < before);
         QVERIFY(!f.ctx.keys.KeyHeld);
     }
 
@@ -136,10 +136,10 @@ class KeysTest : public QObject {
         f.calc->key(KeyId::k5)->showState(3);
         f.ctx.keys.KeyEffectId = keyEffectId(KeyId::k5);
         f.ctx.keys.KeyHeld = true;
-        f.calc->tmrKeySleep->start();
+        f.calc->tmrKeySleep()->start();
         QTRY_COMPARE_WITH_TIMEOUT(f.calc->key(KeyId::k5)->shownState(), 1, 1000);
         QVERIFY(!f.ctx.keys.KeyHeld);
-        QVERIFY(!f.calc->tmrKeySleep->isActive());
+        QVERIFY(!f.calc->tmrKeySleep()->isActive());
     }
 
     void sevenPlusFiveWithTheMouse() {
@@ -148,10 +148,10 @@ class KeysTest : public QObject {
         for (PictureKey* key : {f.calc->key(KeyId::k7), f.calc->key(KeyId::kplus), f.calc->key(KeyId::k5),
                                 f.calc->key(KeyId::krav)})
             f.click(key);
-        QCOMPARE(f.calc->panel->text(), QStringLiteral("12.00"));
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("12.00"));
         QStringList tape;
-        for (int i = 0; i < f.calc->ListBox->count(); ++i)
-            tape << f.calc->ListBox->item(i)->text();
+        for (int i = 0; i < f.calc->ListBox()->count(); ++i)
+            tape << f.calc->ListBox()->item(i)->text();
         const QString blanks(24, QLatin1Char(' '));
         const QStringList expected = {QStringLiteral("7.00").rightJustified(25), blanks + QStringLiteral("+"),
                                       QStringLiteral("5.00").rightJustified(25), blanks + QStringLiteral("="),

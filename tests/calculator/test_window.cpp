@@ -63,8 +63,8 @@ class WindowTest : public QObject {
         f.calc->PicCl_Clicked();
         QCOMPARE(f.ctx.settings.BigView, std::int16_t(1));
         QCOMPARE(f.calc->size(), QSize(look.BigViewWidth / 15, look.BigViewHeight / 15));
-        QVERIFY(f.calc->PicNiz->isHidden());
-        QVERIFY(f.calc->picPravo->isHidden());
+        QVERIFY(f.calc->PicNiz()->isHidden());
+        QVERIFY(f.calc->picPravo()->isHidden());
         QCOMPARE(f.calc->key(KeyId::PicCl)->shownState(), 4);
         const QString bigTip = f.calc->key(KeyId::PicCl)->toolTip();
         QCOMPARE(f.calc->mask().boundingRect(), QRect(0, 0, f.calc->width() + 1, f.calc->height() + 1));
@@ -73,8 +73,8 @@ class WindowTest : public QObject {
         QCOMPARE(f.ctx.settings.BigView, std::int16_t(0));
         QCOMPARE(f.calc->size(),
                  QSize(qRound(look.SmallViewWidth / 15.0), qRound(look.SmallViewHeight / 15.0)));
-        QVERIFY(!f.calc->PicNiz->isHidden());  // HorizontalStripVisible 1
-        QVERIFY(f.calc->picPravo->isHidden()); // VerticalStripVisible 0
+        QVERIFY(!f.calc->PicNiz()->isHidden());  // HorizontalStripVisible 1
+        QVERIFY(f.calc->picPravo()->isHidden()); // VerticalStripVisible 0
         QCOMPARE(f.calc->key(KeyId::PicCl)->shownState(), 2);
         QCOMPARE(f.calc->key(KeyId::PicCl)->toolTip(), bigTip);
         QCOMPARE(bigTip, QStringLiteral("Change the size of calculator (Ctrl+M)"));
@@ -140,7 +140,7 @@ class WindowTest : public QObject {
         WindowFixture f;
         f.ctx.settings.HotKeyLock = 1;
         f.ctx.settings.HotKeyLamp = lamp;
-        f.calc->tmrOffAllEffect->start();
+        f.calc->tmrOffAllEffect()->start();
         // a tap between two polls reads 1, then 0
         f.keyboard.tap(144);
         f.calc->tmrHotKey_Timer();
@@ -148,8 +148,8 @@ class WindowTest : public QObject {
         f.calc->tmrHotKey_Timer();
         QVERIFY(!f.calc->isVisible());
         QCOMPARE(f.keyboard.light(144), lightHidden);
-        QVERIFY(!f.calc->tmrAnim->isActive());
-        QVERIFY(!f.calc->tmrOffAllEffect->isActive());
+        QVERIFY(!f.calc->tmrAnim()->isActive());
+        QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
         QCOMPARE(f.ctx.flags.KeyboardState[144], std::uint8_t(lightHidden ? 129 : 128));
 
         f.keyboard.tap(144);
@@ -157,8 +157,8 @@ class WindowTest : public QObject {
         f.calc->tmrHotKey_Timer();
         QVERIFY(f.calc->isVisible());
         QCOMPARE(f.keyboard.light(144), lightShown);
-        QVERIFY(f.calc->tmrAnim->isActive());
-        QVERIFY(f.calc->tmrOffAllEffect->isActive());
+        QVERIFY(f.calc->tmrAnim()->isActive());
+        QVERIFY(f.calc->tmrOffAllEffect()->isActive());
         QVERIFY(!f.keyboard.light(145)); // only the chosen key's light
     }
 
@@ -197,13 +197,13 @@ class WindowTest : public QObject {
         f.calc->cornerAnimation.setRandomSource([] { return 0.5f; });
         f.ctx.skin.AnimProbability = 100;
         f.calc->tmrAnim_Timer();
-        QCOMPARE(f.calc->Ugol->picture().cacheKey(), f.calc->ImageList3.picture(2).cacheKey());
-        QCOMPARE(f.calc->tmrAnim->interval(), 100);
+        QCOMPARE(f.calc->Ugol()->picture().cacheKey(), f.calc->ImageList3().picture(2).cacheKey());
+        QCOMPARE(f.calc->tmrAnim()->interval(), 100);
         QCOMPARE(f.calc->windowTitle(), QStringLiteral("C"));
         for (int i = 0; i < 9; ++i)
             f.calc->tmrAnim_Timer();
-        QCOMPARE(f.calc->Ugol->picture().cacheKey(), f.calc->ImageList3.picture(1).cacheKey());
-        QCOMPARE(f.calc->tmrAnim->interval(), 10000);
+        QCOMPARE(f.calc->Ugol()->picture().cacheKey(), f.calc->ImageList3().picture(1).cacheKey());
+        QCOMPARE(f.calc->tmrAnim()->interval(), 10000);
         QCOMPARE(f.calc->windowTitle(), QStringLiteral("Calculator"));
 
         // switched off, or probability 0: the corner rests and the caption stays
@@ -213,52 +213,52 @@ class WindowTest : public QObject {
         f.ctx.skin.AnimProbability = 100;
         f.ctx.settings.AnimationOn = false;
         f.calc->tmrAnim_Timer();
-        QCOMPARE(f.calc->Ugol->picture().cacheKey(), f.calc->ImageList3.picture(1).cacheKey());
+        QCOMPARE(f.calc->Ugol()->picture().cacheKey(), f.calc->ImageList3().picture(1).cacheKey());
         QCOMPARE(f.calc->windowTitle(), QStringLiteral("Calculator"));
     }
 
     void minimizeStopsTimers() {
         WindowFixture f;
-        f.calc->tmrOffAllEffect->start();
+        f.calc->tmrOffAllEffect()->start();
         f.calc->showMinimized();
-        QVERIFY(!f.calc->tmrAnim->isActive());
-        QVERIFY(!f.calc->tmrOffAllEffect->isActive());
+        QVERIFY(!f.calc->tmrAnim()->isActive());
+        QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
         f.calc->showNormal();
-        QVERIFY(f.calc->tmrAnim->isActive());
-        QVERIFY(f.calc->tmrOffAllEffect->isActive());
+        QVERIFY(f.calc->tmrAnim()->isActive());
+        QVERIFY(f.calc->tmrOffAllEffect()->isActive());
     }
 
     void activationFocusesTheSink() {
         WindowFixture f;
         f.calc->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.calc.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), f.calc->opb);
+        QTRY_COMPARE(QApplication::focusWidget(), f.calc->opb());
         QCOMPARE(f.calc->cursor().shape(), Qt::ArrowCursor);
     }
 
     void dragMovesTheWindow() {
         WindowFixture f;
-        for (PictureKey* surface : {f.calc->picMain, f.calc->Ugol}) {
+        for (PictureKey* surface : {f.calc->picMain(), f.calc->Ugol()}) {
             const QPoint start = f.calc->pos();
             QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
             moveWithLeft(surface, QPoint(5, 5));
             moveWithLeft(surface, QPoint(25, 15));
             QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
             QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
-            QVERIFY(!f.calc->mnuForm->isVisible()); // a left release opens nothing
+            QVERIFY(!f.calc->control<QMenu>("mnuForm")->isVisible()); // a left release opens nothing
         }
         // a move over the background rests the lit key
         f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
         f.calc->key(KeyId::kplus)->showState(2);
-        QTest::mouseMove(f.calc->picMain, QPoint(3, 3));
+        QTest::mouseMove(f.calc->picMain(), QPoint(3, 3));
         QCOMPARE(f.ctx.keys.KeyEffectId, 0);
         QCOMPARE(f.calc->key(KeyId::kplus)->shownState(), 1);
     }
 
     void displaySurface() {
         WindowFixture f;
-        QLabel* panel = f.calc->panel;
+        QLabel* panel = f.calc->panel();
         // a pointer move over the display rests the lit key, as the background does
         f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
@@ -269,15 +269,15 @@ class WindowTest : public QObject {
         QTest::mouseDClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
         QVERIFY2(panel->text().startsWith(QLatin1Char('-')), qPrintable(panel->text()));
         // Tab moves no focus away from the sink
-        f.calc->opb->setFocus();
+        f.calc->opb()->setFocus();
         f.ctx.keys.KeyHeld = false;
-        QTest::keyClick(f.calc->opb, Qt::Key_Tab);
+        QTest::keyClick(f.calc->opb(), Qt::Key_Tab);
         QVERIFY(f.ctx.keys.KeyHeld);
     }
 
     void wordsLineSurface() {
         WindowFixture f;
-        QLabel* words = f.calc->text_vemt;
+        QLabel* words = f.calc->text_vemt();
         f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
         const QPoint start = f.calc->pos();
@@ -297,20 +297,20 @@ class WindowTest : public QObject {
 
     void windowMenu() {
         WindowFixture f;
-        QCOMPARE(menuNames(f.calc->mnuForm),
+        QCOMPARE(menuNames(f.calc->control<QMenu>("mnuForm")),
                  (QStringList{"mnuHelp", "-", "mnuScins", "mnuOption", "mnuTools", "-", "mnuRestore",
                               "mnuMinimized", "-", "mnuClose"}));
-        QTest::mouseRelease(f.calc->Ugol, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
-        QTRY_VERIFY(f.calc->mnuForm->isVisible());
-        QVERIFY(!f.calc->mnuRestore->isEnabled()); // the calculator is visible
-        f.calc->mnuForm->hide();
+        QTest::mouseRelease(f.calc->Ugol(), Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        QTRY_VERIFY(f.calc->control<QMenu>("mnuForm")->isVisible());
+        QVERIFY(!f.calc->control<QAction>("mnuRestore")->isEnabled()); // the calculator is visible
+        f.calc->control<QMenu>("mnuForm")->hide();
         // picMain only inside the picture
-        QTest::mouseRelease(f.calc->picMain, Qt::RightButton, Qt::NoModifier, QPoint(-3, 2));
-        QVERIFY(!f.calc->mnuForm->isVisible());
-        QTest::mouseRelease(f.calc->picMain, Qt::RightButton, Qt::NoModifier, QPoint(3, 2));
-        QTRY_VERIFY(f.calc->mnuForm->isVisible());
-        f.calc->mnuForm->hide();
-        f.calc->mnuHelp->trigger(); // the help of the interface language
+        QTest::mouseRelease(f.calc->picMain(), Qt::RightButton, Qt::NoModifier, QPoint(-3, 2));
+        QVERIFY(!f.calc->control<QMenu>("mnuForm")->isVisible());
+        QTest::mouseRelease(f.calc->picMain(), Qt::RightButton, Qt::NoModifier, QPoint(3, 2));
+        QTRY_VERIFY(f.calc->control<QMenu>("mnuForm")->isVisible());
+        f.calc->control<QMenu>("mnuForm")->hide();
+        f.calc->control<QAction>("mnuHelp")->trigger(); // the help of the interface language
         QCOMPARE(f.shell.opened.size(), size_t(1));
     }
 
@@ -338,16 +338,16 @@ class WindowTest : public QObject {
     void optionsHideBothAndStopTimers() {
         WindowFixture f;
         f.calc->toggleCashWindow();
-        f.calc->tmrOffAllEffect->start();
-        f.calc->tmrHotKey->start();
+        f.calc->tmrOffAllEffect()->start();
+        f.calc->tmrHotKey()->start();
         f.calc->openOptions();
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());
         QVERIFY(f.ctx.flags.CalcWasShown);
         QVERIFY(f.ctx.flags.CashShown);
-        QVERIFY(!f.calc->tmrAnim->isActive());
-        QVERIFY(!f.calc->tmrOffAllEffect->isActive());
-        QVERIFY(!f.calc->tmrHotKey->isActive());
+        QVERIFY(!f.calc->tmrAnim()->isActive());
+        QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
+        QVERIFY(!f.calc->tmrHotKey()->isActive());
         QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
     }
 
@@ -358,7 +358,7 @@ class WindowTest : public QObject {
         int opened = 0;
         f.calc->openSkinChooser = [&] { ++opened; };
         f.calc->toggleCashWindow();
-        f.calc->mnuScins->trigger();
+        f.calc->control<QAction>("mnuScins")->trigger();
         QCOMPARE(opened, 1);
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());

@@ -29,7 +29,7 @@ struct WindowFixture {
         ctx.programDir = env.programDir();
         ctx.settings.IniPath = env.programDir() + QStringLiteral("/TL.INI");
         calc = std::make_unique<Calc>(ctx);
-        calc->tmrOffAllEffect->stop(); // the pointer of an offscreen screen is wherever
+        calc->tmrOffAllEffect()->stop(); // the pointer of an offscreen screen is wherever
         calc->defaultLoadSkin();
         calc->transpar();
         ctx.keys.KeyEffectId = key_refresh::AfterStart;

@@ -124,11 +124,11 @@ class LanguageTest : public QObject {
         Run run(env);
         QCOMPARE(run.start(), StartResult::Running);
         Calc& calc = run.calc();
-        QCOMPARE(calc.mnuClose->text(), QStringLiteral("&Закрыть"));
-        QCOMPARE(calc.mnuRestore->text(), QStringLiteral("&Восстановить"));
-        QCOMPARE(calc.mnuMinimized->text(), QStringLiteral("&Свернуть"));
-        QCOMPARE(calc.mnuOption->text(), QStringLiteral("Option"));
-        QCOMPARE(calc.mnuListRep->text(), QStringLiteral("&Создать отчёт"));
+        QCOMPARE(calc.control<QAction>("mnuClose")->text(), QStringLiteral("&Закрыть"));
+        QCOMPARE(calc.control<QAction>("mnuRestore")->text(), QStringLiteral("&Восстановить"));
+        QCOMPARE(calc.control<QAction>("mnuMinimized")->text(), QStringLiteral("&Свернуть"));
+        QCOMPARE(calc.control<QAction>("mnuOption")->text(), QStringLiteral("Option"));
+        QCOMPARE(calc.control<QAction>("mnuListRep")->text(), QStringLiteral("&Создать отчёт"));
         QCOMPARE(run.ctx.HelpFile, QString());
         run.close();
     }

@@ -126,7 +126,7 @@ class ShellTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&calc));
         minimizeCalc(calc);
         QVERIFY(calc.windowState().testFlag(Qt::WindowMinimized));
-        if (calc.key(KeyId::picMinim)) QCOMPARE(calc.key(KeyId::picMinim)->shownState(), 1);
+        QCOMPARE(calc.key(KeyId::picMinim)->shownState(), 1);
         restoreCalc(calc);
         QVERIFY(!calc.windowState().testFlag(Qt::WindowMinimized));
     }

@@ -314,7 +314,7 @@ class StartupTest : public QObject {
         QCOMPARE(run.start(), StartResult::Running);
         QCOMPARE(keyboard.light(144), numLight);
         QCOMPARE(keyboard.light(145), scrollLight);
-        QCOMPARE(run.calc().tmrHotKey->isActive(), polled);
+        QCOMPARE(run.calc().tmrHotKey()->isActive(), polled);
         if (!polled) QCOMPARE(keyboard.writes, 0);
         // A close that only hides (the cash window is shown) gives the hidden calculator's light.
         run.ctx.flags.CashShown = true;

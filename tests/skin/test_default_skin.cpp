@@ -34,7 +34,7 @@ struct Fixture {
 };
 
 int runTimeListsFilled(Calc& c) {
-    int filled = c.ImageList3.count();
+    int filled = c.ImageList3().count();
     for (const KeyRow& row : kKeyTable)
         filled += c.keyPictures(row.key).count();
     return filled;
@@ -143,29 +143,29 @@ class DefaultSkinTest : public QObject {
         QFETCH(QSize, window);
         Fixture f(bigView);
         f.ctx.skin.SkinPath = QStringLiteral("/somewhere/Skins/Old");
-        f.calc->PicNiz->hide();
+        f.calc->PicNiz()->hide();
         f.calc->engine().key_w(55);
         f.calc->engine().key_w(107); // 7 +: a number line on the tape
         f.calc->defaultLoadSkin();
         QCOMPARE(f.calc->size(), window);
         QVERIFY(f.ctx.skin.SkinPath.isEmpty()); // the built-in look is no skin folder
         // the strip shows in the small view and keeps its visibility in the big one
-        QCOMPARE(f.calc->PicNiz->isHidden(), bigView == 1);
-        QVERIFY(f.calc->picPravo->isHidden());
-        QCOMPARE(f.calc->tmrKeySleep->interval(), 100);
-        QCOMPARE(f.calc->tmrAnim->interval(), 10000);
-        QCOMPARE(f.calc->ImageList3.count(), 11);
-        QCOMPARE(f.calc->Ugol->picture().cacheKey(), f.calc->ImageList3.picture(1).cacheKey());
-        QCOMPARE(f.calc->picMain->size(), QSize(238, 438));
-        QCOMPARE(f.calc->panelMemo->font().family(), QStringLiteral("arial"));
-        QCOMPARE(f.calc->panel->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(f.calc->ListBox->geometry(), QRect(15, 263, 211, 82));
-        if (f.calc->opb) QCOMPARE(f.calc->opb->pos(), QPoint(488, 926));
+        QCOMPARE(f.calc->PicNiz()->isHidden(), bigView == 1);
+        QVERIFY(f.calc->picPravo()->isHidden());
+        QCOMPARE(f.calc->tmrKeySleep()->interval(), 100);
+        QCOMPARE(f.calc->tmrAnim()->interval(), 10000);
+        QCOMPARE(f.calc->ImageList3().count(), 11);
+        QCOMPARE(f.calc->Ugol()->picture().cacheKey(), f.calc->ImageList3().picture(1).cacheKey());
+        QCOMPARE(f.calc->picMain()->size(), QSize(238, 438));
+        QCOMPARE(f.calc->panelMemo()->font().family(), QStringLiteral("arial"));
+        QCOMPARE(f.calc->panel()->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(f.calc->ListBox()->geometry(), QRect(15, 263, 211, 82));
+        if (f.calc->opb()) QCOMPARE(f.calc->opb()->pos(), QPoint(488, 926));
         // the tape lines are padded to the look's width
-        QVERIFY(f.calc->ListBox->count() > 0);
-        QCOMPARE(f.calc->ListBox->item(0)->text(), QStringLiteral("7.00").rightJustified(25));
+        QVERIFY(f.calc->ListBox()->count() > 0);
+        QCOMPARE(f.calc->ListBox()->item(0)->text(), QStringLiteral("7.00").rightJustified(25));
         // the background sits below the text areas
-        QVERIFY(f.calc->children().indexOf(f.calc->picMain) < f.calc->children().indexOf(f.calc->panel));
+        QVERIFY(f.calc->children().indexOf(f.calc->picMain()) < f.calc->children().indexOf(f.calc->panel()));
 
         // The window's region: the corners rounded, the edges between them whole.
         f.calc->transpar();
@@ -185,19 +185,19 @@ class DefaultSkinTest : public QObject {
         f.calc->offAllPicturesEffect();
         const QRect k7Place = f.calc->key(KeyId::k7)->geometry();
         const qint64 k7Shown = f.calc->key(KeyId::k7)->picture().cacheKey();
-        const int keySleep = f.calc->tmrKeySleep->interval();
+        const int keySleep = f.calc->tmrKeySleep()->interval();
         QVERIFY(runTimeListsFilled(*f.calc) > 0);
 
         for (int run = 0; run < 2; ++run) {
             clearSkin(*f.calc);
             QCOMPARE(runTimeListsFilled(*f.calc), 0);
-            QVERIFY(f.calc->picMain->picture().isNull());
-            QVERIFY(f.calc->PicNiz->picture().isNull());
-            QVERIFY(f.calc->Ugol->picture().isNull());
+            QVERIFY(f.calc->picMain()->picture().isNull());
+            QVERIFY(f.calc->PicNiz()->picture().isNull());
+            QVERIFY(f.calc->Ugol()->picture().isNull());
             // the keys keep what they show, where they are; nothing else changes
             QCOMPARE(f.calc->key(KeyId::k7)->geometry(), k7Place);
             QCOMPARE(f.calc->key(KeyId::k7)->picture().cacheKey(), k7Shown);
-            QCOMPARE(f.calc->tmrKeySleep->interval(), keySleep);
+            QCOMPARE(f.calc->tmrKeySleep()->interval(), keySleep);
         }
         const BuiltinArt& art = BuiltinArt::instance();
         QCOMPARE(art.imgDefK.count(), 54);
@@ -206,7 +206,7 @@ class DefaultSkinTest : public QObject {
 
         defaultSkin1(*f.calc);
         defaultSkin2(*f.calc);
-        QCOMPARE(f.calc->ImageList3.count(), 11);
+        QCOMPARE(f.calc->ImageList3().count(), 11);
         for (const KeyRow& row : kKeyTable)
             QVERIFY(f.calc->keyPictures(row.key).count() == row.states);
     }
