@@ -360,11 +360,11 @@ void Calc::toggleCashWindow() {
 }
 
 void Calc::cashKeyAtRest() {
-    key(KeyId::PicCash)->showState(1);
-    key(KeyId::PicCash)
-        ->setToolTip(ctx_.settings.UiLanguage == 0
-                         ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
-                         : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
+    PictureKey* cashKey = key(KeyId::PicCash);
+    cashKey->showState(1);
+    cashKey->setToolTip(ctx_.settings.UiLanguage == 0
+                            ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
+                            : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
 }
 
 void Calc::tmrHotKey_Timer() {
