@@ -50,16 +50,6 @@ QRegion roundRectRegion(const region::RoundRect& r) {
     return result;
 }
 
-int twipsFromPixels(const int& pixels) {
-    // Through single precision, rounded half to even, as the original's scale conversion.
-    const float twips = static_cast<float>(pixels) * static_cast<float>(platform::kTwipsPerPixel);
-    const double rounded = std::nearbyint(static_cast<double>(twips));
-    if (rounded > std::numeric_limits<std::int32_t>::max() ||
-        rounded < std::numeric_limits<std::int32_t>::min())
-        throw vb::VbError(vb::ErrOverflow);
-    return static_cast<int>(rounded);
-}
-
 QString pick(int language, const char* english, const char* russian) {
     return language != 0 ? QString::fromUtf8(russian) : QString::fromUtf8(english);
 }
@@ -299,10 +289,10 @@ void Calc::transpar() {
 }
 
 int Calc::ScalX(const int& tw) const {
-    return twipsFromPixels(tw);
+    return platform::scaleToTwips(tw);
 }
 int Calc::ScalY(const int& tw) const {
-    return twipsFromPixels(tw);
+    return platform::scaleToTwips(tw);
 }
 
 void Calc::OpredRect() {

@@ -1,5 +1,6 @@
 #include "skin/skin_stages.h"
 
+#include "platform/ui/twips.h"
 #include "platform/vb/vb_error.h"
 #include "skin/skin_paths.h"
 #include "skin/skin_picture.h"
@@ -13,7 +14,6 @@ namespace {
 
 using vb::VbError;
 
-constexpr int kTwipsPerPixel = 15;
 // A control's place and size are 16-bit twips on the window; beyond, the window refuses.
 constexpr int kTwipsMax = 32767, kTwipsMin = -32768;
 
@@ -42,13 +42,13 @@ QImage picture(const SkinIni& ini, const char* section, const char* key) {
 // Height, Left, Top, Width read and set one after the other, each checked as it is set.
 TwipsPlace readRect(const SkinIni& ini, const char* section) {
     TwipsPlace r = kHiddenPlace;
-    r.height = skinTwips(ini.whole(section, "Height", "1"));
+    r.height = platform::scaleToTwips(ini.whole(section, "Height", "1"));
     checkSize(r.height);
-    r.left = skinTwips(ini.whole(section, "Left", "0"));
+    r.left = platform::scaleToTwips(ini.whole(section, "Left", "0"));
     checkPlace(r.left);
-    r.top = skinTwips(ini.whole(section, "Top", "0"));
+    r.top = platform::scaleToTwips(ini.whole(section, "Top", "0"));
     checkPlace(r.top);
-    r.width = skinTwips(ini.whole(section, "Width", "1"));
+    r.width = platform::scaleToTwips(ini.whole(section, "Width", "1"));
     checkSize(r.width);
     return r;
 }
@@ -59,7 +59,7 @@ std::int16_t viewSize(const SkinIni& ini, const char* key, int frame) {
     const double px = std::nearbyint(sum);
     if (!(px >= std::numeric_limits<std::int32_t>::min() && px <= std::numeric_limits<std::int32_t>::max()))
         throw VbError(vb::ErrOverflow);
-    const int twips = skinTwips(static_cast<std::int32_t>(px));
+    const int twips = platform::scaleToTwips(static_cast<std::int32_t>(px));
     if (twips > std::numeric_limits<std::int16_t>::max() || twips < std::numeric_limits<std::int16_t>::min())
         throw VbError(vb::ErrOverflow);
     if (px < 1) refused(); // the window is at least a pixel in each direction
@@ -155,20 +155,11 @@ static_assert(everyKeyOnce());
 
 } // namespace
 
-int skinTwips(std::int32_t pixels) {
-    const float twips = static_cast<float>(pixels) * static_cast<float>(kTwipsPerPixel);
-    const double rounded = std::nearbyint(static_cast<double>(twips));
-    if (rounded > std::numeric_limits<std::int32_t>::max() ||
-        rounded < std::numeric_limits<std::int32_t>::min())
-        throw VbError(vb::ErrOverflow);
-    return static_cast<int>(rounded);
-}
-
 FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     FrameLook f;
     // The sheets' size; the buffers take it, the sheets themselves are never scaled.
-    const int sheetWidth = skinTwips(ini.whole("FormSize", "BigWidth", "100"));
-    const int sheetHeight = skinTwips(ini.whole("FormSize", "BigHeight", "100"));
+    const int sheetWidth = platform::scaleToTwips(ini.whole("FormSize", "BigWidth", "100"));
+    const int sheetHeight = platform::scaleToTwips(ini.whole("FormSize", "BigHeight", "100"));
     if (sheetWidth < 0 || sheetHeight < 0) refused();
 
     f.sheets.sheet[StateSheets::Default] = picture(ini, "Graphics", "Default");
@@ -184,8 +175,8 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     f.windowHeight = big ? f.BigViewHeight : f.SmallViewHeight;
     f.windowWidth = big ? f.BigViewWidth : f.SmallViewWidth;
 
-    f.backgroundHeight = skinTwips(ini.whole("FormSize", "BigHeight", "100"));
-    f.backgroundWidth = skinTwips(ini.whole("FormSize", "BigWidth", "100"));
+    f.backgroundHeight = platform::scaleToTwips(ini.whole("FormSize", "BigHeight", "100"));
+    f.backgroundWidth = platform::scaleToTwips(ini.whole("FormSize", "BigWidth", "100"));
     checkSize(f.backgroundHeight);
     checkSize(f.backgroundWidth);
 
@@ -238,7 +229,8 @@ KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, KeyId id) {
     const std::int32_t left = ini.whole(row.section, "Left", "0");
     const std::int32_t top = ini.whole(row.section, "Top", "0");
     const std::int32_t width = ini.whole(row.section, "Width", "1");
-    key.place = {skinTwips(height), skinTwips(left), skinTwips(top), skinTwips(width)};
+    key.place = {platform::scaleToTwips(height), platform::scaleToTwips(left), platform::scaleToTwips(top),
+                 platform::scaleToTwips(width)};
     checkSize(key.place.height);
     checkPlace(key.place.left);
     checkPlace(key.place.top);

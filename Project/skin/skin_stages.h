@@ -81,7 +81,4 @@ QList<KeyLook> readKeys(const SkinIni& ini, const StateSheets& sheets, std::span
 // The keys of stage 1, 2 or 3, in the order the stage dresses them.
 std::span<const KeyId> stageKeys(int stage);
 
-// Pixels to twips with the window's rule (single precision, halves to even); 6 beyond 32 bits.
-int skinTwips(std::int32_t pixels);
-
 } // namespace skin

@@ -1,5 +1,6 @@
 // The widget-free parts of the skin loader: skin.ini values in their forms, picture
 // paths confined to the Skins folder, pictures read by content, cuts from a sheet.
+#include "platform/ui/twips.h"
 #include "platform/vb/vb_error.h"
 #include "skin/skin_ini.h"
 #include "skin/skin_paths.h"
@@ -289,9 +290,9 @@ class SkinValuesTest : public QObject {
     }
 
     void twips() {
-        QCOMPARE(skin::skinTwips(10), 150);
-        QCOMPARE(skin::skinTwips(-3), -45);
-        QCOMPARE(errorOf([] { (void)skin::skinTwips(2147483647); }), 6);
+        QCOMPARE(platform::scaleToTwips(10), 150);
+        QCOMPARE(platform::scaleToTwips(-3), -45);
+        QCOMPARE(errorOf([] { (void)platform::scaleToTwips(2147483647); }), 6);
     }
 };
 
