@@ -14,6 +14,7 @@
 #include "platform/registry/settings_store.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_convert.h"
+#include "skin/skin_ini.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -34,7 +35,7 @@ constexpr std::int16_t kPresetBigHeight = 6950, kPresetBigWidth = 3665;
 double skinNumber(const QString& file, const char* section, const char* key) {
     const QString text =
         iniRead(file, QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("0")).trimmed();
-    return vb::toNumber(text).value_or(0);
+    return skin::skinNumber(text).value_or(0); // read as the loader reads it
 }
 
 // pixels (the frame added) to a 16-bit twips value by `scale`; 0 when it does not fit.
