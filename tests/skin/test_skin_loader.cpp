@@ -105,11 +105,17 @@ class SkinLoaderTest : public QObject {
 
     void fixtureLoads_data() {
         QTest::addColumn<int>("encoding");
-        QTest::newRow("UTF-8, CR LF") << int(SkinIniText::Utf8);
-        QTest::newRow("Windows-1251, CR LF") << int(SkinIniText::Cp1251);
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("UTF-8, CR LF") << int(SkinIniText::Utf8) << "en_US";
+        QTest::newRow("Windows-1251, CR LF") << int(SkinIniText::Cp1251) << "en_US";
+        QTest::newRow("written with points, read under de_DE") << int(SkinIniText::Utf8) << "de_DE";
     }
     void fixtureLoads() {
         QFETCH(int, encoding);
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore =
+            qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
         SkinWindow w;
         const QString folder =
             w.write(QStringLiteral("Fixture"), skin_fixture::fixtureIni(), SkinIniText::Encoding(encoding));
