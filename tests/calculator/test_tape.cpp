@@ -165,7 +165,7 @@ class TapeTest : public QObject {
     }
 
     void undoRedo() {
-        // The Part's tape: Beginning, 12.00, +, 45.00, =, 57.00 with the last line selected.
+        // A worked tape: Beginning, 12.00, +, 45.00, =, 57.00 with the last line selected.
         Tape t = tapeOf(QStringLiteral("Beginning|12.00|+|45.00|=|57.00"), 24);
         QCOMPARE(t.selected(), 5);
         QCOMPARE(t.undoTarget(), 3);

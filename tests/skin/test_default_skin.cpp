@@ -4,6 +4,7 @@
 #include "calculator/engine.h"
 #include "calculator/key_table.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/twips.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"
 #include "support/scripted_dialogs.h"
@@ -101,7 +102,29 @@ class DefaultSkinTest : public QObject {
             fours += key->list()->count() == 4;
         }
         QCOMPARE(fours, 7);
-        // Every picture has the size of its key, at 15 twips a pixel.
+    }
+
+    void keysAsLaidOutInTheWindow() {
+        Fixture f(1); // the big view shows every key
+        f.calc->defaultLoadSkin();
+        const QRect window = f.calc->rect();
+        for (const KeyRow& row : kKeyTable) {
+            const PictureKey* key = f.calc->key(row.key);
+            const QRect at = key->geometry();
+            QVERIFY2(
+                at == platform::twipsRect(row.place.left, row.place.top, row.place.width, row.place.height),
+                row.name);
+            QVERIFY2(window.contains(at), row.name);
+            // each state's picture fills its key (one drawing of the keypad is a pixel wider)
+            for (int i = 1; i <= row.states; ++i) {
+                const QSize picture = key->list()->picture(i).size();
+                QVERIFY2(qAbs(picture.width() - at.width()) <= 1 && picture.height() == at.height(),
+                         row.name);
+            }
+            // nothing lies over the key's middle: a click there reaches it
+            QVERIFY2(f.calc->childAt(at.center()) == key, row.name);
+        }
+        // a few places in pixels, as the window shows them
         QCOMPARE(f.calc->key(KeyId::k4)->geometry(), QRect(10, 142, 40, 40));
         QCOMPARE(f.calc->key(KeyId::k5)->geometry(), QRect(47, 143, 40, 40));
         QCOMPARE(f.calc->key(KeyId::picUndo)->geometry(), QRect(190, 133, 40, 26));
@@ -109,13 +132,13 @@ class DefaultSkinTest : public QObject {
         QCOMPARE(f.calc->key(KeyId::picMemoMR)->geometry(), QRect(189, 35, 24, 12));
     }
 
-    void looksValues_data() {
+    void builtInLookOnTheWindow_data() {
         QTest::addColumn<int>("bigView");
         QTest::addColumn<QSize>("window");
         QTest::newRow("small view") << 0 << QSize(244, 288);
         QTest::newRow("big view") << 1 << QSize(244, 463);
     }
-    void looksValues() {
+    void builtInLookOnTheWindow() {
         QFETCH(int, bigView);
         QFETCH(QSize, window);
         Fixture f(bigView);
@@ -124,17 +147,8 @@ class DefaultSkinTest : public QObject {
         f.calc->engine().key_w(55);
         f.calc->engine().key_w(107); // 7 +: a number line on the tape
         f.calc->defaultLoadSkin();
-        const SkinLook& look = f.ctx.skin;
         QCOMPARE(f.calc->size(), window);
-        QVERIFY(look.SkinPath.isEmpty());
-        QCOMPARE(look.CornerRoundX, 15);
-        QCOMPARE(look.SmallViewHeight, 4325);
-        QCOMPARE(look.BigViewHeight, 6945);
-        QCOMPARE(look.SmallViewWidth, 3660);
-        QCOMPARE(look.TapeWidth, 24);
-        QCOMPARE(look.AnimProbability, 50);
-        QCOMPARE(look.HorizontalStripVisible, 1);
-        QCOMPARE(look.VerticalStripVisible, 0);
+        QVERIFY(f.ctx.skin.SkinPath.isEmpty()); // the built-in look is no skin folder
         // the strip shows in the small view and keeps its visibility in the big one
         QCOMPARE(f.calc->PicNiz()->isHidden(), bigView == 1);
         QVERIFY(f.calc->picPravo()->isHidden());
@@ -147,12 +161,22 @@ class DefaultSkinTest : public QObject {
         QCOMPARE(f.calc->panel()->font().family(), QStringLiteral("Arial"));
         QCOMPARE(f.calc->ListBox()->geometry(), QRect(15, 263, 211, 82));
         if (f.calc->opb()) QCOMPARE(f.calc->opb()->pos(), QPoint(488, 926));
-        // the tape lines are padded to the new width
+        // the tape lines are padded to the look's width
         QVERIFY(f.calc->tape().count() > 0);
         QCOMPARE(f.calc->ListBox()->model()->index(0, 0).data().toString(),
                  QStringLiteral("7.00").rightJustified(25));
         // the background sits below the text areas
         QVERIFY(f.calc->children().indexOf(f.calc->picMain()) < f.calc->children().indexOf(f.calc->panel()));
+
+        // The window's region: the corners rounded, the edges between them whole.
+        f.calc->transpar();
+        const QRegion region = f.calc->mask();
+        const int w = window.width(), h = window.height();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h), QPoint(1, 1)})
+            QVERIFY2(!region.contains(corner),
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        for (const QPoint edge : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w / 2, h - 1), QPoint(8, 8)})
+            QVERIFY2(region.contains(edge), qPrintable(QStringLiteral("%1,%2").arg(edge.x()).arg(edge.y())));
     }
 
     void clearSkinEmptiesRunTimeListsOnly() {
