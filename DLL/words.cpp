@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace numvox {
 namespace {
@@ -74,8 +75,8 @@ int russianForm(int tens, int ones) {
     return 2;
 }
 
-// The first two digits after the point of the shortest decimal that reads back as `a`.
-std::int32_t hundredthsOf(double a) {
+// The first two digits of the shortest decimal by way of its text: exact, and slow.
+std::int32_t hundredthsByText(double a) {
     char buf[400]; // room for the longest fixed form of a subnormal
     const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed);
     const std::string_view text(buf, std::size_t(res.ptr - buf));
@@ -89,8 +90,20 @@ std::int32_t hundredthsOf(double a) {
 
 } // namespace
 
+std::int32_t hundredthsOf(double a) {
+    // Most amounts are whole cents. When the cents k/100 read back as `a`, they are its
+    // shortest decimal: below 1e12 two doubles are far less than a cent apart, so no
+    // other decimal of two places or fewer reads back as `a`, and one of more places
+    // would be longer. k / 100.0 is rounded correctly, as k and 100 are exact.
+    if (a < 1e12) {
+        const auto k = static_cast<std::int64_t>(a * 100 + 0.5);
+        if (double(k) / 100 == a) return std::int32_t(k % 100);
+    }
+    return hundredthsByText(a);
+}
+
 void Words::split(double amount) {
-    whole_ = std::trunc(amount);
+    whole_ = double(static_cast<std::int64_t>(amount)); // below 1e12: exact
     hundredths_ = hundredthsOf(amount);
     hundredthsTens_ = std::uint8_t(hundredths_ / 10);
     hundredthsOnes_ = std::uint8_t(hundredths_ % 10);
@@ -118,21 +131,24 @@ void Words::buildEnglish() {
         g.groupWord = i == Units || empty ? W() : kEnGroupWords[i];
     }
 
-    currencyPiece_.clear();
-    if (whole_ == 0)
-        currencyPiece_.append(kEnZero).append(Bancnots_);
-    else
-        currencyPiece_.append(whole_ == 1 ? Bancnot_ : Bancnots_);
-    currencyPiece_.append(decimalPoint_);
+    if (whole_ == 0) {
+        currencyPiece_[0] = {kEnZero};
+        currencyPiece_[1] = {Bancnots_, true};
+    } else {
+        currencyPiece_[0] = {whole_ == 1 ? Bancnot_ : Bancnots_, true};
+        currencyPiece_[1] = {};
+    }
+    currencyPiece_[2] = {decimalPoint_, true};
 
     fractionOnes_ = hundredthsTens_ == 1 ? kEnTeens[hundredthsOnes_] : kEnOnes[hundredthsOnes_];
     fractionTens_ = kEnTens[hundredthsTens_];
-    fractionWord_.clear();
     if (hundredths_ == 0) {
         fractionOnes_ = W();
-        fractionWord_.append(kEnZero).append(Melochs_);
+        fractionWord_[0] = {kEnZero};
+        fractionWord_[1] = {Melochs_, true};
     } else {
-        fractionWord_.append(hundredths_ == 1 ? Meloch_ : Melochs_);
+        fractionWord_[0] = {hundredths_ == 1 ? Meloch_ : Melochs_, true};
+        fractionWord_[1] = {};
     }
 }
 
@@ -149,62 +165,114 @@ void Words::buildRussian() {
     }
 
     const Group& units = groups_[Units];
-    currencyPiece_.assign(whole_ == 0 ? kRuZeroRoubles : kRuRoubles[russianForm(units.tens, units.ones)]);
+    currencyPiece_[0] = {whole_ == 0 ? kRuZeroRoubles : kRuRoubles[russianForm(units.tens, units.ones)]};
+    currencyPiece_[1] = currencyPiece_[2] = {};
 
     fractionOnes_ = hundredthsTens_ == 1 ? kRuTeens[hundredthsOnes_] : kRuOnesFeminine[hundredthsOnes_];
     fractionTens_ = kRuTens[hundredthsTens_];
     if (hundredths_ == 0) {
         fractionOnes_ = W();
-        fractionWord_.assign(kRuZeroKopecks);
+        fractionWord_[0] = {kRuZeroKopecks};
     } else {
-        fractionWord_.assign(kRuKopecks[russianForm(hundredthsTens_, hundredthsOnes_)]);
+        fractionWord_[0] = {kRuKopecks[russianForm(hundredthsTens_, hundredthsOnes_)]};
+    }
+    fractionWord_[1] = {};
+}
+
+namespace {
+
+struct Measure {
+    std::size_t length = 0;
+    void operator()(W piece, bool = false) { length += piece.size(); }
+};
+
+// Copies each piece into the result. With `lowerMixed` (letter cases 0 and 2) the pieces
+// that may hold capitals are lowered as they land; the tables' pieces need nothing. With
+// `keepFirst` (case 2) the first character is left for its capital.
+struct Write {
+    char16_t* at;
+    const char16_t* begin;
+    bool lowerMixed, keepFirst;
+    void operator()(W piece, bool mixed = false) {
+        if (piece.empty()) return;
+        std::memcpy(at, piece.data(), piece.size() * sizeof(char16_t));
+        if (mixed && lowerMixed) {
+            char16_t* from = at + (keepFirst && at == begin);
+            lowerLetters(from, std::size_t(at + piece.size() - from));
+        }
+        at += piece.size();
+    }
+};
+
+} // namespace
+
+template <class Sink> void Words::join(Sink& sink) const {
+    switch (path_) {
+    case Path::Limit:
+        if (lng_ == LangEnglish)
+            sink(kEnLimit, true);
+        else if (lng_ == LangRussian)
+            sink(kRuLimit, true);
+        return;
+    case Path::Zero:
+        if (lng_ == LangEnglish) {
+            sink(kEnZero);
+            sink(Bancnots_, true);
+            sink(decimalPoint_, true);
+            if (allText_) {
+                sink(kEnZero);
+                sink(Melochs_, true);
+            } else {
+                sink(kEnZeroDigits);
+            }
+        } else if (lng_ == LangRussian) {
+            sink(kRuZeroAmount);
+        }
+        return;
+    case Path::Amount:
+        break;
+    }
+    sink(signWord_);
+    for (const Group& g : groups_) {
+        sink(g.hundredsPiece);
+        sink(g.tensPiece);
+        sink(g.onesPiece);
+        sink(g.groupWord);
+    }
+    for (const Piece& piece : currencyPiece_)
+        sink(piece.text, piece.mixed);
+    if (allText_ || lng_ == LangRussian) {
+        sink(fractionTens_);
+        sink(fractionOnes_);
+        for (const Piece& piece : fractionWord_)
+            sink(piece.text, piece.mixed);
+    } else {
+        sink(W(hundredthsDigits_, hundredthsDigitCount_));
+        sink(kDigitsEnd);
     }
 }
 
-void Words::join(std::int32_t lng, bool allText, std::u16string& out) const {
-    out.append(signWord_);
-    for (const Group& g : groups_)
-        out.append(g.hundredsPiece).append(g.tensPiece).append(g.onesPiece).append(g.groupWord);
-    out.append(currencyPiece_);
-    if (allText || lng == LangRussian) {
-        out.append(fractionTens_).append(fractionOnes_).append(fractionWord_);
-    } else {
-        char digits[4];
-        const auto res = std::to_chars(digits, digits + sizeof digits, hundredths_);
-        for (const char* p = digits; p != res.ptr; ++p)
-            out.push_back(char16_t(*p));
-        out.append(kDigitsEnd);
-    }
-}
-
-void Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
-                 std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,
-                 std::u16string_view decimalPoint, bool allText, std::u16string& out) {
-    Bancnot_.assign(Bancnot);
-    Bancnots_.assign(Bancnots);
-    Meloch_.assign(Meloch);
-    Melochs_.assign(Melochs);
-    decimalPoint_.assign(decimalPoint);
-    out.clear();
+std::size_t Words::prepare(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
+                           std::u16string_view Bancnot, std::u16string_view Melochs,
+                           std::u16string_view Meloch, std::u16string_view decimalPoint, bool allText) {
+    Bancnot_ = Bancnot;
+    Bancnots_ = Bancnots;
+    Meloch_ = Meloch;
+    Melochs_ = Melochs;
+    decimalPoint_ = decimalPoint;
+    registr_ = registr;
+    lng_ = lng;
+    allText_ = allText;
+    signWord_ = W();
 
     const double magnitude = std::fabs(itog);
     // An amount that is not a number has no words either.
     if (magnitude > WordsLimit || std::isnan(itog)) {
-        if (lng == LangEnglish)
-            out.assign(kEnLimit);
-        else if (lng == LangRussian)
-            out.assign(kRuLimit);
+        path_ = Path::Limit;
     } else if (magnitude == 0) {
-        if (lng == LangEnglish) {
-            out.append(kEnZero).append(Bancnots_).append(decimalPoint_);
-            if (allText)
-                out.append(kEnZero).append(Melochs_);
-            else
-                out.append(kEnZeroDigits);
-        } else if (lng == LangRussian) {
-            out.assign(kRuZeroAmount);
-        }
+        path_ = Path::Zero;
     } else {
+        path_ = Path::Amount;
         if (itog < 0) signWord_ = lng == LangEnglish ? kEnMinus : lng == LangRussian ? kRuMinus : W();
         itog = magnitude;
         split(magnitude);
@@ -212,10 +280,34 @@ void Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16s
             buildEnglish();
         else
             buildRussian();
-        join(lng, allText, out);
-        signWord_ = W();
+        // The hundredths as digits, no leading zero.
+        hundredthsDigitCount_ = 0;
+        if (hundredthsTens_ != 0)
+            hundredthsDigits_[hundredthsDigitCount_++] = char16_t(u'0' + hundredthsTens_);
+        hundredthsDigits_[hundredthsDigitCount_++] = char16_t(u'0' + hundredthsOnes_);
     }
-    applyLetterCase(out, registr);
+    Measure measure;
+    join(measure);
+    length_ = measure.length;
+    return length_;
+}
+
+void Words::writeTo(char16_t* out) const {
+    const bool lowerMixed = registr_ == AllLettersSmall || registr_ == FirstLetterTitle;
+    Write write{out, out, lowerMixed, registr_ == FirstLetterTitle};
+    join(write);
+    if (registr_ == FirstLetterTitle) {
+        if (length_ != 0) out[0] = toUpperLetter(out[0]);
+    } else if (!lowerMixed) {
+        applyLetterCase(out, length_, registr_);
+    }
+}
+
+void Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
+                 std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,
+                 std::u16string_view decimalPoint, bool allText, std::u16string& out) {
+    out.resize(prepare(itog, registr, lng, Bancnots, Bancnot, Melochs, Meloch, decimalPoint, allText));
+    writeTo(out.data());
 }
 
 std::u16string Words::Vemt(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
