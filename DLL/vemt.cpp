@@ -3,6 +3,9 @@
 #include "DLL/module.h"
 #include "DLL/type_library.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace numvox {
 namespace {
 
@@ -43,12 +46,30 @@ void* storageOf(const Variant& v, VarType type, Variant& local) {
 
 // Tallimo passes all nine arguments as references to variables of the declared types:
 // they reach the method as they are, without a look at their other forms.
-bool takeExactReferences(const DispParams& params, const FuncDesc& f, void** slots) {
-    if (params.argCount != f.paramCount) return false;
-    for (std::uint32_t p = 0; p < f.paramCount; ++p) {
-        const Variant& v = params.args[f.paramCount - 1 - p];
-        if (v.type != (VarType(f.params[p].type & vt::TypeMask) | vt::ByRef) || !v.ref) return false;
-        slots[p] = v.ref;
+struct ReferenceTypes {
+    VarType types[9] = {}; // by argument position, last parameter first
+    std::uint32_t count = 0;
+};
+
+const ReferenceTypes& referenceTypes() {
+    static const ReferenceTypes r = [] {
+        const FuncDesc& f = vemtMethod();
+        ReferenceTypes t;
+        t.count = std::min<std::uint32_t>(f.paramCount, std::size(t.types));
+        for (std::uint32_t p = 0; p < t.count; ++p)
+            t.types[t.count - 1 - p] = VarType((f.params[p].type & vt::TypeMask) | vt::ByRef);
+        return t;
+    }();
+    return r;
+}
+
+bool takeExactReferences(const DispParams& params, void** slots) {
+    const ReferenceTypes& expected = referenceTypes();
+    if (params.argCount != expected.count) return false;
+    for (std::uint32_t i = 0; i < expected.count; ++i) {
+        const Variant& v = params.args[i];
+        if (v.type != expected.types[i] || !v.ref) return false;
+        slots[expected.count - 1 - i] = v.ref;
     }
     return true;
 }
@@ -119,7 +140,7 @@ HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_
 
     // Arguments arrive last first: parameter p sits at args[count - 1 - p].
     void* slots[9] = {};
-    if (takeExactReferences(*params, f, slots)) return callWith(slots, result);
+    if (takeExactReferences(*params, slots)) return callWith(slots, result);
     Variant locals[9];
     for (std::uint32_t p = 0; p < f.paramCount; ++p) {
         Variant* arg = p < count ? &params->args[count - 1 - p] : nullptr;

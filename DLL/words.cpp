@@ -11,61 +11,62 @@ static_assert(WordsLimit == 999999999999.9990234375, "the bound is the double ne
 
 using W = std::u16string_view;
 
-constexpr W kEnOnes[10] = {u"",      u"one ", u"two ",   u"three ", u"four ",
-                           u"five ", u"six ", u"seven ", u"eight ", u"nine "};
-constexpr W kEnTeens[10] = {u"ten ",     u"eleven ",  u"twelve ",    u"thirteen ", u"fourteen ",
-                            u"fifteen ", u"sixteen ", u"seventeen ", u"eighteen ", u"nineteen "};
-constexpr W kEnTens[10] = {u"",       u"",       u"twenty ",  u"thirty ", u"forty ",
-                           u"fifty ", u"sixty ", u"seventy ", u"eighty ", u"ninety "};
-constexpr W kEnHundreds[10] = {u"",
-                               u"one hundred ",
-                               u"two hundred ",
-                               u"three hundred ",
-                               u"four hundred ",
-                               u"five hundred ",
-                               u"six hundred ",
-                               u"seven hundred ",
-                               u"eight hundred ",
-                               u"nine hundred "};
-constexpr W kEnGroupWords[3] = {u"milliard ", u"million ", u"thousand "};
+constexpr TableText kEnOnes[10] = {u"",      u"one ", u"two ",   u"three ", u"four ",
+                                   u"five ", u"six ", u"seven ", u"eight ", u"nine "};
+constexpr TableText kEnTeens[10] = {u"ten ",     u"eleven ",  u"twelve ",    u"thirteen ", u"fourteen ",
+                                    u"fifteen ", u"sixteen ", u"seventeen ", u"eighteen ", u"nineteen "};
+constexpr TableText kEnTens[10] = {u"",       u"",       u"twenty ",  u"thirty ", u"forty ",
+                                   u"fifty ", u"sixty ", u"seventy ", u"eighty ", u"ninety "};
+constexpr TableText kEnHundreds[10] = {u"",
+                                       u"one hundred ",
+                                       u"two hundred ",
+                                       u"three hundred ",
+                                       u"four hundred ",
+                                       u"five hundred ",
+                                       u"six hundred ",
+                                       u"seven hundred ",
+                                       u"eight hundred ",
+                                       u"nine hundred "};
+constexpr TableText kEnGroupWords[3] = {u"milliard ", u"million ", u"thousand "};
 
-constexpr W kRuOnesMasculine[10] = {u"",      u"один ",  u"два ",  u"три ",    u"четыре ",
-                                    u"пять ", u"шесть ", u"семь ", u"восемь ", u"девять "};
-constexpr W kRuOnesFeminine[10] = {u"",      u"одна ",  u"две ",  u"три ",    u"четыре ",
-                                   u"пять ", u"шесть ", u"семь ", u"восемь ", u"девять "};
-constexpr W kRuTeens[10] = {u"десять ",       u"одиннадцать ", u"двенадцать ",  u"тринадцать ",
-                            u"четырнадцать ", u"пятнадцать ",  u"шестнадцать ", u"семнадцать ",
-                            u"восемнадцать ", u"девятнадцать "};
-constexpr W kRuTens[10] = {u"",
-                           u"",
-                           u"двадцать ",
-                           u"тридцать ",
-                           u"сорок ",
-                           u"пятьдесят ",
-                           u"шестьдесят ",
-                           u"семьдесят ",
-                           u"восемьдесят ",
-                           u"девяносто "};
-constexpr W kRuHundreds[10] = {u"",         u"сто ",      u"двести ",  u"триста ",    u"четыреста ",
-                               u"пятьсот ", u"шестьсот ", u"семьсот ", u"восемьсот ", u"девятьсот "};
+constexpr TableText kRuOnesMasculine[10] = {u"",      u"один ",  u"два ",  u"три ",    u"четыре ",
+                                            u"пять ", u"шесть ", u"семь ", u"восемь ", u"девять "};
+constexpr TableText kRuOnesFeminine[10] = {u"",      u"одна ",  u"две ",  u"три ",    u"четыре ",
+                                           u"пять ", u"шесть ", u"семь ", u"восемь ", u"девять "};
+constexpr TableText kRuTeens[10] = {u"десять ",       u"одиннадцать ", u"двенадцать ",  u"тринадцать ",
+                                    u"четырнадцать ", u"пятнадцать ",  u"шестнадцать ", u"семнадцать ",
+                                    u"восемнадцать ", u"девятнадцать "};
+constexpr TableText kRuTens[10] = {u"",
+                                   u"",
+                                   u"двадцать ",
+                                   u"тридцать ",
+                                   u"сорок ",
+                                   u"пятьдесят ",
+                                   u"шестьдесят ",
+                                   u"семьдесят ",
+                                   u"восемьдесят ",
+                                   u"девяносто "};
+constexpr TableText kRuHundreds[10] = {u"",         u"сто ",      u"двести ",  u"триста ",    u"четыреста ",
+                                       u"пятьсот ", u"шестьсот ", u"семьсот ", u"восемьсот ", u"девятьсот "};
 
 // One-form, few-form, many-form.
-constexpr W kRuMilliards[3] = {u"миллиард ", u"миллиарда ", u"миллиардов "};
-constexpr W kRuMillions[3] = {u"миллион ", u"миллиона ", u"миллионов "};
-constexpr W kRuThousands[3] = {u"тысяча ", u"тысячи ", u"тысяч "};
-constexpr W kRuRoubles[3] = {u"рубль ", u"рубля ", u"рублей "};
-constexpr W kRuKopecks[3] = {u"копейка", u"копейки", u"копеек"};
+constexpr TableText kRuMilliards[3] = {u"миллиард ", u"миллиарда ", u"миллиардов "};
+constexpr TableText kRuMillions[3] = {u"миллион ", u"миллиона ", u"миллионов "};
+constexpr TableText kRuThousands[3] = {u"тысяча ", u"тысячи ", u"тысяч "};
+constexpr TableText kRuRoubles[3] = {u"рубль ", u"рубля ", u"рублей "};
+constexpr TableText kRuKopecks[3] = {u"копейка", u"копейки", u"копеек"};
 
 constexpr W kEnLimit = u"It's one trillion or more. I don't know!";
 constexpr W kRuLimit = u"Больше или равно одному триллиону рублей - Я таких денег не понимаю!";
-constexpr W kEnMinus = u"minus ";
-constexpr W kRuMinus = u"минус ";
-constexpr W kEnZero = u"zero ";
-constexpr W kEnZeroDigits = u"0/100";
-constexpr W kDigitsEnd = u"/100";
+constexpr TableText kNone{};
+constexpr TableText kEnMinus = u"minus ";
+constexpr TableText kRuMinus = u"минус ";
+constexpr TableText kEnZero = u"zero ";
+constexpr TableText kEnZeroDigits = u"0/100";
+constexpr TableText kDigitsEnd = u"/100";
 constexpr W kRuZeroAmount = u"ноль рублей ноль копеек";
-constexpr W kRuZeroRoubles = u"ноль рублей ";
-constexpr W kRuZeroKopecks = u"ноль копеек";
+constexpr TableText kRuZeroRoubles = u"ноль рублей ";
+constexpr TableText kRuZeroKopecks = u"ноль копеек";
 
 // 0 one-form, 1 few-form, 2 many-form, by the last two digits.
 int russianForm(int tens, int ones) {
@@ -124,65 +125,68 @@ void Words::split(double amount) {
 void Words::buildEnglish() {
     for (int i = 0; i < GroupCount; ++i) {
         Group& g = groups_[i];
-        g.onesPiece = g.tens == 1 ? kEnTeens[g.ones] : kEnOnes[g.ones];
-        g.tensPiece = kEnTens[g.tens];
-        g.hundredsPiece = kEnHundreds[g.hundreds];
-        const bool empty = g.hundreds == 0 && g.tens == 0 && g.ones == 0;
-        g.groupWord = i == Units || empty ? W() : kEnGroupWords[i];
+        g.onesPiece = g.tens == 1 ? &kEnTeens[g.ones] : &kEnOnes[g.ones];
+        g.tensPiece = &kEnTens[g.tens];
+        g.hundredsPiece = &kEnHundreds[g.hundreds];
+        // By index, not by branch: which groups are empty is as random as the amounts.
+        const TableText* word[2] = {i == Units ? &kNone : &kEnGroupWords[i], &kNone};
+        g.groupWord = word[(g.hundreds | g.tens | g.ones) == 0];
     }
 
     if (whole_ == 0) {
-        currencyPiece_[0] = {kEnZero};
-        currencyPiece_[1] = {Bancnots_, true};
+        currencyPiece_[0] = {&kEnZero};
+        currencyPiece_[1] = {Bancnots_};
     } else {
-        currencyPiece_[0] = {whole_ == 1 ? Bancnot_ : Bancnots_, true};
-        currencyPiece_[1] = {};
+        currencyPiece_[0] = {whole_ == 1 ? Bancnot_ : Bancnots_};
+        currencyPiece_[1] = {&kNone};
     }
-    currencyPiece_[2] = {decimalPoint_, true};
+    currencyPiece_[2] = {decimalPoint_};
 
-    fractionOnes_ = hundredthsTens_ == 1 ? kEnTeens[hundredthsOnes_] : kEnOnes[hundredthsOnes_];
-    fractionTens_ = kEnTens[hundredthsTens_];
+    fractionOnes_ = hundredthsTens_ == 1 ? &kEnTeens[hundredthsOnes_] : &kEnOnes[hundredthsOnes_];
+    fractionTens_ = &kEnTens[hundredthsTens_];
     if (hundredths_ == 0) {
-        fractionOnes_ = W();
-        fractionWord_[0] = {kEnZero};
-        fractionWord_[1] = {Melochs_, true};
+        fractionOnes_ = &kNone;
+        fractionWord_[0] = {&kEnZero};
+        fractionWord_[1] = {Melochs_};
     } else {
-        fractionWord_[0] = {hundredths_ == 1 ? Meloch_ : Melochs_, true};
-        fractionWord_[1] = {};
+        fractionWord_[0] = {hundredths_ == 1 ? Meloch_ : Melochs_};
+        fractionWord_[1] = {&kNone};
     }
 }
 
 void Words::buildRussian() {
-    static constexpr const W* kGroupForms[3] = {kRuMilliards, kRuMillions, kRuThousands};
+    static constexpr const TableText* kGroupForms[3] = {kRuMilliards, kRuMillions, kRuThousands};
     for (int i = 0; i < GroupCount; ++i) {
         Group& g = groups_[i];
-        const W* ones = i == Thousands ? kRuOnesFeminine : kRuOnesMasculine;
-        g.onesPiece = g.tens == 1 ? kRuTeens[g.ones] : ones[g.ones];
-        g.tensPiece = kRuTens[g.tens];
-        g.hundredsPiece = kRuHundreds[g.hundreds];
-        const bool empty = g.hundreds == 0 && g.tens == 0 && g.ones == 0;
-        g.groupWord = i == Units || empty ? W() : kGroupForms[i][russianForm(g.tens, g.ones)];
+        const TableText* ones = i == Thousands ? kRuOnesFeminine : kRuOnesMasculine;
+        g.onesPiece = g.tens == 1 ? &kRuTeens[g.ones] : &ones[g.ones];
+        g.tensPiece = &kRuTens[g.tens];
+        g.hundredsPiece = &kRuHundreds[g.hundreds];
+        const TableText* word[2] = {i == Units ? &kNone : &kGroupForms[i][russianForm(g.tens, g.ones)],
+                                    &kNone};
+        g.groupWord = word[(g.hundreds | g.tens | g.ones) == 0];
     }
 
     const Group& units = groups_[Units];
-    currencyPiece_[0] = {whole_ == 0 ? kRuZeroRoubles : kRuRoubles[russianForm(units.tens, units.ones)]};
-    currencyPiece_[1] = currencyPiece_[2] = {};
+    currencyPiece_[0] = {whole_ == 0 ? &kRuZeroRoubles : &kRuRoubles[russianForm(units.tens, units.ones)]};
+    currencyPiece_[1] = currencyPiece_[2] = {&kNone};
 
-    fractionOnes_ = hundredthsTens_ == 1 ? kRuTeens[hundredthsOnes_] : kRuOnesFeminine[hundredthsOnes_];
-    fractionTens_ = kRuTens[hundredthsTens_];
+    fractionOnes_ = hundredthsTens_ == 1 ? &kRuTeens[hundredthsOnes_] : &kRuOnesFeminine[hundredthsOnes_];
+    fractionTens_ = &kRuTens[hundredthsTens_];
     if (hundredths_ == 0) {
-        fractionOnes_ = W();
-        fractionWord_[0] = {kRuZeroKopecks};
+        fractionOnes_ = &kNone;
+        fractionWord_[0] = {&kRuZeroKopecks};
     } else {
-        fractionWord_[0] = {kRuKopecks[russianForm(hundredthsTens_, hundredthsOnes_)]};
+        fractionWord_[0] = {&kRuKopecks[russianForm(hundredthsTens_, hundredthsOnes_)]};
     }
-    fractionWord_[1] = {};
+    fractionWord_[1] = {&kNone};
 }
 
 namespace {
 
 struct Measure {
     std::size_t length = 0;
+    void operator()(const TableText& piece) { length += piece.size; }
     void operator()(W piece, bool = false) { length += piece.size(); }
 };
 
@@ -191,8 +195,17 @@ struct Measure {
 // `keepFirst` (case 2) the first character is left for its capital.
 struct Write {
     char16_t* at;
-    const char16_t* begin;
+    const char16_t *begin, *end;
     bool lowerMixed, keepFirst;
+    // A table's text is copied a whole room at a time, with no look at its length, while
+    // the room fits before the end: what lands past the text is written over by what follows.
+    void operator()(const TableText& piece) {
+        if (end - at >= std::ptrdiff_t(TableText::kRoom))
+            std::memcpy(at, piece.chars, sizeof piece.chars);
+        else
+            std::memcpy(at, piece.chars, piece.size * sizeof(char16_t));
+        at += piece.size;
+    }
     void operator()(W piece, bool mixed = false) {
         if (piece.empty()) return;
         std::memcpy(at, piece.data(), piece.size() * sizeof(char16_t));
@@ -232,22 +245,28 @@ template <class Sink> void Words::join(Sink& sink) const {
     case Path::Amount:
         break;
     }
-    sink(signWord_);
+    auto sinkPiece = [&](const Piece& piece) {
+        if (piece.table)
+            sink(*piece.table);
+        else
+            sink(piece.text, piece.mixed);
+    };
+    sink(*signWord_);
     for (const Group& g : groups_) {
-        sink(g.hundredsPiece);
-        sink(g.tensPiece);
-        sink(g.onesPiece);
-        sink(g.groupWord);
+        sink(*g.hundredsPiece);
+        sink(*g.tensPiece);
+        sink(*g.onesPiece);
+        sink(*g.groupWord);
     }
     for (const Piece& piece : currencyPiece_)
-        sink(piece.text, piece.mixed);
+        sinkPiece(piece);
     if (allText_ || lng_ == LangRussian) {
-        sink(fractionTens_);
-        sink(fractionOnes_);
+        sink(*fractionTens_);
+        sink(*fractionOnes_);
         for (const Piece& piece : fractionWord_)
-            sink(piece.text, piece.mixed);
+            sinkPiece(piece);
     } else {
-        sink(W(hundredthsDigits_, hundredthsDigitCount_));
+        sink(hundredthsDigits_);
         sink(kDigitsEnd);
     }
 }
@@ -263,7 +282,7 @@ std::size_t Words::prepare(double& itog, std::int32_t registr, std::int32_t lng,
     registr_ = registr;
     lng_ = lng;
     allText_ = allText;
-    signWord_ = W();
+    signWord_ = &kNone;
 
     const double magnitude = std::fabs(itog);
     // An amount that is not a number has no words either.
@@ -273,7 +292,7 @@ std::size_t Words::prepare(double& itog, std::int32_t registr, std::int32_t lng,
         path_ = Path::Zero;
     } else {
         path_ = Path::Amount;
-        if (itog < 0) signWord_ = lng == LangEnglish ? kEnMinus : lng == LangRussian ? kRuMinus : W();
+        if (itog < 0) signWord_ = lng == LangEnglish ? &kEnMinus : lng == LangRussian ? &kRuMinus : &kNone;
         itog = magnitude;
         split(magnitude);
         if (lng == LangEnglish)
@@ -281,10 +300,10 @@ std::size_t Words::prepare(double& itog, std::int32_t registr, std::int32_t lng,
         else
             buildRussian();
         // The hundredths as digits, no leading zero.
-        hundredthsDigitCount_ = 0;
-        if (hundredthsTens_ != 0)
-            hundredthsDigits_[hundredthsDigitCount_++] = char16_t(u'0' + hundredthsTens_);
-        hundredthsDigits_[hundredthsDigitCount_++] = char16_t(u'0' + hundredthsOnes_);
+        TableText& digits = hundredthsDigits_;
+        digits.size = 0;
+        if (hundredthsTens_ != 0) digits.chars[digits.size++] = char16_t(u'0' + hundredthsTens_);
+        digits.chars[digits.size++] = char16_t(u'0' + hundredthsOnes_);
     }
     Measure measure;
     join(measure);
@@ -294,7 +313,7 @@ std::size_t Words::prepare(double& itog, std::int32_t registr, std::int32_t lng,
 
 void Words::writeTo(char16_t* out) const {
     const bool lowerMixed = registr_ == AllLettersSmall || registr_ == FirstLetterTitle;
-    Write write{out, out, lowerMixed, registr_ == FirstLetterTitle};
+    Write write{out, out, out + length_, lowerMixed, registr_ == FirstLetterTitle};
     join(write);
     if (registr_ == FirstLetterTitle) {
         if (length_ != 0) out[0] = toUpperLetter(out[0]);

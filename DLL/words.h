@@ -27,6 +27,21 @@ inline constexpr double WordsLimit = 999999999999.999;
 // (a finite amount of at least 0).
 std::int32_t hundredthsOf(double a);
 
+// A text of the words' tables, kept with room to be copied sixteen characters at a time.
+struct TableText {
+    static constexpr std::size_t kRoom = 16;
+    char16_t chars[kRoom] = {};
+    std::uint8_t size = 0;
+
+    constexpr TableText() = default;
+    consteval TableText(const char16_t* text) {
+        for (; text[size] != u'\0'; ++size) {
+            if (size == kRoom) throw "a table text longer than its room";
+            chars[size] = text[size];
+        }
+    }
+};
+
 class Words {
   public:
     // Prepares the words of one amount and returns their length in characters. `itog`
@@ -51,7 +66,8 @@ class Words {
     struct Group {
         double value = 0;
         std::uint8_t hundreds = 0, tens = 0, ones = 0;
-        std::u16string_view hundredsPiece, tensPiece, onesPiece, groupWord;
+        const TableText *hundredsPiece = nullptr, *tensPiece = nullptr, *onesPiece = nullptr,
+                        *groupWord = nullptr;
     };
     enum { Milliards, Millions, Thousands, Units, GroupCount };
 
@@ -63,9 +79,15 @@ class Words {
     // limit texts); every piece of the tables is in small letters.
     template <class Sink> void join(Sink& sink) const;
 
+    // A text of the tables, or else one of the caller's.
     struct Piece {
+        const TableText* table = nullptr;
         std::u16string_view text;
         bool mixed = false;
+
+        Piece() = default;
+        Piece(const TableText* t) : table(t) {}
+        Piece(std::u16string_view callers) : text(callers), mixed(true) {}
     };
     enum class Path : std::uint8_t { Limit, Zero, Amount };
 
@@ -73,16 +95,15 @@ class Words {
     std::int32_t registr_ = 0, lng_ = 0;
     bool allText_ = true;
     Path path_ = Path::Zero;
-    std::u16string_view signWord_;
+    const TableText* signWord_ = nullptr;
     double whole_ = 0;
     std::int32_t hundredths_ = 0;
     std::uint8_t hundredthsTens_ = 0, hundredthsOnes_ = 0;
-    std::u16string_view fractionTens_, fractionOnes_;
+    const TableText *fractionTens_ = nullptr, *fractionOnes_ = nullptr;
     Piece fractionWord_[2];
     Group groups_[GroupCount];
     Piece currencyPiece_[3]; // the units group's fourth piece
-    char16_t hundredthsDigits_[2] = {};
-    std::uint8_t hundredthsDigitCount_ = 0;
+    TableText hundredthsDigits_;
     std::size_t length_ = 0;
 };
 

@@ -266,17 +266,21 @@ BENCHMARK(ByName)->ArgName("lng")->Arg(0)->Arg(1);
 BENCHMARK(Tallimo)->ArgName("lng")->Arg(0)->Arg(1);
 BENCHMARK(Naive)->ArgName("lng")->Arg(0)->Arg(1);
 
-// Keeps each run's time per call for the summary.
+// Keeps each benchmark's time per call for the summary.
 class Collector : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> nanos;
     Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                nanos[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        // With --benchmark_repetitions the fastest run counts: on a busy machine the others
+        // mostly measure the neighbours.
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            const double ns = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            auto [it, added] = nanos.emplace(r.benchmark_name(), ns);
+            if (!added && ns < it->second) it->second = ns;
+        }
     }
 };
 
