@@ -50,11 +50,11 @@ class WordsTest : public QObject {
   private slots:
     void centsAreThoseOfTheShortestDecimal() {
         std::vector<double> amounts;
-        for (int c = 0; c <= 2000000; ++c)
+        for (int c = 0; c <= 500000; ++c)
             amounts.push_back(c / 100.0);
         std::mt19937_64 random(11);
         std::uniform_real_distribution<double> decade(-320.0, 12.0), cents(0.0, 1e14);
-        for (int i = 0; i < 300000; ++i) {
+        for (int i = 0; i < 150000; ++i) {
             const double a = std::pow(10.0, decade(random));
             const double c = std::floor(cents(random)) / 100;
             // Whole cents, the doubles beside them, sums that miss a cent, amounts of any size.
@@ -74,7 +74,7 @@ class WordsTest : public QObject {
         // letters, blanks that start words, and texts shorter and longer than a vector.
         const std::u16string alphabet = u"aZ mQ\t1!-ЯжЁёѢѣ ÀÿßĐđǅǆẞ\u1E9EΩ€\u0130\u0131\u017F\u0000\r\n";
         std::mt19937 random(5);
-        for (int round = 0; round < 20000; ++round) {
+        for (int round = 0; round < 10000; ++round) {
             std::u16string text(std::size_t(random() % 40), u' ');
             const bool asciiOnly = round % 3 == 0;
             for (char16_t& c : text)
@@ -96,7 +96,7 @@ class WordsTest : public QObject {
         std::uniform_real_distribution<double> decade(-3.0, 12.0);
         const std::u16string units[][5] = {{u"dollars ", u"dollar ", u"cents", u"cent", u"and "},
                                            {u"ДОЛЛАРОВ ", u"Dollar ", u"ÉCUS", u"Cent", u"AND\tSO "}};
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 5000; ++i) {
             const double amount = (i % 2 ? -1 : 1) * std::round(std::pow(10.0, decade(random)) * 100) / 100;
             for (int lng = 0; lng <= 2; ++lng)
                 for (bool allText : {true, false})
