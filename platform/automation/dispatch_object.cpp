@@ -120,9 +120,10 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
     for (std::size_t i = 0; i < n; ++i) {
         Variant* slot = new (&passed[n - 1 - i]) Variant(args[i]);
         const Variant& arg = args[i];
-        if (!desc || isOmitted(arg)) continue;
+        if (!desc) continue;
         const VarType declared = VarType(desc->params[i].type & vt::TypeMask);
-        if (passesThrough(arg, declared)) continue;
+        // The usual call first: a variable of the declared type by reference.
+        if (arg.type == (declared | vt::ByRef) || isOmitted(arg) || passesThrough(arg, declared)) continue;
         Variant converted;
         if (const HResult h = changeType(converted, arg, declared); failed(h)) {
             freeTemps();
