@@ -69,11 +69,10 @@ constexpr TableText kRuZeroRoubles = u"ноль рублей ";
 constexpr TableText kRuZeroKopecks = u"ноль копеек";
 
 // 0 one-form, 1 few-form, 2 many-form, by the last two digits.
+// By table rather than by branches, which the digits of random amounts would mispredict.
 int russianForm(int tens, int ones) {
-    if (tens == 1) return 2;
-    if (ones == 1) return 0;
-    if (ones >= 2 && ones <= 4) return 1;
-    return 2;
+    static constexpr std::uint8_t kByOnes[10] = {2, 0, 1, 1, 1, 2, 2, 2, 2, 2};
+    return tens == 1 ? 2 : kByOnes[ones];
 }
 
 // The first two digits of the shortest decimal by way of its text: exact, and slow.
