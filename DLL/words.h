@@ -92,9 +92,10 @@ class Words {
     enum class Path : std::uint8_t { Limit, Zero, Amount };
 
     std::u16string_view Bancnots_, Bancnot_, Melochs_, Meloch_, decimalPoint_;
-    std::int32_t registr_ = 0, lng_ = 0;
+    // Before the first prepare(): no language, so no words.
+    std::int32_t registr_ = 0, lng_ = -1;
     bool allText_ = true;
-    Path path_ = Path::Zero;
+    Path path_ = Path::Limit;
     const TableText* signWord_ = nullptr;
     double whole_ = 0;
     std::int32_t hundredths_ = 0;

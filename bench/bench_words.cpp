@@ -7,7 +7,8 @@
 //            the component's figures comparable between machines and runs.
 // Before timing, the naive words are checked to be the component's, amount by amount.
 // The summary prints each figure beside its goal (direct at most 150 ns a call, by name at
-// most 1.5 times direct) and the ratios; the goals are printed, not enforced.
+// most 1.5 times direct) and the ratios; the goals are printed, not enforced. On a busy
+// machine run it with --benchmark_repetitions=5: the fastest repetition counts.
 #include "DLL/numvox_interface.h"
 #include "core/app_settings.h"
 #include "core/vemt_object.h"
@@ -314,7 +315,7 @@ int main(int argc, char** argv) {
             std::printf("; by name %.0f ns, %.2fx direct (goal %.1fx: %s)", byName, byName / direct,
                         kByNameGoal, verdict(byName / direct <= kByNameGoal));
         if (tallimo != 0) std::printf("; Tallimo's call %.0f ns, %.2fx direct", tallimo, tallimo / direct);
-        if (plain != 0) std::printf("; naive %.0f ns, direct is %.2fx of it", plain, direct / plain);
+        if (plain != 0) std::printf("; naive %.0f ns, direct takes %.2f of its time", plain, direct / plain);
         std::printf("\n");
     }
     return 0;
