@@ -136,8 +136,9 @@ int CCash::rowOf(const QObject* box) const {
 
 void CCash::setRowLabel(int row, const QString& caption) {
     QLabel* l = rowLabel(row);
-    if (!l || l->text() == caption) return;
+    if (!l) return;
     l->setText(caption);
+    // Every write of row 1 is the page's relabelling; the recomputation from zero may run again.
     if (row == 1) lbl1_Change();
 }
 
