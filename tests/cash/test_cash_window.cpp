@@ -6,6 +6,7 @@
 #include "cash/ccash.h"
 #include "core/ini_file.h"
 #include "core/language.h"
+#include "core/start_fixture.h"
 #include "options/options.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/twips.h"
@@ -421,6 +422,44 @@ class TestCashWindow : public QObject {
         f.cash->selectPage(cash::Page::Calendar);
         f.cash->close(); // every close stops it
         QVERIFY(!f.cash->dateTimerRunning());
+    }
+
+    // The whole program: Ctrl+I shows the window; the program's end and a new start bring
+    // back the counts, the place and the count date.
+    void restartBringsTheStateBack() {
+        testing_support::TestEnv env;
+        registerNumvox();
+        QPoint place;
+        {
+            Run run(env);
+            QCOMPARE(run.start(), StartResult::Running);
+            QTest::keyClick(&run.calc(), Qt::Key_I, Qt::ControlModifier);
+            CCash* cash = run.ctx.forms.cash;
+            QVERIFY(cash && cash->isVisible());
+            for (int row = 1; row <= 12; ++row)
+                cash->countBox(row)->setText(QStringLiteral("1"));
+            cash->Razchet();
+            QCOMPARE(cash->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("$188.91"));
+            cash->findChild<QDateEdit*>(QStringLiteral("DTPicker3"))->setDate(QDate(2030, 7, 1));
+            cash->move(60, 45);
+            place = cash->pos();
+            run.close(); // the calculator only hides while the cash window is open
+            QVERIFY(!run.calc().isVisible());
+            QCOMPARE(run.ended->count(), 0);
+            cash->close();
+            QCOMPARE(run.ended->count(), 1);
+        }
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        CCash* cash = run.ctx.forms.cash;
+        QVERIFY(cash && !cash->isVisible());
+        for (int row = 1; row <= 12; ++row)
+            QCOMPARE(cash->countBox(row)->text(), QStringLiteral("1"));
+        QCOMPARE(cash->pos(), place);
+        QCOMPARE(cash->findChild<QDateEdit*>(QStringLiteral("DTPicker3"))->date(), QDate(2030, 7, 1));
+        QCOMPARE(cash->rowLabel(1)->text(), QStringLiteral("$ 100"));
+        QCOMPARE(cash->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("$188.91"));
+        run.close();
     }
 
     void captions_data() {
