@@ -78,7 +78,7 @@ void CCash::setupCountPage() {
         amount->setFocusPolicy(Qt::NoFocus);
         amount->setAlignment(Qt::AlignRight);
         QPalette p = amount->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Button));
+        p.setColor(QPalette::Base, palette().color(QPalette::Window));
         amount->setPalette(p);
         placeTwips(amount, x + 2220, y, 1150, kRowHeight);
         lbl_[i] = label;
