@@ -1,0 +1,54 @@
+#pragma once
+// The date calculator's texts: the period line, the weekday rows' names, the four copy
+// forms of a date, the go-to entries' form, the settings file's form, and the one reader
+// of dates from text (clipboard, go-to captions, settings file).
+#include "cash/date_calc.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+namespace dates {
+
+// allDate: days, months and years in this order; language 0 English, any other Russian.
+QString periodText(const Period& period, int language);
+
+// The locale's full weekday names, beginning with its first day of the week.
+std::array<QString, 7> weekdayNames(const QLocale& locale);
+
+// The texts of the Copy as entries: the named formats "Short Date" and "Medium Date", the
+// day with two digits, full month name and four-digit year ("dd MMMM yyyy"), and "Long Date",
+// all through the one mask formatter.
+struct DateCopyTexts {
+    QString shortDate;
+    QString mediumDate;
+    QString mediumLong;
+    QString longDate;
+};
+DateCopyTexts dateCopyTexts(QDate date, const QLocale& locale);
+// "Short Date" alone: what the toolbar's and the keys' date copies put on the clipboard.
+QString shortDateText(QDate date, const QLocale& locale);
+// A remembered go-to date: "dd MMMM yyyy".
+QString gotoEntryText(QDate date, const QLocale& locale);
+
+// Which dates the reader gives back: only those a calendar may hold, or any it can name
+// (the years 100 to 9999, what "reads as a date" means for enabling Paste).
+enum class DateBounds { Calendar, Any };
+
+// The date a text names in the locale: its short, long and narrow formats (each with one-
+// or two-digit day and month, and two- or four-digit year), the medium form "dd-MMM-yy"
+// and "dd MMMM yyyy". Two-digit years 30..99 are 1930..1999 and 00..29 are 2000..2029.
+// Blanks around the text are ignored; a text over 256 characters is no date.
+std::optional<QDate> dateFromText(QStringView text, const QLocale& locale,
+                                  DateBounds bounds = DateBounds::Calendar);
+
+// The settings file's form "dd/mm/yyyy" with the locale's date separator, read back day,
+// month, year whatever the locale's order ('/', '.' and '-' are taken as separators too).
+QString storedDateText(QDate date, const QLocale& locale);
+std::optional<QDate> storedDateFromText(QStringView text, const QLocale& locale,
+                                        DateBounds bounds = DateBounds::Calendar);
+
+} // namespace dates
