@@ -196,6 +196,22 @@ QString gotoEntryText(QDate date, const QLocale& locale) {
     return masked(date, u"dd MMMM yyyy", locale);
 }
 
+QString pickerFormat(const QLocale& locale) {
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') quoted = !quoted;
+        qsizetype run = 1;
+        while (!quoted && c != u'\'' && i + run < format.size() && format[i + run] == c)
+            ++run;
+        out += !quoted && c == u'y' ? QStringLiteral("yyyy") : format.mid(i, run);
+        i += run;
+    }
+    return out;
+}
+
 std::optional<QDate> dateFromText(QStringView text, const QLocale& locale, DateBounds bounds) {
     if (text.size() > kMaxDateText) return std::nullopt;
     const QStringView trimmed = text.trimmed();

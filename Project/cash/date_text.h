@@ -34,6 +34,10 @@ QString shortDateText(QDate date, const QLocale& locale);
 // A remembered go-to date: "dd MMMM yyyy".
 QString gotoEntryText(QDate date, const QLocale& locale);
 
+// The date pickers' display form: the locale's short date with a four-digit year, so that no
+// year of the calendar range is shown or typed as two digits.
+QString pickerFormat(const QLocale& locale);
+
 // Which dates the reader gives back: only those a calendar may hold, or any it can name
 // (the years 100 to 9999, what "reads as a date" means for enabling Paste).
 enum class DateBounds { Calendar, Any };

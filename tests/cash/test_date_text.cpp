@@ -47,6 +47,8 @@ class TestDateText : public QObject {
     void copyTexts();
     void copyTextsReadBack_data();
     void copyTextsReadBack();
+    void pickerFormat_data();
+    void pickerFormat();
     void reader_data();
     void reader();
     void storedForm_data();
@@ -129,6 +131,25 @@ void TestDateText::copyTextsReadBack() {
         QCOMPARE(dates::dateFromText(c.mediumLong, locale), std::optional<QDate>(date));
         QCOMPARE(dates::dateFromText(c.longDate, locale), std::optional<QDate>(date));
     }
+}
+
+void TestDateText::pickerFormat_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("en_US") << kUs << "M/d/yyyy";
+    QTest::newRow("de_DE") << kDe << "dd.MM.yyyy";
+    QTest::newRow("ru_RU keeps its four digits") << kRu << "dd.MM.yyyy";
+    QTest::newRow("ja_JP") << kJa << "yyyy/MM/dd";
+}
+
+// A date of 1753 shows its century, and the shown text reads back as that date.
+void TestDateText::pickerFormat() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    QCOMPARE(dates::pickerFormat(locale), format);
+    const QString shown = locale.toString(d(1753, 1, 2), dates::pickerFormat(locale));
+    QVERIFY2(shown.contains(QStringLiteral("1753")), qPrintable(shown));
+    QCOMPARE(dates::dateFromText(shown, locale), std::optional<QDate>(d(1753, 1, 2)));
 }
 
 void TestDateText::reader_data() {
