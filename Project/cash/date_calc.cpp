@@ -4,18 +4,6 @@
 
 namespace dates {
 
-QDate calendarFirst() {
-    return QDate(1753, 1, 1);
-}
-
-QDate calendarLast() {
-    return QDate(2999, 12, 31);
-}
-
-bool inCalendarRange(QDate date) {
-    return date.isValid() && date >= calendarFirst() && date <= calendarLast();
-}
-
 Period periodBetween(QDate start, QDate end) {
     if (!start.isValid() || !end.isValid() || start == end) return {};
     // Moving the start by k months is monotone in k, so the counted months are the last k

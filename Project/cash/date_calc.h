@@ -7,6 +7,8 @@
 // Data flow of the page: a date picked on a month view -> syncStartDate/syncEndDate ->
 // YearRow and dayOfYear for the day box, pageWeekNumber for the week label ->
 // PeriodCalculator::computePeriod -> PeriodFields -> the result boxes.
+#include "cash/cash_state.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -16,9 +18,9 @@
 namespace dates {
 
 // 1 January 1753 to 31 December 2999, both included: every date a calendar may hold.
-QDate calendarFirst();
-QDate calendarLast();
-bool inCalendarRange(QDate date);
+using cash::calendarFirst;
+using cash::calendarLast;
+using cash::inCalendarRange;
 
 // The period as years, months and days. The months and the days follow the start moved
 // by 12*years + months calendar months in one addition (QDate::addMonths from the start,

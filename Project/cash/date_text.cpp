@@ -227,32 +227,4 @@ std::optional<QDate> dateFromText(QStringView text, const QLocale& locale, DateB
     return std::nullopt;
 }
 
-QString storedDateText(QDate date, const QLocale& locale) {
-    return masked(date, u"dd/mm/yyyy", locale);
-}
-
-std::optional<QDate> storedDateFromText(QStringView text, const QLocale& locale, DateBounds bounds) {
-    if (text.size() > kMaxDateText) return std::nullopt;
-    const QStringView t = text.trimmed();
-    const QString sep = vb::dateSeparator(locale);
-    auto isSeparator = [&](QChar c) { return sep.contains(c) || c == u'/' || c == u'.' || c == u'-'; };
-    int parts[3] = {0, 0, 0};
-    qsizetype pos = 0;
-    for (int p = 0; p < 3; ++p) {
-        if (p > 0) {
-            if (pos >= t.size() || !isSeparator(t[pos])) return std::nullopt;
-            ++pos;
-        }
-        const qsizetype from = pos;
-        while (pos < t.size() && pos - from < 4 && t[pos] >= u'0' && t[pos] <= u'9')
-            parts[p] = parts[p] * 10 + (t[pos++].unicode() - u'0');
-        const qsizetype digits = pos - from;
-        if (digits == 0 || (p < 2 && digits > 2) || (p == 2 && digits != 4)) return std::nullopt;
-    }
-    if (pos != t.size()) return std::nullopt;
-    const QDate date(parts[2], parts[1], parts[0]);
-    if (!withinBounds(date, bounds)) return std::nullopt;
-    return date;
-}
-
 } // namespace dates

@@ -1,7 +1,8 @@
 #pragma once
 // The date calculator's texts: the period line, the weekday rows' names, the four copy
-// forms of a date, the go-to entries' form, the settings file's form, and the one reader
-// of dates from text (clipboard, go-to captions, settings file).
+// forms of a date, the go-to entries' form, the pickers' form, and the one reader of dates
+// from text (clipboard, go-to captions and the go-to lists in the settings file; the
+// calendars' own dates are stored in a fixed day-month-year form, cash/cash_state.h).
 #include "cash/date_calc.h"
 
 #include <QDate>
@@ -48,11 +49,5 @@ enum class DateBounds { Calendar, Any };
 // Blanks around the text are ignored; a text over 256 characters is no date.
 std::optional<QDate> dateFromText(QStringView text, const QLocale& locale,
                                   DateBounds bounds = DateBounds::Calendar);
-
-// The settings file's form "dd/mm/yyyy" with the locale's date separator, read back day,
-// month, year whatever the locale's order ('/', '.' and '-' are taken as separators too).
-QString storedDateText(QDate date, const QLocale& locale);
-std::optional<QDate> storedDateFromText(QStringView text, const QLocale& locale,
-                                        DateBounds bounds = DateBounds::Calendar);
 
 } // namespace dates

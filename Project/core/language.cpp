@@ -4,7 +4,10 @@
 #include "core/app_context.h"
 #include "core/texts.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 
@@ -64,29 +67,11 @@ const Control kCalcControls[] = {
 };
 #undef CALC_CONTROL
 
-void writeRow(QObject* target, TextProperty property, const QString& text) {
-    if (!target) return;
-    switch (property) {
-    case TextProperty::WindowCaption:
-        if (auto* w = qobject_cast<QWidget*>(target)) w->setWindowTitle(text);
-        break;
-    case TextProperty::MenuCaption:
-        if (auto* a = qobject_cast<QAction*>(target))
-            a->setText(text);
-        else if (auto* m = qobject_cast<QMenu*>(target))
-            m->setTitle(text);
-        break;
-    case TextProperty::ToolTip:
-        if (auto* w = qobject_cast<QWidget*>(target)) w->setToolTip(text);
-        break;
-    }
-}
-
 void writeCalcTable(AppContext& ctx, int language) {
     Calc* calc = ctx.forms.calc;
     if (!calc) return;
     for (const TextRow& row : calcTexts())
-        writeRow(calcControl(*calc, row.control), row.property, rowText(row, language));
+        writeTextRow(calcControl(*calc, row.control), row.property, rowText(row, language));
     if (calc->PicPlusMin) calc->PicPlusMin->setToolTip(plusMinusTip(language));
     if (calc->PicTop) calc->PicTop->setToolTip(alwaysOnTopTip(language, ctx.settings.AlwaysOnTop));
     if (calc->PicCl) {
@@ -103,6 +88,35 @@ void writeCalcTable(AppContext& ctx, int language) {
 }
 
 } // namespace
+
+void writeTextRow(QObject* target, TextProperty property, const QString& text) {
+    if (!target) return;
+    switch (property) {
+    case TextProperty::WindowCaption:
+        if (auto* w = qobject_cast<QWidget*>(target)) w->setWindowTitle(text);
+        break;
+    case TextProperty::MenuCaption:
+        if (auto* a = qobject_cast<QAction*>(target))
+            a->setText(text);
+        else if (auto* m = qobject_cast<QMenu*>(target))
+            m->setTitle(text);
+        break;
+    case TextProperty::ToolTip:
+        if (auto* w = qobject_cast<QWidget*>(target))
+            w->setToolTip(text);
+        else if (auto* a = qobject_cast<QAction*>(target))
+            a->setToolTip(text);
+        break;
+    case TextProperty::Caption:
+        if (auto* l = qobject_cast<QLabel*>(target))
+            l->setText(text);
+        else if (auto* g = qobject_cast<QGroupBox*>(target))
+            g->setTitle(text);
+        else if (auto* b = qobject_cast<QAbstractButton*>(target))
+            b->setText(text);
+        break;
+    }
+}
 
 QObject* calcControl(Calc& calc, const char* name) {
     for (const Control& c : kCalcControls)

@@ -1,5 +1,5 @@
 // The date calculator's texts and the one reader of dates from text: the period line, the
-// weekday rows, the copy forms, the go-to lists and the settings file's form.
+// weekday rows, the copy forms, the pickers' form and the go-to lists.
 #include "cash/date_goto.h"
 #include "cash/date_text.h"
 
@@ -51,8 +51,6 @@ class TestDateText : public QObject {
     void pickerFormat();
     void reader_data();
     void reader();
-    void storedForm_data();
-    void storedForm();
     void gotoAddDate_data();
     void gotoAddDate();
     void gotoMenu();
@@ -205,33 +203,6 @@ void TestDateText::reader() {
     QFETCH(DateBounds, bounds);
     QFETCH(QDate, expected);
     QCOMPARE(dates::dateFromText(text, locale, bounds).value_or(QDate()), expected);
-}
-
-void TestDateText::storedForm_data() {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("expected");
-    // Day first whatever the locale's order.
-    QTest::newRow("us day 05 month 12") << kUs << "05/12/2004" << d(2004, 12, 5);
-    QTest::newRow("ru") << kRu << "05.12.2004" << d(2004, 12, 5);
-    QTest::newRow("another separator") << kRu << "05/12/2004" << d(2004, 12, 5);
-    QTest::newRow("one digit") << kUs << "5/1/2004" << d(2004, 1, 5);
-    QTest::newRow("two-digit year") << kUs << "05/12/04" << QDate();
-    QTest::newRow("not a date") << kUs << "31/02/2004" << QDate();
-    QTest::newRow("before the calendars") << kUs << "31/12/1752" << QDate();
-    QTest::newRow("empty") << kUs << "" << QDate();
-    QTest::newRow("words") << kUs << "today" << QDate();
-    QTest::newRow("five-digit year") << kUs << "01/01/20040" << QDate();
-}
-
-void TestDateText::storedForm() {
-    QFETCH(QLocale, locale);
-    QFETCH(QString, text);
-    QFETCH(QDate, expected);
-    QCOMPARE(dates::storedDateFromText(text, locale).value_or(QDate()), expected);
-    if (expected.isValid())
-        QCOMPARE(dates::storedDateFromText(dates::storedDateText(expected, locale), locale),
-                 std::optional<QDate>(expected));
 }
 
 void TestDateText::gotoAddDate_data() {
