@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,8 @@ class TestDateWindow : public QObject {
     void chainsEnd_data();
     void chainsEnd();
     void dayOfYearBox();
+    void weekLabelFollowsTheYear();
+    void focusHighlights();
     void addAndSubtract();
     void subtractOutsideTheRange();
     void copyAs_data();
@@ -117,7 +120,6 @@ class TestDateWindow : public QObject {
     void dateTimerButtons();
     void gotoTenEntries();
     void iniRoundTrip();
-    void screenshot();
     void storedValuesThatAreNoDates();
 };
 
@@ -258,6 +260,44 @@ void TestDateWindow::dayOfYearBox() {
     box->setText(QStringLiteral("0"));
     QCOMPARE(box->text(), QStringLiteral("36"));
     QCOMPARE(w.monthView(1)->selectedDate(), d(2005, 2, 5));
+}
+
+void TestDateWindow::weekLabelFollowsTheYear() {
+    DateWindow w;
+    auto* week = w.get<QLabel>("lblDate1WeekNumber");
+    w.monthView(1)->setSelectedDate(d(2004, 1, 10));
+    QCOMPARE(week->text(), QStringLiteral("2"));
+    w.monthView(1)->setSelectedDate(d(2005, 1, 10)); // the same day of the year
+    QCOMPARE(w.text("txtDate1Day"), QStringLiteral("10"));
+    QCOMPARE(week->text(), QStringLiteral("3"));
+    // A locale whose week begins on Monday numbers by ISO 8601.
+    QLocale::setDefault(kRu);
+    w.monthView(1)->setSelectedDate(d(2005, 1, 1));
+    QCOMPARE(week->text(), QStringLiteral("53"));
+}
+
+void TestDateWindow::focusHighlights() {
+    DateWindow w;
+    w.cash->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.cash));
+    const QColor blue(0, 0, 255);
+    auto* label = w.get<QLabel>("lblAddDay");
+    const QColor normal = label->palette().color(QPalette::WindowText);
+    auto* box = w.box("txtAddDay");
+    box->setText(QStringLiteral("12"));
+    box->setFocus();
+    QTRY_COMPARE(label->palette().color(QPalette::WindowText), blue);
+    QCOMPARE(box->palette().color(QPalette::Text), blue);
+    QCOMPARE(box->selectedText(), QStringLiteral("12"));
+    w.box("txt1Number(3)")->setFocus();
+    QTRY_COMPARE(label->palette().color(QPalette::WindowText), normal);
+    QCOMPARE(w.box("txt1Name(3)")->palette().color(QPalette::Text), blue);
+    w.monthView(2)->setFocus();
+    QTRY_VERIFY(w.get<QGroupBox>("frmDate2")->styleSheet().contains(QStringLiteral("#0000ff")));
+    QCOMPARE(w.box("txt1Name(3)")->palette().color(QPalette::Text), normal);
+    w.box("txtDate1Day")->setFocus();
+    QTRY_VERIFY(w.get<QGroupBox>("frmDate2")->styleSheet().isEmpty());
+    QCOMPARE(w.get<QLabel>("lblDate1Day")->palette().color(QPalette::WindowText), blue);
 }
 
 void TestDateWindow::addAndSubtract() {
@@ -522,16 +562,6 @@ void TestDateWindow::storedValuesThatAreNoDates() {
     const QString text = QString::fromUtf8(testing_support::TestEnv::readFile(w.ctx.settings.IniPath));
     QVERIFY2(text.contains(QStringLiteral("3=05 March 2004")), qPrintable(text));
     QCOMPARE(w.action("mnuDate1goto(3)")->text(), QStringLiteral("05 March 2004"));
-}
-
-// With TALLIMO_SCREENSHOT set, the page is saved there as a picture for a look at its layout.
-void TestDateWindow::screenshot() {
-    const QString path = qEnvironmentVariable("TALLIMO_SCREENSHOT");
-    if (path.isEmpty()) QSKIP("TALLIMO_SCREENSHOT not set");
-    DateWindow w;
-    w.monthView(1)->setSelectedDate(d(2004, 2, 2));
-    w.monthView(2)->setSelectedDate(d(2004, 3, 15));
-    QVERIFY(w.cash->grab().save(path));
 }
 
 QTEST_MAIN(TestDateWindow)
