@@ -65,7 +65,7 @@ class CCash : public QWidget {
     QLabel* rowLabel(int row) const;
     QLineEdit* countBox(int row) const;
     QLineEdit* amountBox(int row) const;
-    // Writes the caption of row 1 to 12; a changed caption of row 1 recomputes the page.
+    // Writes the caption of row 1 to 12; writing row 1 recomputes the page.
     void setRowLabel(int row, const QString& caption);
 
     // ---- shell (ccash.cpp) ----

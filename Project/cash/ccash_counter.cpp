@@ -78,7 +78,7 @@ void CCash::setupCountPage() {
         amount->setFocusPolicy(Qt::NoFocus);
         amount->setAlignment(Qt::AlignRight);
         QPalette p = amount->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Button));
+        p.setColor(QPalette::Base, palette().color(QPalette::Window));
         amount->setPalette(p);
         placeTwips(amount, x + 2220, y, 1150, kRowHeight);
         lbl_[i] = label;
@@ -136,8 +136,9 @@ int CCash::rowOf(const QObject* box) const {
 
 void CCash::setRowLabel(int row, const QString& caption) {
     QLabel* l = rowLabel(row);
-    if (!l || l->text() == caption) return;
+    if (!l) return;
     l->setText(caption);
+    // Every write of row 1 is the page's relabelling; the recomputation from zero may run again.
     if (row == 1) lbl1_Change();
 }
 
