@@ -327,9 +327,12 @@ void TestDateWindow::addAndSubtract() {
     QCOMPARE(w.monthView(2)->selectedDate(), d(2004, 1, 31));
     QVERIFY(w.dialogs.messages.empty());
 
-    // Clear (the window's command on this page) zeroes the boxes and keeps the dates.
+    // Clear (the window's command on this page) zeroes the boxes and keeps the dates; so does Esc.
     w.cash->Form_KeyUp('L', 2);
     QCOMPARE(w.text("txtAddDay"), QStringLiteral("0"));
+    w.box("txtAddMonth")->setText(QStringLiteral("7"));
+    QTest::keyClick(w.box("txtAddMonth"), Qt::Key_Escape);
+    QCOMPARE(w.text("txtAddMonth"), QStringLiteral("0"));
     QCOMPARE(w.monthView(2)->selectedDate(), d(2004, 1, 31));
 }
 
