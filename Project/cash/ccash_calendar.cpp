@@ -12,7 +12,6 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/up_down.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGroupBox>
