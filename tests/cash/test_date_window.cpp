@@ -5,6 +5,7 @@
 #include "cash/cash_commands.h"
 #include "cash/ccash.h"
 #include "core/app_context.h"
+#include "core/start_fixture.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/up_down.h"
 #include "support/test_env.h"
@@ -120,6 +121,7 @@ class TestDateWindow : public QObject {
     void dateTimerButtons();
     void gotoTenEntries();
     void iniRoundTrip();
+    void programRestartBringsDatesBack();
     void storedValuesThatAreNoDates();
 };
 
@@ -541,6 +543,40 @@ void TestDateWindow::iniRoundTrip() {
     QVERIFY(w.action("mnuDate2goto(1)")->isVisible());
     QVERIFY(!w.action("mnuDate2AddDate")->isEnabled());
     w.closePopups();
+}
+
+void TestDateWindow::programRestartBringsDatesBack() {
+    testing_support::TestEnv env;
+    registerNumvox();
+    auto view = [](CCash* cash, int n) {
+        return cash->findChild<QCalendarWidget*>(QStringLiteral("MonthView%1").arg(n));
+    };
+    {
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        QTest::keyClick(&run.calc(), Qt::Key_I, Qt::ControlModifier);
+        CCash* cash = run.ctx.forms.cash;
+        QVERIFY(cash && cash->isVisible());
+        cash->selectPage(cash::Page::Calendar);
+        view(cash, 1)->setSelectedDate(d(2004, 2, 2));
+        view(cash, 2)->setSelectedDate(d(2004, 3, 15));
+        cash->findChild<QAction*>(QStringLiteral("mnuDate2AddDate"))->trigger();
+        run.close(); // the calculator only hides while the cash window is open
+        cash->close();
+        QCOMPARE(run.ended->count(), 1);
+    }
+    Run run(env);
+    QCOMPARE(run.start(), StartResult::Running);
+    CCash* cash = run.ctx.forms.cash;
+    QVERIFY(cash);
+    QCOMPARE(view(cash, 1)->selectedDate(), d(2004, 2, 2));
+    QCOMPARE(view(cash, 2)->selectedDate(), d(2004, 3, 15));
+    QCOMPARE(cash->findChild<QLineEdit*>(QStringLiteral("lblDayBetween2"))->text(), QStringLiteral("42"));
+    QCOMPARE(cash->findChild<QLineEdit*>(QStringLiteral("allDate"))->text(),
+             QStringLiteral("13 day(s) 1 month(s) 0 year(s)"));
+    QCOMPARE(cash->findChild<QAction*>(QStringLiteral("mnuDate2goto(1)"))->text(),
+             QStringLiteral("15 March 2004"));
+    run.close();
 }
 
 void TestDateWindow::storedValuesThatAreNoDates() {
