@@ -3,6 +3,7 @@
 #include "cash/date_goto.h"
 #include "cash/date_text.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using dates::DateBounds;
@@ -113,8 +114,12 @@ void TestDateText::copyTextsReadBack_data() {
 // Every copied text reads back as the copied date; a two-digit year names 1930 to 2029.
 void TestDateText::copyTextsReadBack() {
     QFETCH(QLocale, locale);
-    const QDate samples[] = {d(1753, 1, 1), d(1899, 12, 31), d(1930, 1, 1), d(2000, 2, 29),
-                             d(2004, 3, 5), d(2029, 12, 31), d(2030, 1, 1), d(2999, 12, 31)};
+    QList<QDate> samples = {d(1753, 1, 1), d(1899, 12, 31), d(1930, 1, 1), d(2000, 2, 29),
+                            d(2004, 3, 5), d(2029, 12, 31), d(2030, 1, 1), d(2999, 12, 31)};
+    QRandomGenerator rng(1753);
+    const qint64 span = dates::calendarFirst().daysTo(dates::calendarLast());
+    for (int i = 0; i < 2000; ++i)
+        samples << dates::calendarFirst().addDays(rng.bounded(static_cast<int>(span + 1)));
     for (QDate date : samples) {
         const dates::DateCopyTexts c = dates::dateCopyTexts(date, locale);
         for (const QString& text : {c.shortDate, c.mediumDate, c.mediumLong, c.longDate}) {
