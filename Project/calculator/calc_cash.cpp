@@ -1,16 +1,15 @@
-// The narrow part of the calculator that the cash window reaches: its cash key, the cash
-// total as a result, showing the window again and its timers.
+// The narrow part of the calculator that the cash window reaches through the root: its cash
+// key's tool tip, the cash total as a result, showing the window again and its timers.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
 #include "calculator/lock_light.h"
 
 #include <QTimer>
 
-void Calc::setCashKeyTip(const QString& tip, bool rest) {
-    if (!PicCash) return;
-    if (rest) PicCash->showState(1);
-    if (!tip.isEmpty()) PicCash->setToolTip(tip);
+void Calc::setCashKeyTip(const QString& tip) {
+    key(KeyId::PicCash)->setToolTip(tip);
 }
 
 void Calc::takeCashTotal(double total) {
@@ -19,7 +18,7 @@ void Calc::takeCashTotal(double total) {
 
 void Calc::showFromOtherWindow() {
     applyLockKeyLight(ctx_, true);
-    if (picExit) picExit->showState(1);
+    key(KeyId::picExit)->showState(1);
     show();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
@@ -28,6 +27,6 @@ void Calc::showFromOtherWindow() {
 }
 
 void Calc::stopTimers() {
-    for (QTimer* t : {tmrOffAllEffect, tmrAnim, tmrHotKey})
+    for (QTimer* t : {tmrOffAllEffect_, tmrAnim_, tmrHotKey_})
         if (t) t->stop();
 }

@@ -1,7 +1,7 @@
 #include "cash/cash_counter.h"
 
-#include "calculator/copy_text.h"
 #include "core/app_settings.h"
+#include "core/copy_text.h"
 #include "core/vemt_object.h"
 #include "platform/vb/number_text.h"
 #include "platform/vb/vb_convert.h"

@@ -90,10 +90,4 @@ QString cashKeyLanguageTip(int language, bool cashShown) {
                             "Показать расчёт наличных и Календарь (Ctrl+I)");
 }
 
-QString cashKeyClosedTip(int language) {
-    if (language == 0) return QStringLiteral("Show cash money and Date Calculator (Ctrl+I)");
-    if (language == 1) return QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)");
-    return QString();
-}
-
 } // namespace cash

@@ -19,7 +19,5 @@ std::span<const char* const> roubleLabels();
 
 // The calculator's cash key as the language step writes it (by CashShown).
 QString cashKeyLanguageTip(int language, bool cashShown);
-// The same key after the cash window's close hid it (0 English, 1 Russian; "" otherwise).
-QString cashKeyClosedTip(int language);
 
 } // namespace cash

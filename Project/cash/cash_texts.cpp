@@ -1,14 +1,16 @@
 // The language step's part for the cash window and the preview: the fixed texts of the
 // table in cash_text_rows.cpp, the denomination labels and the calculator's cash key.
-#include "calculator/calc.h"
+#include "cash/cash_texts.h"
+
 #include "cash/cash_text_rows.h"
 #include "cash/ccash.h"
 #include "cash/preview.h"
-#include "core/app_context.h"
-#include "core/language.h"
+#include "core/run_context.h"
+#include "core/text_writer.h"
+#include "core/window_hub.h"
 
 #include <QAction>
-#include <QMenu>
+#include <QComboBox>
 #include <QTabBar>
 
 namespace {
@@ -18,20 +20,14 @@ void writeLabels(CCash& cash, std::span<const char* const> labels) {
         cash.setRowLabel(row, QString::fromUtf8(labels[row - 1]));
 }
 
-void writeCashKeyTip(AppContext& ctx, int language) {
-    if (Calc* calc = ctx.forms.calc)
-        calc->setCashKeyTip(cash::cashKeyLanguageTip(language, ctx.flags.CashShown));
-}
-
 } // namespace
 
 void CCash::writeTexts(int language) {
     for (const TextRow& row : cash::cashTexts()) {
         const QString text = rowText(row, language);
-        const QLatin1String name(row.control);
+        const QString name = QString::fromLatin1(row.control);
         if (name.startsWith(QLatin1String("TS("))) {
-            const int tab = QStringView(QString(name)).sliced(3, 1).toInt() - 1;
-            TS->setTabText(tab, text);
+            TS->setTabText(QStringView(name).sliced(3, 1).toInt() - 1, text);
         } else if (name.startsWith(QLatin1String("Toolbar("))) {
             const QByteArray key = QByteArray(row.control).sliced(8).chopped(1);
             if (QAction* a = toolButton(key.constData())) a->setToolTip(text);
@@ -39,42 +35,51 @@ void CCash::writeTexts(int language) {
             setWindowTitle(text);
         } else {
             // The Calendar page's controls and menus, by their names.
-            writeTextRow(findChild<QObject*>(QString(name)), row.property, text);
+            writeTextRow(findChild<QObject*>(name), row.property, text);
         }
     }
+    if (ctx_.windows) ctx_.windows->setCashKeyTip(cash::cashKeyLanguageTip(language, ctx_.flags.CashShown));
 }
 
-void englishCash(AppContext& ctx) {
-    CCash& cash = cashForm(ctx);
-    cash.showCurrencyList(true);
-    if (ctx.settings.CashInDollars)
-        cashDollarLabels(ctx);
+void CCash::showCurrencyList(bool shown) {
+    cmbCashCurrency->setVisible(shown);
+}
+
+void CCash::englishCash() {
+    showCurrencyList(true);
+    if (ctx_.settings.CashInDollars)
+        cashDollarLabels();
     else
-        cashPoundLabels(ctx);
-    cash.writeTexts(0);
-    writeCashKeyTip(ctx, 0);
-    englishPreview(ctx);
+        cashPoundLabels();
+    writeTexts(0);
 }
 
-void russianCash(AppContext& ctx) {
-    CCash& cash = cashForm(ctx);
-    writeLabels(cash, cash::roubleLabels());
-    cash.writeTexts(1);
-    writeCashKeyTip(ctx, 1);
-    cash.showCurrencyList(false);
-    russianPreview(ctx);
+void CCash::russianCash() {
+    writeLabels(*this, cash::roubleLabels());
+    writeTexts(1);
+    showCurrencyList(false);
 }
 
-void englishPreview(AppContext& ctx) {
-    previewForm(ctx);
-}
-void russianPreview(AppContext& ctx) {
-    previewForm(ctx);
+void CCash::cashDollarLabels() {
+    writeLabels(*this, cash::dollarLabels());
 }
 
-void cashDollarLabels(AppContext& ctx) {
-    writeLabels(cashForm(ctx), cash::dollarLabels());
+void CCash::cashPoundLabels() {
+    writeLabels(*this, cash::poundLabels());
 }
-void cashPoundLabels(AppContext& ctx) {
-    writeLabels(cashForm(ctx), cash::poundLabels());
+
+void englishCash(CCash& cash) {
+    cash.englishCash();
+}
+void russianCash(CCash& cash) {
+    cash.russianCash();
+}
+// The preview's texts come with the preview.
+void englishPreview(Preview&) {}
+void russianPreview(Preview&) {}
+void cashDollarLabels(CCash& cash) {
+    cash.cashDollarLabels();
+}
+void cashPoundLabels(CCash& cash) {
+    cash.cashPoundLabels();
 }

@@ -2,13 +2,12 @@
 // timer's rules, the remembered state and the close.
 #include "cash/ccash.h"
 
-#include "calculator/calc.h"
-#include "calculator/key_map.h"
 #include "cash/cash_text_rows.h"
-#include "cash/preview.h"
 #include "cash/toolbar_art.h"
-#include "core/app_context.h"
-#include "platform/ui/twips.h"
+#include "core/run_context.h"
+#include "core/window_hub.h"
+#include "platform/keyboard/key_codes.h"
+#include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
 #include <QAction>
@@ -46,7 +45,7 @@ double screenTwips(bool vertical) {
 
 } // namespace
 
-CCash::CCash(AppContext& ctx, QWidget* parent)
+CCash::CCash(RunContext& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ctx_(ctx) {
@@ -336,17 +335,17 @@ void CCash::closeEvent(QCloseEvent* event) {
     // 2, 3.
     saveCashState();
     tmrDate->stop();
-    Calc* calc = ctx_.forms.calc;
+    QWidget* calc = ctx_.windows ? ctx_.windows->calcWindow() : nullptr;
     // 4. A minimized calculator counts as visible.
-    if (calc && calc->isVisible() && !calc->isShuttingDown()) {
-        calc->setCashKeyTip(cash::cashKeyClosedTip(ctx_.settings.UiLanguage), true);
+    if (calc && calc->isVisible()) {
+        ctx_.windows->cashHidden();
         hide();
         event->ignore();
         return;
     }
     // 5. During the calculator's own shut-down its close request finds it closing.
     ctx_.vemt.release();
-    if (ctx_.forms.preview) ctx_.forms.preview->close();
+    if (QWidget* preview = ctx_.windows ? ctx_.windows->createdPreview() : nullptr) preview->close();
     if (calc) calc->close();
     event->accept();
 }
@@ -369,8 +368,8 @@ bool CCash::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat()) break;
         // The window sees the key first, then the box with the focus.
-        const int code = keymap::virtualKey(key->key(), key->modifiers(), key->nativeScanCode());
-        Form_KeyUp(code, keymap::modifierState(key->modifiers()));
+        const int code = platform::virtualKey(key->key(), key->modifiers(), key->nativeScanCode());
+        Form_KeyUp(code, platform::modifierState(key->modifiers()));
         if (row > 0 && countBox(row) && countBox(row)->hasFocus()) txt_KeyUp(row, code);
         return true;
     }
@@ -400,7 +399,7 @@ bool CCash::eventFilter(QObject* watched, QEvent* event) {
 void CCash::keyReleaseEvent(QKeyEvent* event) {
     // A key released over the window itself (no control has the focus).
     if (!event->isAutoRepeat())
-        Form_KeyUp(keymap::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
-                   keymap::modifierState(event->modifiers()));
+        Form_KeyUp(platform::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
+                   platform::modifierState(event->modifiers()));
     event->accept();
 }

@@ -26,8 +26,7 @@ class QLineEdit;
 class QTabBar;
 class QTimer;
 class QToolBar;
-struct AppContext;
-struct TextRow;
+struct RunContext;
 
 namespace platform {
 class UpDown;
@@ -43,7 +42,7 @@ class CCash : public QWidget {
     Q_OBJECT
     friend struct CalendarPage; // the page highlights its fields as the count boxes do
   public:
-    explicit CCash(AppContext& ctx, QWidget* parent = nullptr);
+    explicit CCash(RunContext& ctx, QWidget* parent = nullptr);
     ~CCash() override;
 
     // ---- the cash counter (ccash_counter.cpp) ----
@@ -79,9 +78,12 @@ class CCash : public QWidget {
     bool dateTimerRunning() const;
 
     // ---- texts (cash_texts.cpp) ----
-    // Writes the table's column for a language (0 English, else Russian).
-    void writeTexts(int language);
-    void showCurrencyList(bool shown);
+    // The language step's part: the table's column for a language (0 English, else Russian),
+    // the row labels and the calculator's cash key.
+    void englishCash();
+    void russianCash();
+    void cashDollarLabels();
+    void cashPoundLabels();
 
     // ---- commands (ccash_commands.cpp) ----
     void Toolbar_ButtonClick(const QString& key);
@@ -97,6 +99,9 @@ class CCash : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void writeTexts(int language);
+    void showCurrencyList(bool shown);
+
     // ---- shell ----
     void setupToolbar();
     void setupCountPage();
@@ -161,7 +166,7 @@ class CCash : public QWidget {
     void startDateToday();
     void endDateToday();
 
-    AppContext& ctx_;
+    RunContext& ctx_;
     double CashTotal = 0;
     cash::CashCounter counter_;
     bool loaded_ = false;

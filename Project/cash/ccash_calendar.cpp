@@ -6,10 +6,11 @@
 #include "cash/cash_counter.h"
 #include "cash/ccash.h"
 #include "cash/date_text.h"
-#include "core/app_context.h"
+#include "core/run_context.h"
 #include "platform/locale/user_locale.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
 #include <QCalendarWidget>
@@ -59,7 +60,7 @@ int dayReader(const QString& text) {
 
 } // namespace
 
-CalendarPage::CalendarPage(CCash& window, AppContext& ctx, QGroupBox* frmDate1, QGroupBox* frmDate3,
+CalendarPage::CalendarPage(CCash& window, RunContext& ctx, QGroupBox* frmDate1, QGroupBox* frmDate3,
                            QGroupBox* frmDate2, QGroupBox* frmDateAdd)
     : window_(window), ctx_(ctx) {
     start.list = 1;

@@ -25,14 +25,14 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QWidget;
-struct AppContext;
+struct RunContext;
 
 namespace platform {
 class UpDown;
 }
 
 struct CalendarPage : QObject {
-    CalendarPage(CCash& window, AppContext& ctx, QGroupBox* frmDate1, QGroupBox* frmDate3,
+    CalendarPage(CCash& window, RunContext& ctx, QGroupBox* frmDate1, QGroupBox* frmDate3,
                  QGroupBox* frmDate2, QGroupBox* frmDateAdd);
 
     // One calendar's controls and state, so that each step is written once for both.
@@ -128,7 +128,7 @@ struct CalendarPage : QObject {
     void buildAddGroup(QGroupBox* frame);
 
     CCash& window_;
-    AppContext& ctx_;
+    RunContext& ctx_;
     QGroupBox* frmDate3_ = nullptr;
     double resultsHeight_ = 0;
 };

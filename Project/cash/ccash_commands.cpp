@@ -2,10 +2,9 @@
 // close, clear, copy the words, show the calculator, paste the total into it, Options, Help.
 #include "cash/ccash.h"
 
-#include "calculator/calc.h"
-#include "core/app_context.h"
+#include "core/run_context.h"
 #include "core/shell_services.h"
-#include "options/options.h"
+#include "core/window_hub.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -106,24 +105,23 @@ void CCash::copyCashWords() {
 }
 
 void CCash::showCalculator() {
-    if (Calc* calc = ctx_.forms.calc) calc->showFromOtherWindow();
+    if (ctx_.windows) ctx_.windows->showCalculator();
 }
 
 void CCash::pasteTotalToCalculator() {
-    Calc* calc = ctx_.forms.calc;
-    if (!calc) return;
-    calc->takeCashTotal(CashTotal);
-    calc->showFromOtherWindow();
+    if (ctx_.windows) ctx_.windows->takeCashTotal(CashTotal);
 }
 
 void CCash::openOptionsFromCash() {
-    Calc* calc = ctx_.forms.calc;
+    WindowHub* hub = ctx_.windows;
+    if (!hub) return;
+    QWidget* calc = hub->calcWindow();
     ctx_.flags.CashShown = true;
     ctx_.flags.CalcWasShown = calc && calc->isVisible();
     if (calc) calc->hide();
     hide();
-    if (calc) calc->stopTimers();
-    optionsForm(ctx_).show();
+    hub->stopCalcTimers();
+    hub->optionsWindow().show();
 }
 
 void CCash::minimizeWindow() {

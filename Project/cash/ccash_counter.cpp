@@ -3,8 +3,8 @@
 #include "cash/ccash.h"
 
 #include "cash/cash_text_rows.h"
-#include "core/app_context.h"
-#include "platform/ui/twips.h"
+#include "core/run_context.h"
+#include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
 #include <QComboBox>
@@ -216,14 +216,11 @@ void CCash::selectCurrency(int index) {
 void CCash::cmbCashCurrency_Click() {
     const bool dollars = cmbCashCurrency->currentIndex() == 0;
     ctx_.settings.CashInDollars = dollars;
-    const auto labels = dollars ? cash::dollarLabels() : cash::poundLabels();
-    for (int row = 1; row <= cash::kRows; ++row)
-        setRowLabel(row, QString::fromUtf8(labels[row - 1]));
+    if (dollars)
+        cashDollarLabels();
+    else
+        cashPoundLabels();
     Razchet();
-}
-
-void CCash::showCurrencyList(bool shown) {
-    cmbCashCurrency->setVisible(shown);
 }
 
 // ---- count boxes ----

@@ -1,7 +1,5 @@
 #include "cash/toolbar_art.h"
 
-#include "skin/art_painter.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -15,6 +13,8 @@ const QColor kPaper{252, 252, 250};
 const QColor kRed{200, 64, 48};
 const QColor kGreen{46, 128, 70};
 const QColor kGold{226, 170, 52};
+const QColor kBlue{39, 87, 139}; // the built-in look's accent
+const QColor kLcd{224, 229, 218};
 
 QPen pen(const QColor& c, double w = 1.2) {
     QPen p(c, w);
@@ -79,7 +79,7 @@ void draw(QPainter& p, int picture) {
         p.setPen(pen(kInk));
         p.setBrush(QColor(104, 116, 138));
         p.drawRoundedRect(QRectF(2.5, 0.5, 11, 15), 1.5, 1.5);
-        p.setBrush(skin_art::kLcd);
+        p.setBrush(kLcd);
         p.drawRect(QRectF(4, 2, 8, 3));
         p.setPen(Qt::NoPen);
         p.setBrush(kPaper);
@@ -112,7 +112,7 @@ void draw(QPainter& p, int picture) {
         break;
     case 6: { // Preview: a sheet under a magnifier
         sheet(p, 1.5, 1.5);
-        p.setPen(pen(skin_art::kBlue, 1.6));
+        p.setPen(pen(kBlue, 1.6));
         p.setBrush(QColor(220, 235, 250));
         p.drawEllipse(QPointF(9.5, 9.5), 3.5, 3.5);
         p.drawLine(QPointF(12, 12), QPointF(15, 15));
@@ -130,7 +130,7 @@ void draw(QPainter& p, int picture) {
         break;
     case 11: { // Save: a diskette
         p.setPen(pen(kInk));
-        p.setBrush(skin_art::kBlue);
+        p.setBrush(kBlue);
         p.drawRect(QRectF(1.5, 1.5, 13, 13));
         p.setBrush(kPaper);
         p.drawRect(QRectF(4, 1.5, 8, 5));
@@ -155,7 +155,7 @@ void draw(QPainter& p, int picture) {
         break;
     }
     case 13: { // Help: a question mark in a circle
-        p.setPen(pen(skin_art::kBlue));
+        p.setPen(pen(kBlue));
         p.setBrush(QColor(220, 235, 250));
         p.drawEllipse(QPointF(8, 8), 7, 7);
         QFont f;

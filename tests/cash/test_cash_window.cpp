@@ -1,15 +1,15 @@
 // The real cash window, offscreen beside a real calculator: the count boxes' keys, the sums
 // and words, the currency switch, the remembered state through a real TL.INI, the close,
 // the key table per page, the paste into the calculator and the captions in both languages.
+#include "app/language.h"
 #include "calculator/engine.h"
 #include "calculator/window_fixture.h"
 #include "cash/ccash.h"
 #include "core/ini_file.h"
-#include "core/language.h"
 #include "core/start_fixture.h"
 #include "options/options.h"
 #include "platform/automation/registrar.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
 #include <QAction>
@@ -254,8 +254,9 @@ class TestCashWindow : public QObject {
         QVERIFY(!f.cash->isVisible());
         QVERIFY(!f.ctx.flags.CashShown);
         QVERIFY(f.ctx.vemt.isCreated());
-        QCOMPARE(f.calc->PicCash->shownState(), 1);
-        QCOMPARE(f.calc->PicCash->toolTip(), QStringLiteral("Show cash money and Date Calculator (Ctrl+I)"));
+        QCOMPARE(f.calc->key(KeyId::PicCash)->shownState(), 1);
+        QCOMPARE(f.calc->key(KeyId::PicCash)->toolTip(),
+                 QStringLiteral("Show cash money and Date Calculator (Ctrl+I)"));
         QVERIFY(f.ctx.forms.cash); // kept for the next showing
     }
 
@@ -351,15 +352,15 @@ class TestCashWindow : public QObject {
         for (int row = 1; row <= 12; ++row)
             f.box(row)->setText(counts[row - 1]);
         f.cash->show();
-        f.calc->key_w(vk::Key0 + 7);
-        f.calc->key_w(vk::Add);
+        f.calc->engine().key_w(vk::Key0 + 7);
+        f.calc->engine().key_w(vk::Add);
         const int tape = f.calc->tape().count();
         const CalcState before = f.calc->calcState();
         f.calc->hide();
         f.cash->findChild<QAction*>(QStringLiteral("Paste"))->trigger();
         QCOMPARE(f.cash->cashTotal(), 1234.56);
         QVERIFY(f.calc->isVisible());
-        QCOMPARE(f.calc->panel->text(), display);
+        QCOMPARE(f.calc->panel()->text(), display);
         const CalcState& st = f.calc->calcState();
         QCOMPARE(st.EntryText, entry);
         QCOMPARE(st.EntryState, EntryResult);
@@ -368,21 +369,21 @@ class TestCashWindow : public QObject {
         QCOMPARE(st.LastKey, before.LastKey);
         QCOMPARE(st.PendingOp, before.PendingOp);
         QCOMPARE(f.calc->tape().count(), tape);
-        QCOMPARE(f.calc->text_vemt->text(), words);
-        QCOMPARE(f.calc->panel->toolTip(), words);
+        QCOMPARE(f.calc->text_vemt()->text(), words);
+        QCOMPARE(f.calc->panel()->toolTip(), words);
     }
 
     void optionsFromTheCashWindow() {
         CashFixture f;
         f.calc->hide();
         f.cash->show();
-        f.calc->tmrAnim->start();
+        f.calc->tmrAnim()->start();
         QTest::keyClick(f.cash, Qt::Key_O, Qt::ControlModifier);
         QVERIFY(!f.cash->isVisible());
         QVERIFY(!f.calc->isVisible());
         QVERIFY(f.ctx.flags.CashShown);
         QVERIFY(!f.ctx.flags.CalcWasShown);
-        QVERIFY(!f.calc->tmrAnim->isActive());
+        QVERIFY(!f.calc->tmrAnim()->isActive());
         QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
     }
 
@@ -536,7 +537,7 @@ class TestCashWindow : public QObject {
         QCOMPARE(f.cash->rowLabel(1)->text(), label1);
         QCOMPARE(f.cash->rowLabel(12)->text(), label12);
         QCOMPARE(f.currency()->isVisibleTo(f.cash), currencyShown);
-        QCOMPARE(f.calc->PicCash->toolTip(), cashKeyTip);
+        QCOMPARE(f.calc->key(KeyId::PicCash)->toolTip(), cashKeyTip);
         // The relabelling recomputed the page in the language's table.
         QCOMPARE(f.total(),
                  language == 0 ? QStringLiteral("$ 188.91") : QStringLiteral("1,668 руб. 66 коп."));

@@ -2,12 +2,13 @@
 // the ends of the re-entrant chains, the day-of-year box, add and subtract, the popup menus
 // (Copy as, Paste, Go to), the date timer's buttons, and the dates and go-to lists kept in
 // TL.INI across windows.
+#include "app/app_context.h"
+#include "app/app_forms.h"
 #include "cash/cash_commands.h"
 #include "cash/ccash.h"
-#include "core/app_context.h"
 #include "core/start_fixture.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/up_down.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ QDate d(int y, int m, int day) {
 struct DateWindow {
     testing_support::TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     CCash* cash = nullptr;
 
     explicit DateWindow(int language = 0, const QByteArray& ini = {}) {
@@ -51,7 +52,10 @@ struct DateWindow {
 
     void open() {
         cash = &cashForm(ctx);
-        cash->writeTexts(ctx.settings.UiLanguage);
+        if (ctx.settings.UiLanguage == 0)
+            cash->englishCash();
+        else
+            cash->russianCash();
         cash->selectPage(cash::Page::Calendar);
         cash->show();
         QVERIFY(QTest::qWaitForWindowExposed(cash));
