@@ -1,5 +1,7 @@
 #include "cash/cash_commands.h"
 
+#include "platform/keyboard/virtual_keys.h"
+
 #include <QString>
 
 namespace cash {
@@ -36,10 +38,9 @@ constexpr const char* kDispatchOrder[] = {"Exit",    "Clear",  "Calculator", "Co
                                           "Save",    "Option", "Help"};
 
 constexpr int kCtrl = 2, kAlt = 4;
-constexpr int kSpace = 32, kF1 = 112;
 
 constexpr KeyRow kKeys[] = {
-    {kSpace, kCtrl, KeyPage::Either, C::ShowCalculator},
+    {vk::Space, kCtrl, KeyPage::Either, C::ShowCalculator},
     {'Z', kCtrl, KeyPage::Either, C::Minimize},
     {'L', kCtrl, KeyPage::Either, C::Clear},
     {'S', kCtrl, KeyPage::Either, C::Save},
@@ -55,7 +56,7 @@ constexpr KeyRow kKeys[] = {
     {'V', kCtrl, KeyPage::Calendar, C::PasteEndDate},
     {'D', kCtrl, KeyPage::Calendar, C::EndToday},
     // F1, which the Help button's tool tip names.
-    {kF1, 0, KeyPage::Either, C::Help},
+    {vk::F1, 0, KeyPage::Either, C::Help},
 };
 
 } // namespace

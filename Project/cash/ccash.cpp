@@ -358,6 +358,28 @@ void CCash::watchKeys(QWidget* root) {
         w->installEventFilter(this);
 }
 
+namespace {
+
+// A popup (the box's own menu) or another window taking the focus for a while moves no focus
+// within this window.
+bool focusMoves(QEvent* event) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+bool CCash::isCashDate(const QObject* watched) const {
+    return watched == DTPicker3 || watched->parent() == DTPicker3;
+}
+
+void CCash::leaveBox() {
+    const int row = focusedRow_;
+    focusedRow_ = 0;
+    txt_Validate(row);
+    txt_LostFocus(row);
+}
+
 bool CCash::eventFilter(QObject* watched, QEvent* event) {
     const int row = rowOf(watched);
     switch (event->type()) {
@@ -374,21 +396,23 @@ bool CCash::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::FocusIn:
-        if (row > 0) {
+        // A box left while the window was inactive is left now.
+        if (focusedRow_ && row != focusedRow_) leaveBox();
+        if (row > 0 && row != focusedRow_) {
             // The box's own focus handling first, so that the selection made here stays.
             watched->event(event);
+            focusedRow_ = row;
             txt_GotFocus(row);
             return true;
         }
-        if (watched == DTPicker3 || watched->parent() == DTPicker3) highlight(nullptr, lblCashDate, true);
+        if (isCashDate(watched)) highlight(nullptr, lblCashDate, true);
         break;
     case QEvent::FocusOut:
-        if (row > 0) {
-            txt_Validate(row);
-            txt_LostFocus(row);
-        } else if (watched == DTPicker3 || watched->parent() == DTPicker3) {
+        if (!focusMoves(event)) break;
+        if (row > 0 && row == focusedRow_)
+            leaveBox();
+        else if (isCashDate(watched))
             highlight(nullptr, lblCashDate, false);
-        }
         break;
     default:
         break;

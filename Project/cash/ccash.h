@@ -119,6 +119,9 @@ class CCash : public QWidget {
 
     // ---- count boxes (ccash_counter.cpp) ----
     int rowOf(const QObject* box) const;
+    bool isCashDate(const QObject* watched) const;
+    // Validate and LostFocus of the box that has the focus.
+    void leaveBox();
     bool countBoxKeyPress(int row, QKeyEvent* event);
     void txt_KeyUp(int row, int keyCode);
     void txt_Validate(int row);
@@ -170,6 +173,7 @@ class CCash : public QWidget {
     double CashTotal = 0;
     cash::CashCounter counter_;
     bool loaded_ = false;
+    int focusedRow_ = 0; // the count box that has the focus (0: none)
 
     QToolBar* Toolbar = nullptr;
     std::array<QAction*, 20> buttons_{}; // index 1 to 19

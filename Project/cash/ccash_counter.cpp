@@ -4,6 +4,7 @@
 
 #include "cash/cash_text_rows.h"
 #include "core/run_context.h"
+#include "platform/keyboard/virtual_keys.h"
 #include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr double kRowTop = 480, kRowPitch = 270, kRowHeight = 255;
 constexpr double kColumnOffset = 3400;
-constexpr int kUp = 38, kDown = 40, kEnter = 13, kPageUp = 33, kPageDown = 34;
 
 const QColor kHighlight{0, 0, 255};
 
@@ -236,11 +236,11 @@ bool CCash::countBoxKeyPress(int, QKeyEvent* event) {
 
 void CCash::txt_KeyUp(int row, int keyCode) {
     QLineEdit* box = countBox(row);
-    if (keyCode == kDown || keyCode == kEnter) {
+    if (keyCode == vk::Down || keyCode == vk::Return) {
         countBox(row % cash::kRows + 1)->setFocus(Qt::OtherFocusReason);
-    } else if (keyCode == kUp) {
+    } else if (keyCode == vk::Up) {
         countBox(row == 1 ? cash::kRows : row - 1)->setFocus(Qt::OtherFocusReason);
-    } else if (keyCode == kPageUp || keyCode == kPageDown) {
+    } else if (keyCode == vk::PageUp || keyCode == vk::PageDown) {
         const int n = cash::readCount(box->text());
         box->setText(QString::number(UpDownFromLeftRight(n, keyCode)));
     }

@@ -178,10 +178,21 @@ class TestCashWindow : public QObject {
         QVERIFY(f.cash->rowLabel(8)->palette().color(QPalette::WindowText) != kBlue);
         QCOMPARE(f.spinner()->buddy(), f.box(9));
 
+        // Another window or the box's own menu taking the focus for a while leaves the box as it is.
+        f.box(9)->setText(QStringLiteral("2.5"));
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(f.box(9), &away);
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(f.box(9), &back);
+        QCOMPARE(f.box(9)->text(), QStringLiteral("2.5"));
+        QCOMPARE(f.spinner()->buddy(), f.box(9));
+        QCOMPARE(f.box(9)->palette().color(QPalette::Text), kBlue);
+
         auto* date = f.cash->findChild<QDateEdit*>(QStringLiteral("DTPicker3"));
         auto* dateLabel = f.cash->findChild<QLabel*>(QStringLiteral("lblCashDate"));
         QTest::keyClick(f.box(9), Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(date->hasFocus());
+        QCOMPARE(f.box(9)->text(), QStringLiteral("2")); // left now: half to even
         QCOMPARE(dateLabel->palette().color(QPalette::WindowText), kBlue);
         QVERIFY(!f.spinner()->isVisible());
         QCOMPARE(dateLabel->text(), QStringLiteral("D&ate"));
