@@ -122,6 +122,7 @@ class TestDateWindow : public QObject {
     void copyAs();
     void pasteOnlyInsideTheRange();
     void pasteRussianDate();
+    void toolbarAndKeys();
     void dateTimerButtons();
     void gotoTenEntries();
     void iniRoundTrip();
@@ -460,6 +461,36 @@ void TestDateWindow::pasteRussianDate() {
     QCOMPARE(w.text("txt1Name(0)"), kRu.dayName(1));
     QCOMPARE(w.action("mnuDateToday1")->text(), QStringLiteral("Се&годня"));
     QCOMPARE(w.action("mnuDate1AddDate")->text(), QStringLiteral("&Добавить дату"));
+}
+
+// The Calendar rows of the window's toolbar and key table act on the two calendars.
+void TestDateWindow::toolbarAndKeys() {
+    DateWindow w;
+    w.monthView(1)->setSelectedDate(d(2004, 2, 2));
+    w.monthView(2)->setSelectedDate(d(2004, 3, 15));
+    w.cash->Toolbar_ButtonClick(QStringLiteral("Copy1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2/2/04"));
+    w.cash->Toolbar_ButtonClick(QStringLiteral("Copy2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3/15/04"));
+    w.setClipboard(QStringLiteral("05 July 2010"));
+    w.cash->Toolbar_ButtonClick(QStringLiteral("Paste1"));
+    QCOMPARE(w.monthView(1)->selectedDate(), d(2010, 7, 5));
+    w.setClipboard(QStringLiteral("Monday, July 5, 2010"));
+    w.cash->Toolbar_ButtonClick(QStringLiteral("Paste2"));
+    QCOMPARE(w.monthView(2)->selectedDate(), d(2010, 7, 5));
+    QCOMPARE(w.text("lblDayBetween2"), QStringLiteral("0"));
+    // Ctrl+Alt+D and Ctrl+D: today.
+    w.cash->Form_KeyUp('D', 6);
+    QCOMPARE(w.monthView(1)->selectedDate(), QDate::currentDate());
+    QCOMPARE(w.picker(1)->date(), QDate::currentDate());
+    w.cash->Form_KeyUp('D', 2);
+    QCOMPARE(w.monthView(2)->selectedDate(), QDate::currentDate());
+    QCOMPARE(w.text("lblDayBetween2"), QStringLiteral("0"));
+    // On the Count cash page the date keys do nothing to the calendars.
+    w.cash->selectPage(cash::Page::Count);
+    w.setClipboard(QStringLiteral("1/1/2000"));
+    w.cash->Form_KeyUp('V', 6);
+    QCOMPARE(w.monthView(1)->selectedDate(), QDate::currentDate());
 }
 
 void TestDateWindow::dateTimerButtons() {
