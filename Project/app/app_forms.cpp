@@ -3,13 +3,17 @@
 #include "app/app_context.h"
 #include "app/language.h"
 #include "calculator/calc.h"
+#include "calculator/calc_context.h"
+#include "calculator/key_table.h"
 #include "cash/ccash.h"
 #include "cash/preview.h"
 #include "options/options.h"
 #include "skin/default_skin.h"
+#include "skin/scins.h"
 #include "skin/skin_error.h"
 #include "skin/skin_loader.h"
 
+#include <QTimer>
 #include <QWidget>
 
 AppForms::~AppForms() {
@@ -66,6 +70,38 @@ void AppForms::applySkin(const QString& folder) {
 
 void AppForms::skinError() {
     ::skinError(ctx_);
+}
+
+void AppForms::openSkinChooser() {
+    if (scins) {
+        scins->raise();
+        scins->activateWindow();
+        return;
+    }
+    scins = new Scins(ctx_);
+    scins->Form_Load();
+}
+
+void AppForms::applyLook(const QString& folder) {
+    if (!calc) return;
+    clearSkin(*calc);
+    if (folder.isEmpty()) {
+        defaultSkin1(*calc);
+        defaultSkin2(*calc);
+    } else {
+        ctx_.skin.SkinPath = folder;
+        loadSkinStages(*calc, folder);
+    }
+    calc->transpar();
+    ctx_.keys.KeyEffectId = key_refresh::AfterSkinChooser;
+    calc->offAllPicturesEffect();
+}
+
+void AppForms::startCalcTimers() {
+    if (!calc) return;
+    if (ctx_.settings.HotKeyLock != 0) calc->tmrHotKey()->start();
+    calc->tmrAnim()->start();
+    calc->tmrOffAllEffect()->start();
 }
 
 QWidget& AppForms::cashWindow() {

@@ -41,6 +41,9 @@ class AppForms : public WindowHub {
     void applyBuiltInLook() override;
     void applySkin(const QString& folder) override;
     void skinError() override;
+    void openSkinChooser() override;
+    void applyLook(const QString& folder) override;
+    void startCalcTimers() override;
     QWidget& cashWindow() override;
     QWidget* createdCash() override;
     void selectCashCurrency(int index) override;

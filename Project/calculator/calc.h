@@ -245,9 +245,6 @@ class Calc : public QWidget {
     // The two hot-key readings and the corner animation's frame counter (the start-up resets them).
     HotKeyReadings hotKeyReadings;
     CornerAnimation cornerAnimation;
-    // Creates and shows the skin chooser (Scins); set by the skin area. While it is unset the
-    // skin chooser command does nothing.
-    std::function<void()> openSkinChooser;
     // Focus sink: a control out of sight that holds the focus so that keys reach the map.
     QWidget* opb() const { return opb_; }
 

@@ -114,7 +114,7 @@ void Calc::loadTwo() {
     look.HorizontalStripVisible = 1;
     look.VerticalStripVisible = 0;
     if (!look.SkinPath.isEmpty()) {
-        const QString ini = look.SkinPath + QStringLiteral("/skin.ini");
+        const QString ini = skin::skinIniPath(look.SkinPath);
         if (fileExists(ini)) {
             const auto y = [this](int v) { return ScalY(v); };
             const auto x = [this](int v) { return ScalX(v); };

@@ -315,12 +315,9 @@ void Calc::openOptions() {
 }
 
 void Calc::showSkinChooser() {
-    // Until the skin chooser exists the command leaves the windows as they are, so that
-    // the calculator is never hidden with nothing to bring it back.
-    if (!openSkinChooser) return;
     hide();
     if (QWidget* cash = ctx_.flags.CashShown ? ctx_.windows->createdCash() : nullptr) cash->hide();
-    openSkinChooser();
+    ctx_.windows->openSkinChooser();
 }
 
 void Calc::toggleCashWindow() {

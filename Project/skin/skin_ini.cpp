@@ -3,6 +3,7 @@
 #include "core/ini_file.h"
 #include "platform/vb/number_text.h"
 #include "platform/vb/vb_error.h"
+#include "skin/skin_paths.h"
 
 #include <cmath>
 #include <limits>
@@ -34,6 +35,10 @@ std::int64_t wholeOrThrow(QStringView text, std::int64_t min, std::int64_t max) 
 
 } // namespace
 
+QString skinIniPath(const QString& skinFolder) {
+    return findIgnoringCase(skinFolder, QStringLiteral("skin.ini"));
+}
+
 std::optional<double> skinNumber(QStringView text) {
     const QChar userPoint = vb::NumberFormat::user().decimalSep;
     if (auto v = numberIn(text, userPoint)) return v;
@@ -47,7 +52,7 @@ SkinIni::SkinIni(QString skinFolder) : folder_(std::move(skinFolder)) {
 }
 
 QString SkinIni::file() const {
-    return folder_ + QStringLiteral("/skin.ini");
+    return skinIniPath(folder_);
 }
 
 QString SkinIni::asRead(const char* section, const char* key, const char* def) const {

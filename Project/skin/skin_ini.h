@@ -11,6 +11,10 @@
 
 namespace skin {
 
+// The skin folder's description file: "skin.ini", or the one entry of that name in
+// another letter case, as a skin made on a case-blind file system has it.
+QString skinIniPath(const QString& skinFolder);
+
 // The number a skin value names: the user's decimal separator, else "."; nullopt if none.
 std::optional<double> skinNumber(QStringView text);
 

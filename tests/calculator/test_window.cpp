@@ -6,6 +6,7 @@
 #include "core/ini_file.h"
 #include "options/options.h"
 #include "platform/vb/vb_error.h"
+#include "skin/scins.h"
 
 #include "calculator/calc_state.h"
 
@@ -353,15 +354,13 @@ class WindowTest : public QObject {
 
     void skinChooserCommand() {
         WindowFixture f;
-        f.calc->showSkinChooser(); // no chooser yet: nothing is hidden
-        QVERIFY(f.calc->isVisible());
-        int opened = 0;
-        f.calc->openSkinChooser = [&] { ++opened; };
         f.calc->toggleCashWindow();
         f.calc->control<QAction>("mnuScins")->trigger();
-        QCOMPARE(opened, 1);
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());
+        QVERIFY(f.ctx.forms.scins && f.ctx.forms.scins->isVisible());
+        f.ctx.forms.scins->close();
+        QVERIFY(f.calc->isVisible());
     }
 };
 
