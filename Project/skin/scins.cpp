@@ -143,12 +143,12 @@ void Scins::setupControls() {
     lblAuthor->setObjectName(QStringLiteral("lblAuthor"));
     lblAuthor->setTextFormat(Qt::PlainText);
     lblAuthor->setFixedWidth(twipsRect(0, 0, 5200, 210).width()); // sizes itself up to the buttons
-    lblGetMeMoreSkins = label(frm2, accessText(QStringLiteral("&Get more skins")), 90, 510, 1080, 210);
+    lblGetMeMoreSkins = label(frm2, accessText(QStringLiteral("&Get more skins")), 90, 510, 1185, 210);
     lblGetMeMoreSkins->setObjectName(QStringLiteral("lblGetMeMoreSkins"));
     lblWeb = label(frm2, QString(), 1275, 510, 3900, 210);
     lblWeb->setObjectName(QStringLiteral("lblWeb"));
     lblWeb->setTextFormat(Qt::PlainText);
-    lblSendSkin = label(frm2, accessText(QStringLiteral("&Send your skin")), 90, 765, 1080, 210);
+    lblSendSkin = label(frm2, accessText(QStringLiteral("&Send your skin")), 90, 765, 1185, 210);
     lblSendSkin->setObjectName(QStringLiteral("lblSendSkin"));
     lblEMail = label(frm2, mailAddress(), 1275, 765, 3900, 210);
     lblEMail->setObjectName(QStringLiteral("lblEMail"));

@@ -93,8 +93,13 @@ bool Scins::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::MouseMove:
-        linkHover(watched == ListBoxScins->viewport() ? ListBoxScins : watched);
-        break;
+        if (watched == ListBoxScins->viewport()) {
+            linkHover(ListBoxScins);
+            break;
+        }
+        // Taken here: passed on, the frame around a link would take the underline off again.
+        linkHover(watched);
+        return true;
     default:
         break;
     }

@@ -1,8 +1,9 @@
 // Builds the calculator window offscreen in its built-in look, works one sum with the
-// mouse on its real keys and saves a grab of the window: the README's screenshot.
-//   tallimo_screenshot <file.png> [small]
+// mouse on its real keys and saves a grab of the window: the README's screenshots.
+//   tallimo_screenshot <file.png> [small] [skin=<skin folder>]
 #include "app/app_context.h"
 #include "calculator/calc.h"
+#include "core/window_hub.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
 #include "support/scripted_dialogs.h"
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     calc.defaultLoadSkin();
     ctx.keys.KeyEffectId = -10;
     calc.offAllPicturesEffect();
+    for (const QString& arg : args)
+        if (arg.startsWith(QStringLiteral("skin="))) { // as the skin chooser applies it
+            ctx.windows->applyLook(arg.mid(5));
+            if (!dialogs.messages.empty()) return 3;
+        }
     calc.show();
     if (!QTest::qWaitForWindowExposed(&calc)) return 1;
     for (PictureKey* key :
