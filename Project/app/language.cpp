@@ -6,7 +6,9 @@
 #include "core/texts.h"
 #include "options/options_texts.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 
@@ -26,6 +28,12 @@ void writeRow(QObject* target, TextProperty property, const QString& text) {
         break;
     case TextProperty::ToolTip:
         if (auto* w = qobject_cast<QWidget*>(target)) w->setToolTip(text);
+        break;
+    case TextProperty::Caption:
+        if (auto* b = qobject_cast<QAbstractButton*>(target))
+            b->setText(text);
+        else if (auto* l = qobject_cast<QLabel*>(target))
+            l->setText(text);
         break;
     }
 }

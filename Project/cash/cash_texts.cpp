@@ -6,7 +6,11 @@
 
 void englishCash(CCash&) {}
 void russianCash(CCash&) {}
-void englishPreview(Preview&) {}
-void russianPreview(Preview&) {}
+void englishPreview(Preview& preview) {
+    preview.writeTexts(0);
+}
+void russianPreview(Preview& preview) {
+    preview.writeTexts(1);
+}
 void cashDollarLabels(CCash&) {}
 void cashPoundLabels(CCash&) {}

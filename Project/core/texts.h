@@ -5,7 +5,7 @@
 #include <QString>
 #include <span>
 
-enum class TextProperty { WindowCaption, MenuCaption, ToolTip };
+enum class TextProperty { WindowCaption, MenuCaption, ToolTip, Caption };
 
 struct TextRow {
     const char* control; // the control's name in the window
