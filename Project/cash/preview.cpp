@@ -3,6 +3,7 @@
 #include "cash/preview_texts.h"
 #include "core/run_context.h"
 #include "core/shell_services.h"
+#include "core/text_writer.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/font_substitutes.h"
@@ -93,11 +94,10 @@ void Preview::Form_Load() {
 
 void Preview::writeTexts(int language) {
     for (const TextRow& row : cash::previewTexts()) {
-        const QString text = rowText(row, language);
-        if (row.property == TextProperty::WindowCaption)
-            setWindowTitle(text);
-        else if (auto* button = findChild<QPushButton*>(QLatin1StringView(row.control)))
-            button->setText(text);
+        QObject* control = row.property == TextProperty::WindowCaption
+                               ? static_cast<QObject*>(this)
+                               : findChild<QObject*>(QString::fromLatin1(row.control));
+        writeTextRow(control, row.property, rowText(row, language));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <span>
 
+// Caption: the text of a label, frame, button or tab.
 enum class TextProperty { WindowCaption, MenuCaption, ToolTip, Caption };
 
 struct TextRow {
