@@ -10,7 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 
 namespace {
