@@ -257,8 +257,8 @@ void CCash::changeEvent(QEvent* event) {
 
 namespace {
 
-// The window's client area: the caption lies outside it here, so the height the original
-// took for the caption is not added.
+// Sizes are of the window's client area: the caption lies outside it, so no caption height
+// is added to the page heights.
 void sizeWindow(QWidget* w, double width, double height) {
     w->setFixedSize(platform::twipsToPixels(width), platform::twipsToPixels(height));
 }

@@ -71,8 +71,7 @@ class CCash : public QWidget {
     void setRowLabel(int row, const QString& caption);
 
     // ---- shell (ccash.cpp) ----
-    // The flat toolbar look. The original set a style bit on the native toolbar; here the
-    // toolbar's buttons are auto-raised, which is that look.
+    // The flat toolbar look: the toolbar's buttons are auto-raised, drawn only under the pointer.
     void SetTBar97();
     cash::Page page() const;
     void selectPage(cash::Page page);

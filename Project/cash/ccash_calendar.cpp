@@ -1,6 +1,7 @@
 // The Calendar page of the cash window: the date calculator fills frmDate1, frmDate2,
-// frmDate3 and frmDateAdd here. Until it does, the page keeps the stored calendar dates as
-// they were read, so that a close writes them back unchanged, and its commands do nothing.
+// frmDate3 and frmDateAdd here (its controls named as the language table names them, so the
+// language step finds them). Until it does, the page keeps the stored calendar dates as they
+// were read, so that a close writes them back unchanged, and its commands do nothing.
 #include "cash/ccash.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@ int modifierState(Qt::KeyboardModifiers modifiers);
 // The virtual-key code of a key event; 0 for a key that has no code.
 // nativeScanCode is the XKB keycode when the platform gives one (0 otherwise): the main
 // row's digits and punctuation, and letters of a non-Latin layout, are then taken by their
-// place on the keyboard, as the original's key codes are.
+// place on the keyboard, as Windows key codes are.
 int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode = 0);
 
 } // namespace platform
