@@ -7,9 +7,7 @@
 #include "core/texts.h"
 #include "options/options_texts.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
 #include <QListView>
 #include <QMenu>
 
