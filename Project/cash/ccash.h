@@ -44,6 +44,7 @@ struct CalendarPageDeleter {
 
 class CCash : public QWidget {
     Q_OBJECT
+    friend struct CalendarPage; // the page highlights its fields as the count boxes do
   public:
     explicit CCash(RunContext& ctx, QWidget* parent = nullptr);
     ~CCash() override;

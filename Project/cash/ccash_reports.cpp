@@ -2,9 +2,11 @@
 // shown in the preview or saved to a file (cash/report_commands.h), on this window's fields.
 #include "cash/ccash.h"
 
+#include "cash/ccash_calendar.h"
 #include "cash/report_commands.h"
 #include "core/run_context.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -29,6 +31,18 @@ cash::ReportSource CCash::reportSource() {
 cash::CalendarReportFields CCash::calendarReportFields() const {
     cash::CalendarReportFields f;
     f.now = QDateTime::currentDateTime();
+    if (!calendar_) return f;
+    const CalendarPage& page = *calendar_;
+    // The month views' dates, not the pickers'.
+    f.start = page.MonthView1->selectedDate();
+    f.end = page.MonthView2->selectedDate();
+    f.weeks = page.lblWeekBetween2->text();
+    f.days = page.lblDayBetween2->text();
+    for (int row = 0; row < 7; ++row) {
+        f.weekdayCounts[row] = page.txt1Number[row]->text();
+        f.weekdayNames[row] = page.txt1Name[row]->text();
+    }
+    f.interval = page.allDate->text();
     return f;
 }
 

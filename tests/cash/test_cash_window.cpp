@@ -13,6 +13,7 @@
 #include "platform/ui/up_down.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -298,7 +299,8 @@ class TestCashWindow : public QObject {
         clip->setText(QStringLiteral("before"));
         f.cash->selectPage(cash::Page::Calendar);
         QTest::keyClick(f.cash, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clip->text(), QStringLiteral("before")); // the end date's copy, not the words
+        const auto* end = f.cash->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"));
+        QCOMPARE(clip->text(), QLocale().toString(end->selectedDate(), QLocale::ShortFormat)); // the end date
         const int tape = f.calc->tape().count();
         QTest::keyClick(f.cash, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.calc->tape().count(), tape);

@@ -9,6 +9,7 @@
 #include "platform/printer/printer.h"
 #include "support/fake_printer.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -128,18 +129,42 @@ class ReportWindowTest : public QObject {
         QCOMPARE(pdfText(pdf), expected);
     }
 
-    // The toolbar's Preview button on the Calendar page works whatever the cash total.
+    // The Calendar page's report reads the page as it stands, on the toolbar's Preview and on
+    // Ctrl+S, whatever the cash total.
     void calendarPageReport() {
         ReportFixture f;
         QVERIFY(f.active);
         f.cash->selectPage(cash::Page::Calendar);
+        f.cash->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->setSelectedDate(QDate(2001, 3, 5));
+        f.cash->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"))->setSelectedDate(QDate(2001, 4, 2));
         f.cash->Toolbar_ButtonClick(QStringLiteral("Preview"));
         QVERIFY(f.dialogs.messages.empty());
         Preview* preview = f.ctx.forms.preview;
         QVERIFY(preview && preview->isVisible());
-        QCOMPARE(preview->lines().size(), 18);
-        QVERIFY(preview->lines()[0].startsWith(QStringLiteral("Calendar (today - ")));
-        QCOMPARE(preview->lines()[1], QString());
+        const QStringList lines = preview->lines();
+        QCOMPARE(lines.size(), 18);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Calendar (today - ")));
+        QCOMPARE(lines[1], QString());
+        QCOMPARE(lines[2], QStringLiteral("Begin of period: Monday, 05 March 2001. (10 - week)"));
+        QCOMPARE(lines[3], QStringLiteral("End of period: Monday, 02 April 2001. (14 - week)"));
+        auto text = [&](const QString& name) { return f.cash->findChild<QLineEdit*>(name)->text(); };
+        QCOMPARE(lines[6], QStringLiteral("  - weeks: ") + text(QStringLiteral("lblWeekBetween2")));
+        QCOMPARE(lines[7], QStringLiteral("  - days: ") + text(QStringLiteral("lblDayBetween2")));
+        QCOMPARE(text(QStringLiteral("lblDayBetween2")), QStringLiteral("28"));
+        for (int row = 0; row < 7; ++row)
+            QCOMPARE(lines[9 + row], QStringLiteral("      - %1 - %2")
+                                         .arg(text(QStringLiteral("txt1Number(%1)").arg(row)),
+                                              text(QStringLiteral("txt1Name(%1)").arg(row))));
+        QCOMPARE(lines[17], QStringLiteral("interval: ") + text(QStringLiteral("allDate")));
+
+        const QString path = f.env.root() + QStringLiteral("/calendar.tlr");
+        f.dialogs.savePaths.push_back(path);
+        f.cash->Toolbar_ButtonClick(QStringLiteral("Save"));
+        QVERIFY(f.dialogs.messages.empty());
+        const QList<QByteArray> saved = testing_support::TestEnv::readFile(path).split('\n');
+        QCOMPARE(saved.size(), 19); // eighteen lines, each ended by CR LF
+        QCOMPARE(QString::fromUtf8(saved[2]), lines[2] + QLatin1Char('\r'));
+        QCOMPARE(f.shell.edited, std::vector<QString>{path});
     }
 };
 
