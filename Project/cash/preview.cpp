@@ -148,6 +148,8 @@ void Preview::cmdPrint_Click() {
     cmdPrint->setEnabled(false);
     cmdClose->setEnabled(false);
     if (!printLines()) {
+        // What was sent of this document is dropped; the next print starts a new one.
+        if (ctx_.printer) ctx_.printer->abortDoc();
         printerError();
         // Print stays off until the next printer check, at the window's next activation.
         cmdClose->setEnabled(true);

@@ -232,6 +232,7 @@ class PreviewTest : public QObject {
         QVERIFY(!p.cmdPrint->isEnabled());
         QVERIFY(p.cmdClose->isEnabled());
         QCOMPARE(p.lines(), numberedLines(5));
+        QCOMPARE(w.fake.aborted, 1);
         QTest::keyClick(&p, Qt::Key_Return); // Print stays off while the window stays active
         QCOMPARE(w.dialogs.messages.size(), size_t(1));
 
@@ -243,6 +244,10 @@ class PreviewTest : public QObject {
         p.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&p));
         QVERIFY(p.cmdPrint->isEnabled());
+        // The next print is a document of its own, without the lines of the failed one.
+        w.fake.failAtLine = -1;
+        p.cmdPrint->click();
+        QCOMPARE(w.fake.lastDocument, numberedLines(5));
     }
 
     void escapeCloses() {

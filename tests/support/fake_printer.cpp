@@ -28,4 +28,9 @@ bool FakePrinter::endDoc() {
     return true;
 }
 
+void FakePrinter::abortDoc() {
+    if (!lines.isEmpty()) ++aborted;
+    lines.clear();
+}
+
 } // namespace testing_support

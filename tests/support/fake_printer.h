@@ -19,12 +19,14 @@ class FakePrinter final : public platform::Printer {
     QStringList lines;        // of the document under way
     QStringList lastDocument; // the lines of the last document ended
     int documents = 0;
+    int aborted = 0;
 
     bool available() override { return present; }
     bool setFontSize(double points) override;
     bool setFontName(const QString& family) override;
     bool printLine(const QString& text) override;
     bool endDoc() override;
+    void abortDoc() override;
 };
 
 } // namespace testing_support
