@@ -4,6 +4,7 @@
 #include "app/app_forms.h"
 #include "cash/cash_texts.h"
 #include "cash/preview.h"
+#include "core/shell_services.h"
 #include "core/window_hub.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/twips.h"
@@ -86,6 +87,13 @@ struct World {
 
 int twipsWide(const QWidget& w) {
     return platform::pixelsToTwips(w.frameGeometry().width());
+}
+
+// The outer height; without a window manager's frame (offscreen, bare X) the caption it
+// would add is counted.
+int twipsHigh(const QWidget& w) {
+    const int frame = w.frameGeometry().height();
+    return platform::pixelsToTwips(frame > w.height() ? frame : w.height() + captionHeight());
 }
 
 } // namespace
@@ -269,7 +277,7 @@ class PreviewTest : public QObject {
         Preview& p = w.showLines(numberedLines(3));
         p.resize(100, 60);
         QTRY_VERIFY(twipsWide(p) >= 4800);
-        QVERIFY(platform::pixelsToTwips(p.frameGeometry().height()) >= 2925);
+        QVERIFY(twipsHigh(p) >= 2925);
         p.resize(600, 500);
         QTRY_COMPARE(p.width(), 600);
         // The list fills the width but 105 twips; the buttons sit under it, Close at the right.
