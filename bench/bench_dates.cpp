@@ -1,5 +1,5 @@
-// The date calculator: computePeriod across the whole calendar range (one year step per
-// year in the Part's stepping; here a constant number of month moves), the weekday counts,
+// The date calculator: computePeriod across the whole calendar range (the years and months
+// come from a constant number of month moves, not one step per year), the weekday counts,
 // the cached re-run with equal dates, and the reader that the clipboard poll calls.
 #include "cash/date_calc.h"
 #include "cash/date_text.h"
