@@ -2,7 +2,6 @@
 // seam (a recording printer, a PDF file and, where the test run has one, the CUPS default).
 #include "app/app_context.h"
 #include "app/app_forms.h"
-#include "cash/cash_texts.h"
 #include "cash/preview.h"
 #include "core/shell_services.h"
 #include "core/window_hub.h"
@@ -159,7 +158,7 @@ class PreviewTest : public QObject {
         QTRY_VERIFY(first.isNull());
         QVERIFY(!w.ctx.windows->createdPreview());
         w.ctx.settings.UiLanguage = 1;
-        russianPreview(w.preview());
+        w.ctx.windows->setLanguage();
         QVERIFY(w.ctx.windows->createdPreview());
         QVERIFY(!w.preview().isVisible());
         QCOMPARE(w.preview().windowTitle(), QStringLiteral("Печать"));
