@@ -6,6 +6,7 @@
 #include "calculator/corner_anim.h" // window behaviour
 #include "calculator/hot_key.h"     // window behaviour
 #include "calculator/picture_key.h"
+#include "core/ini_file.h"
 #include "platform/ui/picture_list.h"
 #include <functional> // window behaviour
 
@@ -157,6 +158,8 @@ class Calc : public QWidget {
     // Memory registers (the bank is context().memory).
     void memoryLoad();
     void memorySave();
+    // What memorySave writes, for the shut-down's one write.
+    QList<IniValue> memoryIniValues() const;
     void memoryShow();
     void memoryRecall(double value);
     void memoryClear();

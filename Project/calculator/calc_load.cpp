@@ -217,10 +217,12 @@ void Calc::shutDown(bool& cancel) {
     platform::SettingsStore store(kSettingsApplication);
     saveAppSettings(store, s, platform::pixelsToTwips(place.x()), platform::pixelsToTwips(place.y()));
 
-    iniWrite(s.IniPath, QStringLiteral("Memo"), QStringLiteral("Choice"),
-             QString::number(ctx_.memory.MemoChoice));
-    iniWrite(s.IniPath, QStringLiteral("Skin"), QStringLiteral("Path"), ctx_.skin.SkinPath);
-    memorySave();
+    // TL.INI in one write too: a kill meanwhile leaves its values all old or all new.
+    QList<IniValue> ini = {
+        {QStringLiteral("Memo"), QStringLiteral("Choice"), QString::number(ctx_.memory.MemoChoice)},
+        {QStringLiteral("Skin"), QStringLiteral("Path"), ctx_.skin.SkinPath}};
+    ini += memoryIniValues();
+    iniWriteAll(s.IniPath, ini);
     ctx_.vemt.release();
 
     // The cash window saves its state; with the calculator hidden its closing asks the
