@@ -12,7 +12,6 @@
 #include "core/app_forms.h"
 #include "core/ini_file.h"
 #include "core/shell_services.h"
-#include "options/options.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_error.h"
@@ -318,13 +317,16 @@ void Calc::OpredRect() {
 }
 
 void Calc::openOptions() {
+    // Until the settings dialog exists the command leaves the windows as they are, as the
+    // skin command does, so that the calculator is never hidden with nothing to bring it back.
+    if (!openSettingsDialog) return;
     hide();
     ctx_.flags.CalcWasShown = true;
     if (ctx_.flags.CashShown && ctx_.forms.cash) ctx_.forms.cash->hide();
     tmrOffAllEffect->stop();
     tmrAnim->stop();
     tmrHotKey->stop();
-    optionsForm(ctx_).show();
+    openSettingsDialog();
 }
 
 void Calc::showSkinChooser() {

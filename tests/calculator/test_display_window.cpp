@@ -8,6 +8,7 @@
 #include "platform/ui/twips.h"
 #include "support/test_env.h"
 
+#include <QActionGroup>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -155,6 +156,16 @@ class DisplayWindowTest : public QObject {
         QVERIFY(calc->mnuFloat->isChecked());
         QVERIFY(!calc->mnu00->isChecked());
         calc->mnuKzn->close();
+        // One exclusive group: the entries show as choices, and only the chosen one is ticked.
+        QActionGroup* group = calc->mnu0->actionGroup();
+        QVERIFY(group && group->isExclusive());
+        const QList<QAction*> entries = {calc->mnuFloat, calc->mnu0,     calc->mnu00,    calc->mnu000,
+                                         calc->mnu0000,  calc->mnu00000, calc->mnu000000};
+        for (QAction* a : entries)
+            QCOMPARE(a->actionGroup(), group);
+        calc->mnu0000->trigger();
+        QCOMPARE(group->checkedAction(), calc->mnu0000);
+        QCOMPARE(std::count_if(entries.begin(), entries.end(), [](QAction* a) { return a->isChecked(); }), 1);
     }
 
     void tapeDoubleClickTakesNumbersOnly() {

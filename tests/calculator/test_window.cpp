@@ -331,12 +331,24 @@ class WindowTest : public QObject {
         QCOMPARE(iniRead(ini, "Cash", "Left", ""), QString::number(cash->pos().x() * 15));
     }
 
-    void optionsHideBothAndStopTimers() {
+    void optionsCommand() {
         WindowFixture f;
         f.calc->toggleCashWindow();
         f.calc->tmrOffAllEffect->start();
         f.calc->tmrHotKey->start();
-        f.calc->openOptions();
+        // No settings dialog yet: the menu entry and Ctrl+O leave every window shown.
+        f.calc->mnuOption->trigger();
+        QTest::keyClick(f.calc.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(f.calc->isVisible());
+        QVERIFY(f.ctx.forms.cash->isVisible());
+        QVERIFY(f.calc->tmrAnim->isActive());
+        QVERIFY(f.calc->tmrHotKey->isActive());
+        QVERIFY(!f.ctx.forms.options || !f.ctx.forms.options->isVisible());
+
+        int opened = 0;
+        f.calc->openSettingsDialog = [&] { ++opened; };
+        QTest::keyClick(f.calc.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(opened, 1);
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());
         QVERIFY(f.ctx.flags.CalcWasShown);
@@ -344,7 +356,6 @@ class WindowTest : public QObject {
         QVERIFY(!f.calc->tmrAnim->isActive());
         QVERIFY(!f.calc->tmrOffAllEffect->isActive());
         QVERIFY(!f.calc->tmrHotKey->isActive());
-        QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
     }
 
     void skinChooserCommand() {
