@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Engine;
@@ -265,6 +266,11 @@ class Calc : public QWidget {
     void lightKey(int keyId, int state);
     bool dragging_ = false;
     QPoint dragAnchor_;
+    std::optional<QPoint> dragPress_; // a left press that may become a drag, screen pixels
+    void armDrag(const QPoint& globalPos);
+    // True, and the drag's anchor set, once the pointer is the drag distance from the press.
+    bool dragDistanceReached(const QPoint& globalPos);
+    void startDrag(const QPoint& globalPos);
     QPoint pointerPos_;        // the pointer position, screen pixels
     QRect clientRect_;         // as OpredRect measured it
     double measuredWidth_ = 0; // the window's size in pixels as last measured
@@ -322,6 +328,7 @@ class Calc : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

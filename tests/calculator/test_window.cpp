@@ -241,6 +241,9 @@ class WindowTest : public QObject {
             const QPoint start = f.calc->pos();
             QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
             moveWithLeft(surface, QPoint(5, 5));
+            // less than the drag distance: still a click
+            moveWithLeft(surface, QPoint(5, 5 + QApplication::startDragDistance() - 1));
+            QCOMPARE(f.calc->pos(), start);
             moveWithLeft(surface, QPoint(25, 15));
             QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
             QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
@@ -284,8 +287,11 @@ class WindowTest : public QObject {
         moveWithLeft(words, QPoint(25, 15));
         QCOMPARE(f.calc->pos(), start);
         QCOMPARE(f.ctx.keys.KeyEffectId, 0);
-        // the press does, and the release ends it
+        // the press does once the pointer has moved the drag distance, and the release ends it
         QTest::mousePress(words, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        const int near = QApplication::startDragDistance() - 1;
+        moveWithLeft(words, QPoint(5 + near, 5));
+        QCOMPARE(f.calc->pos(), start);
         moveWithLeft(words, QPoint(25, 15));
         QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
         QTest::mouseRelease(words, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
