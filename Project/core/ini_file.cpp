@@ -13,3 +13,7 @@ void iniWrite(const QString& file, const QString& section, const QString& key, c
 void iniWriteAll(const QString& file, const QList<IniValue>& values) {
     (void)platform::profileWriteAll(file, values);
 }
+
+QString memoKey(int n) {
+    return QStringLiteral("Memo%1").arg(n);
+}

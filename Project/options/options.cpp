@@ -1,9 +1,9 @@
 #include "options/options.h"
 
-#include "core/app_context.h"
+#include "core/run_context.h"
 #include "core/shell_services.h"
 
-Options::Options(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {}
+Options::Options(RunContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {}
 
 Options::~Options() = default;
 

@@ -3,16 +3,16 @@
 // language step at start-up and shown, not modal, by the calculator and the cash window.
 #include <QWidget>
 
-struct AppContext;
+struct RunContext;
 
 class Options : public QWidget {
     Q_OBJECT
   public:
-    explicit Options(AppContext& ctx, QWidget* parent = nullptr);
+    explicit Options(RunContext& ctx, QWidget* parent = nullptr);
     ~Options() override;
 
     void Form_Load();
 
   private:
-    AppContext& ctx_;
+    RunContext& ctx_;
 };

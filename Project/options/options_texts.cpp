@@ -1,12 +1,7 @@
-// The settings dialog's texts (its tables come with the dialog); for now each step makes
-// sure the dialog exists, as the language step relies on.
-#include "core/app_context.h"
-#include "core/language.h"
+// The settings dialog's texts; their tables come with the dialog's pages.
+#include "options/options_texts.h"
+
 #include "options/options.h"
 
-void englishOptions(AppContext& ctx) {
-    optionsForm(ctx);
-}
-void russianOptions(AppContext& ctx) {
-    optionsForm(ctx);
-}
+void englishOptions(Options&) {}
+void russianOptions(Options&) {}

@@ -93,14 +93,14 @@ class WindowDragX11Test : public QObject {
         f.calc->move(100, 100);
         f.calc->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.calc.get()));
-        QVERIFY(f.calc->text_vemt->isVisible());
+        QVERIFY(f.calc->text_vemt()->isVisible());
     }
 
     void doubleClickOnTheWordsLineCopiesAndStartsNoMove() {
         f.calc->takeNumber(21);
         CalcWindowFixture::setClip(QStringLiteral("x"));
         Pointer pointer;
-        const QPoint at = f.calc->text_vemt->mapToGlobal(f.calc->text_vemt->rect().center());
+        const QPoint at = f.calc->text_vemt()->mapToGlobal(f.calc->text_vemt()->rect().center());
         pointer.moveTo(at);
         QTest::qWait(50);
         for (int click = 0; click < 2; ++click) {
@@ -121,9 +121,9 @@ class WindowDragX11Test : public QObject {
     }
     void pressAndMovePastTheDragDistanceMoves() {
         QFETCH(QString, surface);
-        QWidget* w = surface == "text_vemt" ? static_cast<QWidget*>(f.calc->text_vemt)
-                     : surface == "panel"   ? static_cast<QWidget*>(f.calc->panel)
-                                            : static_cast<QWidget*>(f.calc->picMain);
+        QWidget* w = surface == "text_vemt" ? static_cast<QWidget*>(f.calc->text_vemt())
+                     : surface == "panel"   ? static_cast<QWidget*>(f.calc->panel())
+                                            : static_cast<QWidget*>(f.calc->picMain());
         Pointer pointer;
         const QPoint at = w->mapToGlobal(QPoint(8, 8));
         pointer.moveTo(at);

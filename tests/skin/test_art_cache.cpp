@@ -87,28 +87,14 @@ class ArtCacheTest : public QObject {
     void windowStartsOverDamagedCache() {
         QFETCH(Damage, damage);
         if (qEnvironmentVariableIsSet("TALLIMO_ART_CHILD")) {
-            // The parent's folders, so that the window meets the damaged cache.
-            AppContext ctx;
-            platform::ScriptedDialogs dialogs;
-            platform::RecordingShell shell;
-            platform::FakeKeyboard keyboard;
-            ctx.dialogs = &dialogs;
-            ctx.shell = &shell;
-            ctx.keyboard = &keyboard;
-            ctx.settings.IniPath = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/TL.INI");
-            {
-                Calc calc(ctx);
-                calc.defaultLoadSkin();
-                ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
-                calc.offAllPicturesEffect();
-                calc.show();
-                QVERIFY(QTest::qWaitForWindowExposed(&calc));
-                const BuiltinArt& art = BuiltinArt::instance();
-                QCOMPARE(art.imgDefK.count(), 54);
-                QCOMPARE(art.ImgDefUndoRedo.count(), 6);
-                QVERIFY(!calc.k7->picture().isNull());
-            }
-            ctx.forms.destroyWindows();
+            // The art is made first, from the parent's damaged cache; then the real window
+            // (in folders of its own) takes its pictures from it.
+            const BuiltinArt& art = BuiltinArt::instance();
+            WindowFixture f;
+            QVERIFY(f.exposed);
+            QCOMPARE(art.imgDefK.count(), 54);
+            QCOMPARE(art.ImgDefUndoRedo.count(), 6);
+            QVERIFY(!f.calc->key(KeyId::k7)->picture().isNull());
             return;
         }
         testing_support::TestEnv env; // its folders pass to the child

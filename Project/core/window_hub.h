@@ -1,0 +1,40 @@
+#pragma once
+// WindowHub: how one window reaches another. The application root (app/AppForms) owns the
+// windows and implements it, so no window includes another window's header. Windows are
+// handed over as plain QWidgets; anything more particular is a verb of its own here.
+class QString;
+class QWidget;
+
+class WindowHub {
+  public:
+    virtual ~WindowHub() = default;
+
+    // The calculator window (the owner of the program's boxes); nullptr before it exists.
+    virtual QWidget* calcWindow() = 0;
+    // The calculator registers itself while it is being built.
+    virtual void calcCreated(QWidget& calc) = 0;
+    // The calculator's cash key and its tool tip back at rest: the cash window was hidden.
+    virtual void cashHidden() = 0;
+    // The calculator in the built-in look (defaultSkin1, then defaultSkin2).
+    virtual void applyBuiltInLook() = 0;
+    // The skin folder's look in three parts, each only when the one before succeeded.
+    virtual void applySkin(const QString& folder) = 0;
+    // The box shown when a look cannot be applied.
+    virtual void skinError() = 0;
+
+    // The cash window: created hidden on first use / nullptr until then.
+    virtual QWidget& cashWindow() = 0;
+    virtual QWidget* createdCash() = 0;
+    // Chooses the cash currency (0 dollars, 1 pounds), creating the window hidden.
+    virtual void selectCashCurrency(int index) = 0;
+    // The settings dialog, created hidden with its load steps on first use.
+    virtual QWidget& optionsWindow() = 0;
+    // The print preview, nullptr unless it exists.
+    virtual QWidget* createdPreview() = 0;
+
+    // The language step: the texts of every window and the help file.
+    virtual void setLanguage() = 0;
+    // The end of the calculator's shut-down: the cash window saves and closes, the settings
+    // dialog and the preview go.
+    virtual void closeOtherWindows() = 0;
+};
