@@ -130,8 +130,8 @@ std::size_t findPlain(const std::string& text, std::size_t from, std::size_t to,
 }
 
 // Reads every entry it can; true when the file was whole (marks in place, every line of
-// a known kind). A last line without its LF was cut short and is not taken; entries
-// under a header that does not read belong to no section and are skipped.
+// a known kind, LF line ends). A last line without its LF was cut short and is not taken;
+// entries under a header that does not read belong to no section and are skipped.
 bool parse(const std::string& bytes, Document& doc) {
     doc.clear();
     bool whole = true, ended = false;
@@ -142,6 +142,11 @@ bool parse(const std::string& bytes, Document& doc) {
         if (eol == std::string::npos) return false;
         std::size_t begin = pos;
         pos = eol + 1;
+        // Ours escape every CR: one before the LF is a line end that an editor converted.
+        if (eol > begin && bytes[eol - 1] == '\r') {
+            --eol;
+            whole = false;
+        }
         if (line++ == 0 && bytes.compare(begin, eol - begin, kHeader) == 0) continue;
         if (line == 1) whole = false; // no header
         if (ended) whole = false;     // nothing may follow the trailer

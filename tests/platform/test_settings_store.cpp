@@ -111,6 +111,7 @@ void SettingsStoreTest::damagedFileKeepsWhatReads_data() {
                                     << Pairs{{"DD", "x"}};
     QTest::newRow("header that does not read")
         << QByteArray("#TallimoSettings 1\n[Options]\nTop=1\n[Opt\nDD=x\n#end\n") << Pairs{{"Top", "1"}};
+    QTest::newRow("CR LF line ends") << QByteArray(good).replace("\n", "\r\n") << both;
     QTest::newRow("text after the end mark") << good + "Razmer=5\n"
                                              << Pairs{{"Top", "-1"}, {"DD", "dollar "}, {"Razmer", "5"}};
     // clang-format on
