@@ -1,6 +1,7 @@
 // Profile files (TL.INI, skin.ini): any bytes read without harm, and what is written
 // reads back by the reader's rules (blanks trimmed, one pair of quotes stripped, 254
-// characters at most); writing it again changes no byte.
+// characters at most), every other value reads as before, and writing it again changes
+// no byte.
 #include "fuzz_support.h"
 #include "platform/profile/profile.h"
 
@@ -46,6 +47,7 @@ QString expectedRead(QString v) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const QString section = asciiName(in), key = asciiName(in);
+    const QString otherSection = asciiName(in), otherKey = asciiName(in);
     const std::string valueBytes = in.ConsumeRandomLengthString(400);
     const QString value = QString::fromUtf8(valueBytes.data(), qsizetype(valueBytes.size()));
     const std::string file = in.ConsumeRemainingBytesAsString();
@@ -53,10 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzz::scratchPath(QStringLiteral("TL.INI"));
     fuzz::writeBytes(path, QByteArrayView(file.data(), qsizetype(file.size())));
     (void)platform::profileRead(path, section, key, QStringLiteral("d"));
+    const QString otherBefore =
+        platform::profileRead(path, otherSection, otherKey, QStringLiteral("<missing>"));
     (void)platform::profileDecodeLine(QByteArray(file.data(), qsizetype(file.size())));
 
     FUZZ_CHECK(platform::profileWrite(path, section, key, value));
     FUZZ_CHECK(platform::profileRead(path, section, key, QStringLiteral("<missing>")) == expectedRead(value));
+    // Every other value reads as before.
+    if (otherSection.compare(section, Qt::CaseInsensitive) != 0 ||
+        otherKey.compare(key, Qt::CaseInsensitive) != 0)
+        FUZZ_CHECK(platform::profileRead(path, otherSection, otherKey, QStringLiteral("<missing>")) ==
+                   otherBefore);
     const QByteArray once = fuzz::readBytes(path);
     FUZZ_CHECK(platform::profileWriteAll(path, {{section, key, value}}));
     FUZZ_CHECK(fuzz::readBytes(path) == once);

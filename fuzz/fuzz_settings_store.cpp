@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string section = in.ConsumeRandomLengthString(12);
     const std::string key = in.ConsumeRandomLengthString(12);
     const std::string value = in.ConsumeRandomLengthString(200);
+    const std::string otherSection = in.ConsumeRandomLengthString(12);
     const std::string file = in.ConsumeRemainingBytesAsString();
 
     platform::SettingsStore store("Tallimo");
@@ -47,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
         expected.emplace_back(key, value);
 
+    const auto otherBefore = store.entries(otherSection);
     FUZZ_CHECK(store.write(section, key, value));
     FUZZ_CHECK(store.entries(section) == expected);
+    if (!sameName(otherSection, section)) FUZZ_CHECK(store.entries(otherSection) == otherBefore);
     FUZZ_CHECK(store.read(section, key, "<missing>") == value);
     const QByteArray once = fuzz::readBytes(path);
     FUZZ_CHECK(store.write(section, key, value));
