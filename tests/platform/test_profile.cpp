@@ -251,6 +251,12 @@ void ProfileTest::unreadableFileIsNeverReplaced() {
     }
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(TestEnv::readFile(path), before);
+    // Far larger than any profile: not read, so not replaced either.
+    const qint64 huge = qint64(17) << 20;
+    QVERIFY(QFile::resize(path, huge));
+    QCOMPARE(platform::profileRead(path, "Memo", "Choice", "1"), QString("1"));
+    QVERIFY(!platform::profileWrite(path, "Memo", "Choice", "4"));
+    QCOMPARE(QFileInfo(path).size(), huge);
 }
 
 void ProfileTest::leftoverTempFilesGo() {

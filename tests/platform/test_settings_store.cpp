@@ -168,6 +168,12 @@ void SettingsStoreTest::unreadableFileIsNeverReplaced() {
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(TestEnv::readFile(path), before);
     QCOMPARE(store.read("Options", "DD"), std::string("euro "));
+    // Far larger than any store: not read, so not replaced either.
+    const qint64 huge = qint64(65) << 20;
+    QVERIFY(QFile::resize(path, huge));
+    QCOMPARE(store.read("Options", "DD", "none"), std::string("none"));
+    QVERIFY(!store.write("Options", "Top", "-2"));
+    QCOMPARE(QFileInfo(path).size(), huge);
 }
 
 void SettingsStoreTest::leftoverTempFilesGo() {
