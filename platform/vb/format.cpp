@@ -319,7 +319,7 @@ QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& l
             else if (run == 4)
                 out += locale.dayName(d.dayOfWeek(), QLocale::LongFormat);
             else if (run == 5)
-                out += shortDateText(d, locale);
+                out += locale.toString(d, QLocale::ShortFormat);
             else
                 out += locale.toString(d, QLocale::LongFormat);
             run = std::min<qsizetype>(run, 6);
@@ -425,7 +425,7 @@ std::optional<QString> namedDate(const QDateTime& when, QStringView name, const 
                                  const WeekRule& week, bool* known) {
     *known = true;
     const QString n = name.trimmed().toString().toLower();
-    if (n == QLatin1String("short date")) return shortDateText(when.date(), locale);
+    if (n == QLatin1String("short date")) return locale.toString(when.date(), QLocale::ShortFormat);
     if (n == QLatin1String("long date")) return locale.toString(when.date(), QLocale::LongFormat);
     if (n == QLatin1String("medium date")) return formatDateMask(when, u"dd-mmm-yy", locale, week);
     if (n == QLatin1String("general date")) return generalDate(when, locale);

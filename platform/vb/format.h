@@ -40,7 +40,7 @@ std::optional<QString> formatNumber(double value, QStringView mask, const QLocal
 
 // A date and time formatted by a date mask or named format; a mask with digit places
 // formats the date's serial number. nullopt when it cannot be applied.
-// The user's short date with four-digit years, as the system's short date shows them
+// The user's short date with four-digit years, the date part of the general date
 // ("12/19/2026" where Qt's own short form of en_US writes "12/19/26").
 QString shortDateText(QDate date, const QLocale& locale = QLocale());
 
