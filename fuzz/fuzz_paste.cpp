@@ -1,7 +1,7 @@
 // Paste: any clipboard text reads as a number or as nothing; a number copied in the
 // user's number format pastes back as itself, in every locale.
-#include "calculator/copy_text.h"
 #include "core/app_settings.h"
+#include "core/copy_text.h"
 #include "fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
