@@ -1,8 +1,8 @@
 #include "core/report_file.h"
 
+#include "core/report_writer.h"
 #include "platform/vb/format.h"
 
-#include <QFile>
 #include <QTime>
 
 QByteArray reportFileBytes(const QStringList& lines) {
@@ -19,12 +19,8 @@ QByteArray reportFileBytes(const QStringList& lines) {
 }
 
 bool writeReportFile(const QString& path, const QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray bytes = reportFileBytes(lines);
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    ReportWriter writer;
+    return writer.open(path) && writer.writeLines(lines) && writer.commit();
 }
 
 namespace {
