@@ -20,7 +20,8 @@ int main() {
         QFile f(corpus.filePath(name));
         if (!f.open(QIODevice::ReadOnly)) return 1;
         const QByteArray bytes = f.readAll();
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                               std::size_t(bytes.size()));
         std::printf("%s: ok\n", qPrintable(name));
     }
     return 0;
