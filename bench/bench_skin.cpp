@@ -1,7 +1,8 @@
 // Applying a look to the real window, as the skin chooser does: clearSkin, then the
 // built-in look (defaultSkin1, defaultSkin2) or the drawn fixture skin's three loading
 // stages (skin.ini read anew for every value, four sheets and eleven frames decoded, 44
-// keys cut), then every key rested. The built-in art is drawn once per run (first use).
+// keys cut), then every key rested. The built-in art is drawn once per run (first use);
+// the art cache is timed on its own.
 #include "app/app_context.h"
 #include "calculator/calc.h"
 #include "skin/builtin_art.h"
@@ -18,6 +19,20 @@ static void BM_DrawBuiltinArtOnce(benchmark::State& state) {
         benchmark::DoNotOptimize(&BuiltinArt::instance());
 }
 BENCHMARK(BM_DrawBuiltinArtOnce);
+
+// A start with a current cache: the whole file read and checked (shape, checksum, end).
+static void BM_LoadArtCache(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/art.bin");
+    saveArtCache(path, "key", drawBuiltinArt());
+    const ArtShape shape = builtinArtShape();
+    for (auto _ : state) {
+        const ArtImages images = loadArtCache(path, "key", shape);
+        if (images.empty()) state.SkipWithError("the cache did not load");
+        benchmark::DoNotOptimize(images.data());
+    }
+}
+BENCHMARK(BM_LoadArtCache)->Unit(benchmark::kMillisecond);
 
 static void BM_ApplyBuiltinLook(benchmark::State& state) {
     AppContext ctx; // no dialogs: a box the look might raise is not shown

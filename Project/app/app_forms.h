@@ -49,6 +49,9 @@ class AppForms : public WindowHub {
     void selectCashCurrency(int index) override;
     QWidget& optionsWindow() override;
     QWidget* createdPreview() override;
+    void clearPreview() override;
+    void addPreviewLines(const QStringList& lines) override;
+    void showPreview() override;
     void setLanguage() override;
     void closeOtherWindows() override;
 

@@ -1,6 +1,8 @@
 #include "core/report_file.h"
 
-#include <QFile>
+#include "core/report_writer.h"
+#include "platform/vb/format.h"
+
 #include <QTime>
 
 QByteArray reportFileBytes(const QStringList& lines) {
@@ -17,12 +19,8 @@ QByteArray reportFileBytes(const QStringList& lines) {
 }
 
 bool writeReportFile(const QString& path, const QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray bytes = reportFileBytes(lines);
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    ReportWriter writer;
+    return writer.open(path) && writer.writeLines(lines) && writer.commit();
 }
 
 namespace {
@@ -48,7 +46,7 @@ QString timeFormatWithoutZone(const QString& format) {
 } // namespace
 
 QString generalDate(const QDateTime& when, const QLocale& locale) {
-    const QString date = locale.toString(when.date(), QLocale::ShortFormat);
+    const QString date = vb::shortDateText(when.date(), locale);
     const QTime t = when.time();
     if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return date;
     return date + QLatin1Char(' ') +
