@@ -21,8 +21,9 @@ AppForms::~AppForms() {
 }
 
 void AppForms::destroyWindows() {
-    // The skin chooser destroys itself when it closes.
-    QWidget* windows[] = {preview.data(), options.data(), cash.data()};
+    // The skin chooser destroys itself when it closes; one still open goes without its
+    // closing step, which would show the calculator again.
+    QWidget* windows[] = {scins.data(), preview.data(), options.data(), cash.data()};
     for (QWidget* w : windows)
         delete w;
 }
@@ -149,6 +150,7 @@ void AppForms::closeOtherWindows() {
     if (cash) cash->close();
     delete options.data();
     if (preview) delete preview.data();
+    delete scins.data();
 }
 
 CCash& cashForm(AppContext& ctx) {

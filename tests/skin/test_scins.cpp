@@ -125,6 +125,15 @@ class ScinsTest : public QObject {
         f.scins()->close();
     }
 
+    // The program ending with the chooser open takes it away without showing the calculator.
+    void open_when_the_windows_go() {
+        Chooser f;
+        QVERIFY(f.open());
+        f.ctx.forms.destroyWindows();
+        QVERIFY(!f.scins());
+        QVERIFY(!f.calc->isVisible());
+    }
+
     void built_in_entry_alone() {
         Chooser f;
         Scins* s = f.open();
