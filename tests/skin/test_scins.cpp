@@ -371,6 +371,23 @@ class ScinsTest : public QObject {
         QCOMPARE(f.calc->ImageList3().count(), 11);
     }
 
+    // Listed, so it must load too: a description file named in other letter case.
+    void skin_ini_in_capitals_loads() {
+        Chooser f;
+        const QString folder = f.skins + QStringLiteral("/Upper");
+        QVERIFY(copyFolder(kNight, folder));
+        QVERIFY(QFile::rename(folder + QStringLiteral("/skin.ini"), folder + QStringLiteral("/SKIN.INI")));
+        Scins* s = f.open();
+        QCOMPARE(f.entries(), (QStringList{"<<DEFAULT>>", "Night"}));
+        f.select(1);
+        QVERIFY(!s->picScins->pixmap().isNull());
+        QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+        Chooser::settle();
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.ctx.skin.SkinPath, folder);
+        QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()), sheetCut(folder, "default.png", KeyId::k5));
+    }
+
     // The choice is what the shut-down keeps, so the next start wears it.
     void choice_survives_a_restart() {
         testing_support::TestEnv env;
