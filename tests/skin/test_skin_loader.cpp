@@ -306,6 +306,9 @@ class SkinLoaderTest : public QObject {
         QTest::newRow("FIFO as Hover 75")
             << QByteArray() << QByteArray() << QByteArray() << "Sheets/Hover.png"
             << "fifo" << message(75, "Path/File access error");
+        QTest::newRow("skin.ini a FIFO: nothing hangs")
+            << QByteArray() << QByteArray() << QByteArray() << "skin.ini"
+            << "fifo" << message(75, "Path/File access error");
         QTest::newRow("missing frame 53") << QByteArray() << QByteArray() << QByteArray() << "anim/frame7.png"
                                           << "delete" << message(53, "File not found");
         QTest::newRow("Animation Visible= 13")
