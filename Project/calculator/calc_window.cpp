@@ -318,13 +318,7 @@ void Calc::OpredRect() {
 }
 
 void Calc::openOptions() {
-    hide();
-    ctx_.flags.CalcWasShown = true;
-    if (ctx_.flags.CashShown && ctx_.forms.cash) ctx_.forms.cash->hide();
-    tmrOffAllEffect->stop();
-    tmrAnim->stop();
-    tmrHotKey->stop();
-    optionsForm(ctx_).show();
+    openOptionsFromCalc(ctx_);
 }
 
 void Calc::showSkinChooser() {

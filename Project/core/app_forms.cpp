@@ -1,10 +1,12 @@
 #include "core/app_forms.h"
 
+#include "calculator/calc.h"
 #include "cash/ccash.h"
 #include "cash/preview.h"
 #include "core/app_context.h"
 #include "options/options.h"
 
+#include <QTimer>
 #include <QWidget>
 
 AppForms::~AppForms() {
@@ -37,4 +39,34 @@ Preview& previewForm(AppContext& ctx) {
         ctx.forms.preview->Form_Load();
     }
     return *ctx.forms.preview;
+}
+
+namespace {
+
+void stopCalcTimers(Calc& calc) {
+    calc.tmrOffAllEffect->stop();
+    calc.tmrAnim->stop();
+    calc.tmrHotKey->stop();
+}
+
+} // namespace
+
+void openOptionsFromCalc(AppContext& ctx) {
+    Calc* calc = ctx.forms.calc;
+    if (calc) calc->hide();
+    ctx.flags.CalcWasShown = true;
+    if (ctx.flags.CashShown && ctx.forms.cash) ctx.forms.cash->hide();
+    if (calc) stopCalcTimers(*calc);
+    optionsForm(ctx).show();
+}
+
+void openOptionsFromCash(AppContext& ctx) {
+    Calc* calc = ctx.forms.calc;
+    ctx.flags.CashShown = true;
+    // A minimized calculator counts as visible.
+    ctx.flags.CalcWasShown = calc && calc->isVisible();
+    if (calc) calc->hide();
+    if (ctx.forms.cash) ctx.forms.cash->hide();
+    if (calc) stopCalcTimers(*calc);
+    optionsForm(ctx).show();
 }

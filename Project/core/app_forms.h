@@ -30,3 +30,12 @@ struct AppForms {
 CCash& cashForm(AppContext& ctx);
 Options& optionsForm(AppContext& ctx);
 Preview& previewForm(AppContext& ctx);
+
+// The settings dialog's openers: each hides the windows it names, stops the calculator's
+// timers and shows the dialog, not modal; its closing step brings back what they hid.
+// From the calculator (its options command and Ctrl+O): the calculator, and the cash
+// window while it is open.
+void openOptionsFromCalc(AppContext& ctx);
+// From the cash window (its Option command and Ctrl+O): the cash window, and the
+// calculator when it was visible.
+void openOptionsFromCash(AppContext& ctx);
