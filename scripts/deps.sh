@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils shared-mime-info xdg-utils
   locales
   clang-format ccache
+  cups printer-driver-cups-pdf poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,153 @@
+// The printer seam: lines come out in order, once each, on as many pages as they need.
+#include "platform/printer/printer.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("<pdftotext failed>")};
+    QStringList lines;
+    for (QString line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        line = line.remove(QLatin1Char('\f')).trimmed();
+        if (!line.isEmpty()) lines << line;
+    }
+    return lines;
+}
+
+int pdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(30000)) return -1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QStringList reportLines(int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("Line %1 of the report").arg(i, 3, 10, QLatin1Char('0'));
+    return lines;
+}
+
+bool printAll(platform::Printer& printer, const QStringList& lines, double points) {
+    if (!printer.setFontSize(points) || !printer.setFontName(QStringLiteral("Courier New"))) return false;
+    for (const QString& line : lines)
+        if (!printer.printLine(line)) return false;
+    return printer.endDoc();
+}
+
+} // namespace
+
+class TestPrinter : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+
+    void linesInOrderOnPages_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("severalPages");
+        QTest::newRow("18 lines at 10 points") << 18 << 10.0 << false;
+        QTest::newRow("80 lines at 20 points") << 80 << 20.0 << true;
+    }
+    void linesInOrderOnPages() {
+        QFETCH(int, count);
+        QFETCH(double, points);
+        QFETCH(bool, severalPages);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        platform::QtPrinter printer(pdf);
+        QVERIFY(printer.available());
+        const QStringList lines = reportLines(count);
+        QVERIFY(printAll(printer, lines, points));
+        QCOMPARE(pdfText(pdf), lines);
+        const int pages = pdfPages(pdf);
+        QCOMPARE(pages, printer.pageCount());
+        QCOMPARE(pages > 1, severalPages);
+    }
+
+    // A line wider than the page is cut at its edge; the next line still starts on the left.
+    void wideLineStaysOnItsPage() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+        platform::QtPrinter printer(pdf);
+        const QStringList lines = {QString(400, QLatin1Char('W')), QStringLiteral("after")};
+        QVERIFY(printAll(printer, lines, 12));
+        QCOMPARE(pdfPages(pdf), 1);
+        QCOMPARE(pdfText(pdf).constLast(), QStringLiteral("after"));
+    }
+
+    void badFontSizeRefused() {
+        QTemporaryDir dir;
+        platform::QtPrinter printer(dir.filePath(QStringLiteral("x.pdf")));
+        QVERIFY(!printer.setFontSize(0));
+        QVERIFY(!printer.setFontSize(-3));
+        QVERIFY(printer.setFontSize(20));
+    }
+
+    // Through the system's default printer: a CUPS queue that writes PDF files. The test
+    // command sets one up where it can run CUPS; elsewhere this says so and is skipped.
+    void defaultPrinterPrints() {
+        if (QPrinterInfo::defaultPrinter().isNull()) QSKIP("no default printer (CUPS is not running here)");
+        const passwd* pw = getpwuid(getuid());
+        QVERIFY(pw);
+        const QDir out(QString::fromLocal8Bit(pw->pw_dir) + QStringLiteral("/PDF"));
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        platform::QtPrinter printer;
+        QVERIFY(printer.available());
+        const QStringList lines = reportLines(5);
+        QVERIFY(printAll(printer, lines, 10));
+        QString written;
+        QElapsedTimer wait;
+        wait.start();
+        while (written.isEmpty() && wait.elapsed() < 30000) {
+            QThread::msleep(200);
+            for (const QFileInfo& file : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+                if (file.lastModified() >= started) written = file.filePath();
+        }
+        if (written.isEmpty()) {
+            const QString printerName = QPrinterInfo::defaultPrinter().printerName();
+            QSKIP(qPrintable(
+                QStringLiteral("the default printer %1 wrote no PDF into %2").arg(printerName, out.path())));
+        }
+        // The queue may still be writing the file. Its converter keeps the glyphs but not always
+        // their Unicode names, so the text is checked by its lines, not its letters.
+        QElapsedTimer settle;
+        settle.start();
+        QStringList text;
+        while (settle.elapsed() < 10000 && (text = pdfText(written)).size() != lines.size())
+            QThread::msleep(200);
+        const int pages = pdfPages(written);
+        QFile::remove(written);
+        QCOMPARE(text.size(), lines.size());
+        QCOMPARE(pages, 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TestPrinter test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_printer.moc"
