@@ -13,6 +13,8 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QImage>
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -88,6 +90,19 @@ class Options : public QDialog {
     void fillFontPage();
     void applyFontPage();
     QGroupBox* frmFont = nullptr;
+    // One group per text area of the calculator (options::FontGroup), named as
+    // frmDisplay, lblDislay, cmbSizeDisplay, chbDisplayBold ... frmTextDisplay.
+    struct FontGroupControls {
+        QGroupBox* frame = nullptr;
+        QLabel* label = nullptr;
+        QComboBox* size = nullptr;
+        std::array<QCheckBox*, 4> style{}; // bold, italic, strikethru, underline
+        int filledIndex = -1;              // the size entry the filling chose
+        bool sizeOutside = false;          // the font's size lay outside the list
+    };
+    std::array<FontGroupControls, 4> fontGroups;
+    QLabel* lblSpace = nullptr;
+    QComboBox* cmbSpace = nullptr;
 
     // ---- Scrollable Tape page (options_tape.cpp) ----
     void showTapeExampleAll();
@@ -152,11 +167,29 @@ class Options : public QDialog {
     void stopAboutTimers();
     // lblLetter: its text with the mail address, shown only when the build names one.
     void setMailCaption();
+    // The three labels of an embossed group: the main one with a grey and a white shadow;
+    // offset in points, given back in twips.
+    void EmbossLabel(QLabel* main, QLabel* shadow1, QLabel* shadow2, const QString& text, int style,
+                     const QColor& color, int& offset);
+    void tmrPic_Timer();
+    void tmr1_Timer();
+    void lblHP_Click();
+    void lblLetter_Click();
+    // The home-page address (the README beside the program) and the mail link's target.
+    QString homePage() const;
+    QString mailLink() const;
     QGroupBox* frmAbout = nullptr;
-    QLabel *lblAuthor = nullptr, *lblLetter = nullptr, *lblHP = nullptr;
+    QLabel* PicNew = nullptr;
+    QImage PicAuthor; // the source of the spinning picture, never shown itself
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    QLabel *lblVer1 = nullptr, *lblVer2 = nullptr, *lblVer3 = nullptr;
+    QLabel *lblSPB1 = nullptr, *lblSPB2 = nullptr, *lblSPB3 = nullptr;
+    QLabel *lblAuthor = nullptr, *lblZev = nullptr, *lblLetter = nullptr, *lblHP = nullptr;
     QTimer *tmrPic = nullptr, *tmr1 = nullptr;
+    double spinPhase = 0;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Esc: Cancel.
@@ -193,7 +226,8 @@ class Options : public QDialog {
     QHash<QString, QWidget*> controls_;
     options::MaskCheck numberMaskCheck_;
     options::MaskCheck currencyMaskCheck_;
-    bool centred_ = false;
+    int spaceFilledIndex_ = -1;
+    bool spaceOutside_ = false;
 };
 
 // A text box enabled with the window colour as background, or disabled with the menu colour.

@@ -1,24 +1,186 @@
 // The Font Size page: the fonts of the calculator's four text areas and the tape width,
-// read from and written into the active skin.
+// read from the calculator and written into the active skin's skin.ini on OK.
+#include "calculator/calc.h"
 #include "core/app_context.h"
+#include "options/font_keys.h"
 #include "options/options.h"
 #include "options/options_widgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 
 using options_ui::named;
 using options_ui::place;
 
+namespace {
+
+struct GroupNames {
+    const char *frame, *caption, *label, *size;
+    std::array<const char*, 4> style;
+};
+// clang-format off
+const GroupNames kGroups[options::kFontGroups] = {
+    {"frmDisplay", "Display", "lblDislay", "cmbSizeDisplay",
+     {"chbDisplayBold", "chbDisplayItalic", "chbDisplayStrikethru", "chbDisplayUnderline"}},
+    {"frmMemoryDisplay", "Memory Display", "lblMemoryDisplay", "cmbSizeMemoryDisplay",
+     {"chbMemoryDisplayBold", "chbMemoryDisplayItalic", "chbMemoryDisplayStrikethru", "chbMemoryDisplayUnderline"}},
+    {"frmListBox", "List Box", "lblListBox", "cmbSizeListBox",
+     {"chbListBoxBold", "chbListBoxItalic", "chbListBoxStrikethru", "chbListBoxUnderline"}},
+    {"frmTextDisplay", "Text display", "lblTextDisplay", "cmbSizeTextDisplay",
+     {"chbTextDisplayBold", "chbTextDisplayItalic", "chbTextDisplayStrikethru", "chbTextDisplayUnderline"}},
+};
+// clang-format on
+const char* const kStyleCaptions[4] = {"Bold", "Italic", "Strikethru", "Underline"};
+
+// The calculator's text area of a group: panel, panelMemo, ListBox, text_vemt.
+QWidget* textArea(Calc& calc, int group) {
+    switch (group) {
+    case options::DisplayGroup:
+        return calc.panel;
+    case options::MemoryDisplayGroup:
+        return calc.panelMemo;
+    case options::ListBoxGroup:
+        return calc.ListBox;
+    default:
+        return calc.text_vemt;
+    }
+}
+
+bool styleOf(const QFont& f, int style) {
+    switch (style) {
+    case 0:
+        return f.bold();
+    case 1:
+        return f.italic();
+    case 2:
+        return f.strikeOut();
+    default:
+        return f.underline();
+    }
+}
+
+void setFontStyle(QFont& f, int style, bool on) {
+    switch (style) {
+    case 0:
+        f.setBold(on);
+        break;
+    case 1:
+        f.setItalic(on);
+        break;
+    case 2:
+        f.setStrikeOut(on);
+        break;
+    default:
+        f.setUnderline(on);
+        break;
+    }
+}
+
+QStringList numbers(int last) {
+    QStringList items;
+    for (int i = 1; i <= last; ++i)
+        items << QString::number(i);
+    return items;
+}
+
+} // namespace
+
 void Options::buildFontPage() {
     frmFont = named<QGroupBox>(this, "frmFont");
-    place(frmFont, 90, 720, 5235, 3585);
+    place(frmFont, 90, 690, 5235, 3645);
+    for (int g = 0; g < options::kFontGroups; ++g) {
+        const GroupNames& n = kGroups[g];
+        FontGroupControls& c = fontGroups[g];
+        c.frame = named<QGroupBox>(frmFont, n.frame);
+        c.frame->setTitle(QLatin1String(n.caption));
+        place(c.frame, 60, 60 + g * 885, 5115, 855);
+        c.label = named<QLabel>(c.frame, n.label);
+        c.label->setText(QStringLiteral("Size"));
+        place(c.label, 120, 270, 450, 270);
+        c.size = named<QComboBox>(c.frame, n.size);
+        c.size->addItems(numbers(options::kFontSizeMax));
+        place(c.size, 600, 240, 855, 315);
+        for (int s = 0; s < 4; ++s) {
+            c.style[s] = named<QCheckBox>(c.frame, n.style[s]);
+            c.style[s]->setText(QLatin1String(kStyleCaptions[s]));
+            // Each style box shows its caption in its own style.
+            QFont f(QStringLiteral("Arial"));
+            f.setPointSizeF(9.75);
+            setFontStyle(f, s, true);
+            c.style[s]->setFont(f);
+            place(c.style[s], 120 + s * 1245, 570, 1215, 255);
+        }
+    }
+    FontGroupControls& list = fontGroups[options::ListBoxGroup];
+    lblSpace = named<QLabel>(list.frame, "lblSpace");
+    lblSpace->setText(QStringLiteral("Spacce"));
+    place(lblSpace, 1800, 270, 700, 270);
+    cmbSpace = named<QComboBox>(list.frame, "cmbSpace");
+    cmbSpace->addItems(numbers(options::kTapeWidthMax));
+    place(cmbSpace, 2520, 240, 855, 315);
 }
 
 void Options::fillFontPage() {
-    // The page belongs to a skin folder; the built-in look has no file to write.
-    frmFont->setEnabled(!ctx_.skin.SkinPath.isEmpty());
+    const QString skin = ctx_.skin.SkinPath;
+    Calc* calc = ctx_.forms.calc;
+    // The page belongs to a skin folder: the built-in look has no file to write.
+    const bool active = !skin.isEmpty() && calc;
+    frmFont->setEnabled(active);
+    if (!active) {
+        for (FontGroupControls& c : fontGroups)
+            c.frame->setEnabled(false);
+        return;
+    }
+    const QString ini = options::skinIniPath(skin);
+    for (int g = 0; g < options::kFontGroups; ++g) {
+        FontGroupControls& c = fontGroups[g];
+        const QFont font = textArea(*calc, g)->font();
+        c.filledIndex = options::fontSizeIndex(font.pointSizeF(), &c.sizeOutside);
+        c.size->setCurrentIndex(c.filledIndex);
+        if (g == options::ListBoxGroup) {
+            spaceFilledIndex_ = options::tapeWidthIndex(ctx_.skin.TapeWidth, &spaceOutside_);
+            cmbSpace->setCurrentIndex(spaceFilledIndex_);
+        }
+        const bool shown = options::fontSectionShown(ini, g);
+        c.frame->setEnabled(shown);
+        for (int s = 0; s < 4; ++s)
+            c.style[s]->setChecked(styleOf(font, s));
+    }
 }
 
 void Options::applyFontPage() {
-    if (ctx_.skin.SkinPath.isEmpty()) return;
+    const QString skin = ctx_.skin.SkinPath;
+    Calc* calc = ctx_.forms.calc;
+    if (skin.isEmpty() || !calc) return;
+    const QString ini = options::skinIniPath(skin);
+    std::array<options::FontChoice, options::kFontGroups> chosen;
+    for (int g = 0; g < options::kFontGroups; ++g) {
+        FontGroupControls& c = fontGroups[g];
+        options::FontChoice& f = chosen[g];
+        // A size outside the list that the user left alone stays as it is.
+        f.keepSize = c.sizeOutside && c.size->currentIndex() == c.filledIndex;
+        f.size = c.size->currentIndex() + 1;
+        f.bold = c.style[0]->isChecked();
+        f.italic = c.style[1]->isChecked();
+        f.strikethru = c.style[2]->isChecked();
+        f.underline = c.style[3]->isChecked();
+        QWidget* area = textArea(*calc, g);
+        QFont font = area->font();
+        if (!f.keepSize) font.setPointSizeF(f.size);
+        for (int s = 0; s < 4; ++s)
+            setFontStyle(font, s, c.style[s]->isChecked());
+        area->setFont(font);
+    }
+    for (int g = 0; g < options::kFontGroups; ++g)
+        if (options::fontSectionShown(ini, g)) options::writeFontKeys(ini, g, chosen[g]);
+
+    const int width = cmbSpace->currentIndex() + 1;
+    if (width == ctx_.skin.TapeWidth) return;
+    if (spaceOutside_ && cmbSpace->currentIndex() == spaceFilledIndex_) return;
+    ctx_.skin.TapeWidth = width;
+    options::writeTapeWidth(ini, width);
+    calc->alignList();
 }
