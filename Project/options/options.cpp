@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,6 +252,11 @@ void Options::showEvent(QShowEvent* event) {
     // program taking the focus must not throw away the user's edits.
     if (!event->spontaneous()) Form_Activate();
     QDialog::showEvent(event);
+}
+
+void Options::hideEvent(QHideEvent* event) {
+    stopAboutTimers();
+    QDialog::hideEvent(event);
 }
 
 void Options::Form_Activate() {

@@ -191,6 +191,8 @@ class Options : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The About page's timers run only while it is seen.
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Esc: Cancel.
     void reject() override;

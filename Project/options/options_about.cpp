@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
@@ -208,13 +209,17 @@ bool Options::eventFilter(QObject* watched, QEvent* event) {
         if (watched == lblLetter) lblLetter_Click();
     } else if (event->type() == QEvent::MouseMove) {
         // The link under the pointer is underlined; the bare frame clears both.
-        if (watched == lblHP && !lblHP->font().underline()) {
-            underline(lblHP, true);
-            underline(lblLetter, false);
-        } else if (watched == lblLetter && !lblLetter->font().underline()) {
-            underline(lblLetter, true);
-            underline(lblHP, false);
-        } else if (watched == frmAbout) {
+        if (watched == lblHP || watched == lblLetter) {
+            QLabel* other = watched == lblHP ? lblLetter : lblHP;
+            auto* link = static_cast<QLabel*>(watched);
+            if (!link->font().underline()) {
+                underline(link, true);
+                underline(other, false);
+            }
+            return true; // not passed on to the frame
+        }
+        if (watched == frmAbout &&
+            !frmAbout->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
             underline(lblHP, false);
             underline(lblLetter, false);
         }

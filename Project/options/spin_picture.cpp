@@ -61,8 +61,9 @@ void SpinPic(QImage& dest, const QImage& source, double angle, QColor clr1, QCol
     const double half = vb::roundHalfEven((vertical ? scaleW : scaleH) / 2, 0);
     double w = 2 * half * c;
     if (std::fabs(w) < 1) w = angle > 0 ? 1 : 0;
-    const double x = (1 - c) * half;
-    const double blank = half * (1 - std::fabs(c));
+    // Whole pixels, and the wiped strips never reach into the edge-on sliver.
+    const double x = std::round((1 - c) * half);
+    const double blank = std::floor(half * (1 - std::fabs(c)));
     QPainter p(&dest);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (vertical) {

@@ -3,6 +3,9 @@
 #include "core/app_settings.h"
 #include "options/option_bindings.h"
 #include "options/option_examples.h"
+#include "options/spin_picture.h"
+
+#include <QPainter>
 
 #include <QtTest>
 
@@ -89,6 +92,34 @@ class OptionsLogicTest : public QObject {
             QVERIFY2(b.okStep >= 0 && b.okStep <= options::kOkSteps, b.control());
             QVERIFY2(options::bindingOf(b.controls[b.controlCount() - 1]) == &b, b.control());
         }
+    }
+
+    void spinFrames() {
+        QImage source(100, 50, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&source);
+            p.fillRect(0, 0, 50, 50, Qt::red);
+            p.fillRect(50, 0, 50, 50, Qt::blue);
+        }
+        const QColor back = Qt::green;
+        auto frame = [&](double phase) {
+            QImage dest(100, 50, QImage::Format_ARGB32_Premultiplied);
+            dest.fill(Qt::black);
+            options::SpinPic(dest, source, phase, back, back, 1);
+            return dest;
+        };
+        const QImage whole = frame(0);
+        QCOMPARE(whole.pixelColor(10, 25), QColor(Qt::red));
+        QCOMPARE(whole.pixelColor(90, 25), QColor(Qt::blue));
+        const QImage mirrored = frame(0.5);
+        QCOMPARE(mirrored.pixelColor(10, 25), QColor(Qt::blue));
+        QCOMPARE(mirrored.pixelColor(90, 25), QColor(Qt::red));
+        // Edge-on the picture is one pixel wide in the middle, the rest wiped.
+        const QImage edge = frame(0.25);
+        QCOMPARE(edge.pixelColor(10, 25), back);
+        QCOMPARE(edge.pixelColor(90, 25), back);
+        QVERIFY(edge.pixelColor(50, 25) != back);
+        QVERIFY(!options::aboutPicture(QSize(157, 91)).isNull());
     }
 };
 
