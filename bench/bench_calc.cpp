@@ -1,10 +1,10 @@
 // The calculator's hot paths through the real window (offscreen): one key press with
 // the display and the words line, alignList on a 100,000-line tape, and appending a
 // line and one undo step on a long tape against a short one.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -36,7 +36,7 @@ struct World {
     void fill(int lines) {
         while (calc->tape().count() < lines) {
             double v = ++counter;
-            calc->list_leftWithZnachenie(v);
+            calc->engine().list_leftWithZnachenie(v);
             calc->tape().appendOperator(u"+", ctx.skin.TapeWidth);
         }
     }
@@ -48,8 +48,8 @@ void BM_KeyPress(benchmark::State& state) {
     if (!w.words) state.SetLabel("Numvox not registered: no words");
     // A digit and a backspace: each redraws the display and asks for the words.
     for (auto _ : state) {
-        w.calc->key_w(55);
-        w.calc->key_w(8);
+        w.calc->engine().key_w(55);
+        w.calc->engine().key_w(8);
         w.calc->repaint();
     }
     state.SetItemsProcessed(state.iterations() * 2);
@@ -62,7 +62,7 @@ void BM_AlignList(benchmark::State& state) {
     for (auto _ : state) {
         w.ctx.skin.TapeWidth = width = (width == 24 ? 10 : 24);
         w.calc->alignList();
-        w.calc->ListBox->repaint();
+        w.calc->ListBox()->repaint();
     }
 }
 BENCHMARK(BM_AlignList)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -84,10 +84,9 @@ BENCHMARK(BM_AlignTapeModel)->Arg(100000)->Unit(benchmark::kMillisecond);
 // One number line appended and one undo step, painted.
 void appendAndUndo(World& w) {
     double v = ++w.counter;
-    w.calc->list_leftWithZnachenie(v);
-    w.calc->calcState().KeyCode = 37;
-    w.calc->moveUndoRedo();
-    w.calc->ListBox->repaint();
+    w.calc->engine().list_leftWithZnachenie(v);
+    w.calc->runCommand(Command::UndoRedo, 37);
+    w.calc->ListBox()->repaint();
 }
 
 void BM_AppendAndUndo(benchmark::State& state) {

@@ -1,8 +1,7 @@
 // Applying the built-in look: clearSkin, defaultSkin1, defaultSkin2 on the real window.
 // The art is drawn once per run (first use), so the loop measures only the look.
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
-#include "platform/ui/dialogs.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"
 
@@ -16,9 +15,7 @@ static void BM_DrawBuiltinArtOnce(benchmark::State& state) {
 BENCHMARK(BM_DrawBuiltinArtOnce);
 
 static void BM_ApplyBuiltinLook(benchmark::State& state) {
-    AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    ctx.dialogs = &dialogs;
+    AppContext ctx; // no dialogs: a box the look might raise is not shown
     Calc calc(ctx);
     for (auto _ : state) {
         clearSkin(calc);

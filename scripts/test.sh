@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check_format.sh
+bash scripts/check_layers.sh
 bash scripts/cups.sh
 # A decimal-comma system locale, so the tests can check number reading under one.
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then

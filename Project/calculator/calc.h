@@ -1,15 +1,18 @@
 #pragma once
 // Calc: the calculator window. Data flows one way:
-//   picture key / keyboard -> key code -> key_w -> CalcState -> panel, ListBox (tape), text_vemt (words)
+//   picture key (key table) / keyboard (key map) -> command and key code -> runCommand
+//   -> Engine::press -> CalcState -> panel, ListBox (tape), text_vemt (words)
 // The window owns the widgets and wires events to the widget-free rules in
 // calculator/ (engine, tape, memory); its methods are split into files by concern.
 #include "calculator/corner_anim.h" // window behaviour
 #include "calculator/hot_key.h"     // window behaviour
+#include "calculator/key_table.h"
 #include "calculator/picture_key.h"
 #include "platform/ui/picture_list.h"
 #include <functional> // window behaviour
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,15 +28,15 @@ class QMenu;
 class QLabel;
 class QListWidget;
 class QTimer;
-struct AppContext;
+struct CalcContext;
 
 class Calc : public QWidget {
     Q_OBJECT
   public:
-    explicit Calc(AppContext& ctx, QWidget* parent = nullptr);
+    explicit Calc(CalcContext& ctx, QWidget* parent = nullptr);
     ~Calc() override;
 
-    AppContext& context() { return ctx_; }
+    CalcContext& context() { return ctx_; }
 
     // ---- display, words line and tape (calc_display.cpp, calc_tape.cpp) ----
   private:
@@ -52,21 +55,12 @@ class Calc : public QWidget {
     CalcState& calcState();
     Tape& tape();
 
-    // Keypad: set calcState().KeyCode, then key_w(); key_w(code) does both.
-    void key_w();
-    void key_w(int keyCode);
-    void chet_vemta();
-    void prov_vemta();
-    void okrug();
+    // One command of a picture key or the keyboard map (code: the command's key code; at:
+    // where a menu it opens pops up). The keyboard picks its own register choice.
+    enum class CommandSource : std::uint8_t { Mouse, Keyboard };
+    void runCommand(Command command, int code = 0, const QPoint& at = {},
+                    CommandSource source = CommandSource::Mouse);
     void Obnul();
-    void OpredPanel();
-    void OpredPanelCounter();
-    void Panel_Plus_Minus();
-    void kpr_Clicked();
-    // Callers hand code 13 to key_w first, then call the step.
-    void reciprocalStep();
-    void squareStep();
-    void squareRootStep();
     // Applies AppSettings::DecimalPlaces to the entry, the registers, the display and the words.
     void PicKzn_Clicked();
     // Ticks the entry of DecimalPlaces and pops mnuKzn up at globalPos.
@@ -76,39 +70,12 @@ class Calc : public QWidget {
     // A marker line ("Beginning", "Clear the stack", ...) in the language of UiLanguage.
     void writeMarkerLine(TapeMarker marker);
 
-    // Tape (tapeText is engine().tapeText)
-    void OpredVrem();
-    void OpredVremWithZnachenie(double& Znachenie);
-    void list_left();
-    void list_leftWithZnachenie(double& Znachenie);
-    void list_left_proc();
-    void moveKeyList();
-    void moveUndoRedo();
+    // Tape (the engine writes it; these also give the focus back to the window)
     void alignList();
     void clearList();
     void takeTapeNumber();
     // The selected tape line without blanks when it is a number line, else "".
     QString selectedTapeNumber() const;
-
-    // Decimal places menu (entries in the order of DecimalPlaces 6, 0..5).
-    QMenu* mnuKzn = nullptr;
-    QAction* mnuFloat = nullptr;
-    QAction* mnu0 = nullptr;
-    QAction* mnu00 = nullptr;
-    QAction* mnu000 = nullptr;
-    QAction* mnu0000 = nullptr;
-    QAction* mnu00000 = nullptr;
-    QAction* mnu000000 = nullptr;
-
-    // The tape's right-button menu. Copy, report and memory entries are wired by their areas.
-    QMenu* mnuList = nullptr;
-    QAction* mnuListPast = nullptr;
-    QAction* mnuListCopy = nullptr;
-    QAction* mnuListCopyText = nullptr;
-    QAction* mnuListCopyVemt = nullptr;
-    QAction* mnuListRep = nullptr;
-    QAction* mnuListClear = nullptr;
-    QMenu* mnuListMemoOperation = nullptr;
 
     // ---- clipboard, menus, memory (calc_clipboard.cpp, calc_menus.cpp, calc_memory.cpp) ----
   private:
@@ -174,82 +141,43 @@ class Calc : public QWidget {
     // The memory display's tool tip: its number in words (also after the options change).
     void updateMemoTip();
 
-    // The display's menu and its memory submenu.
-    QMenu* mnuPanel = nullptr;
-    QMenu* mnuPanelMemo = nullptr;
-    QAction* mnuSep6 = nullptr;
-    QAction* mnuCopy = nullptr;
-    QAction* mnuCopyText = nullptr;
-    QAction* mnuCopyVemt = nullptr;
-    QAction* mnuSep1 = nullptr;
-    QAction* mnuPast = nullptr;
-    QAction* mnuMemoClear = nullptr;
-    QMenu* mnuMemoRegistr = nullptr;
-    QAction *mnuMemoReg1 = nullptr, *mnuMemoReg2 = nullptr, *mnuMemoReg3 = nullptr, *mnuMemoReg4 = nullptr;
-    QMenu* mnuMemoOperation = nullptr;
-    QAction *mnuMemoOperationPlus = nullptr, *mnuMemoOperationMinus = nullptr;
-    QAction *mnuMemoOperationUmn = nullptr, *mnuMemoOperationDel = nullptr;
-    QMenu* mnuMemoTakeNumber = nullptr;
-    QAction *mnuMemoRecall1 = nullptr, *mnuMemoRecall2 = nullptr, *mnuMemoRecall3 = nullptr;
-    QAction* mnuMemoRecall4 = nullptr;
-    // The memory display's menu.
-    QMenu* mnuMemo = nullptr;
-    QAction *mnuMemoCopyAsNumber = nullptr, *mnuMemoCopyAsCurrency = nullptr, *mnuMemoCopyAsText = nullptr;
-    // The tape menu's memory submenu (mnuListMemoOperation) entries.
-    QAction *mnuListMemoOperationPlus = nullptr, *mnuListMemoOperationMinus = nullptr;
-    QAction *mnuListMemoOperationUm = nullptr, *mnuListMemoOperationDel = nullptr;
-    // Entries of the window menu mnuForm.
-    QAction *mnuClose = nullptr, *mnuMinimized = nullptr, *mnuRestore = nullptr;
-
     // ---- picture keys (calc_keys.cpp) ----
   private:
     void setupKeys();
-    void wireKey(PictureKey* key);
-    void keyMouseDown(PictureKey* key, Qt::MouseButton button, int x, int y);
-    void keyMouseUp(PictureKey* key, Qt::MouseButton button, int x, int y);
-    void keyMouseMove(PictureKey* key, Qt::MouseButtons buttons, int x, int y);
+    void wireKey(KeyId id);
+    void keyMouseDown(KeyId id, Qt::MouseButton button, int x, int y);
+    void keyMouseUp(KeyId id, Qt::MouseButton button, int x, int y);
+    void keyMouseMove(KeyId id, Qt::MouseButtons buttons, int x, int y);
     void tmrKeySleep_Timer();
     void tmrOffAllEffect_Timer();
-    bool keyIsOn(const PictureKey* key);
+    bool keyIsOn(KeyId id) const;
 
   public:
     // The built-in look: defaultSkin1, then defaultSkin2.
     void defaultLoadSkin();
     // Rests every key but the lit one, unless KeyEffectId is what it handled last.
     void offAllPicturesEffect();
-    // The keys in the order offAllPicturesEffect walks them.
-    const std::vector<PictureKey*>& pictureKeys() const { return keyWalk_; }
     std::int16_t LastEffectId = 0;
 
-    // the background, the edge strips and the corner with its animation frames
-    PictureKey* picMain = nullptr;
-    PictureKey* PicNiz = nullptr;
-    PictureKey* picPravo = nullptr;
-    PictureKey* Ugol = nullptr;
-    platform::PictureList ImageList3;
+    // The 44 picture keys (calculator/key_table.h) and their state-picture lists.
+    PictureKey* key(KeyId id) const { return keys_[static_cast<std::size_t>(id)]; }
+    platform::PictureList& keyPictures(KeyId id) { return keyLists_[static_cast<std::size_t>(id)]; }
 
-    // the 44 picture keys and their state-picture lists
-    PictureKey *picMinim = nullptr, *PicCl = nullptr, *picExit = nullptr;
-    PictureKey *picM1 = nullptr, *picM2 = nullptr, *picM3 = nullptr, *picM4 = nullptr;
-    PictureKey *picMemoPlus = nullptr, *picMemoMinus = nullptr, *picMemoUm = nullptr, *picMemoDel = nullptr;
-    PictureKey *picMemoMC = nullptr, *picMemoMR = nullptr;
-    PictureKey *k0 = nullptr, *K1 = nullptr, *K2 = nullptr, *k3 = nullptr, *k4 = nullptr, *k5 = nullptr;
-    PictureKey *k6 = nullptr, *k7 = nullptr, *k8 = nullptr, *k9 = nullptr;
-    PictureKey *PicPlusMin = nullptr, *Kzap = nullptr, *krav = nullptr, *kplus = nullptr, *kmin = nullptr;
-    PictureKey *kum = nullptr, *kdel = nullptr, *kc = nullptr, *kce = nullptr;
-    PictureKey *PicTop = nullptr, *PicCash = nullptr, *PicKzn = nullptr, *PicRep = nullptr,
-               *ClearList = nullptr;
-    PictureKey *Kpr = nullptr, *Kud = nullptr, *Ksqr = nullptr, *Kx2 = nullptr, *K1x = nullptr;
-    PictureKey *picUndo = nullptr, *picRedo = nullptr;
-    platform::PictureList imgMinim, imgPicCl, imgExit, imgMemoM1, imgMemoM2, imgMemoM3, imgMemoM4;
-    platform::PictureList imgMemoPlus, imgMemoMinus, imgMemoUm, imgMemoDel, imgMemoMC, imgMemoMR;
-    platform::PictureList imgK0, imgK1, imgK2, imgK3, imgK4, imgK5, imgK6, imgK7, imgK8, imgK9;
-    platform::PictureList imgPicPlusMin, imgKzap, imgKrav, imgKplus, imgKmin, imgKum, imgKdel, imgKc, imgKce;
-    platform::PictureList imgPicTop, imgPicCash, imgPicKzn, imgKRl, imgKCl, imgKpr, imgKud, imgKsqr, imgKx2;
-    platform::PictureList imgK1x, imgPicUndo, imgPicRedo;
+    // The background, the edge strips and the corner with its animation frames.
+    PictureKey* picMain() const { return picMain_; }
+    PictureKey* PicNiz() const { return PicNiz_; }
+    PictureKey* picPravo() const { return picPravo_; }
+    PictureKey* Ugol() const { return Ugol_; }
+    platform::PictureList& ImageList3() { return ImageList3_; }
 
   private:
-    std::vector<PictureKey*> keyWalk_;
+    std::array<PictureKey*, kKeyCount> keys_{};
+    std::array<platform::PictureList, kKeyCount> keyLists_;
+    PictureKey* picMain_ = nullptr;
+    PictureKey* PicNiz_ = nullptr;
+    PictureKey* picPravo_ = nullptr;
+    PictureKey* Ugol_ = nullptr;
+    platform::PictureList ImageList3_;
 
   public:
     // ---- window behaviour and keyboard (calc_window.cpp, calc_keyboard.cpp) ----
@@ -259,7 +187,6 @@ class Calc : public QWidget {
     void surfaceMouseUp(Qt::MouseButton button, bool inside);
     void Form_Activate();
     void Form_Resize();
-    void lightKey(int keyId, int state);
     bool dragging_ = false;
     QPoint dragAnchor_;
     QPoint pointerPos_;        // the pointer position, screen pixels
@@ -290,6 +217,8 @@ class Calc : public QWidget {
     // Commands: the settings dialog, the cash window, the skin chooser, the window menu.
     void openOptions();
     void toggleCashWindow();
+    // The cash key and its tool tip at rest, after the cash window hid itself.
+    void cashKeyAtRest();
     void showSkinChooser();
     void showWindowMenu();
     // One poll of the hot key (144 Num Lock, 145 Scroll Lock).
@@ -303,11 +232,7 @@ class Calc : public QWidget {
     // skin chooser command does nothing.
     std::function<void()> openSkinChooser;
     // Focus sink: a control out of sight that holds the focus so that keys reach the map.
-    QWidget* opb = nullptr;
-    // The window menu (mnuRestore, mnuMinimized and mnuClose are declared with the menus).
-    QMenu* mnuForm = nullptr;
-    QAction *mnuHelp = nullptr, *mnuScins = nullptr, *mnuOption = nullptr, *mnuTools = nullptr;
-    QAction *mnuSep010 = nullptr, *mnuSep5 = nullptr, *mnuSep4 = nullptr;
+    QWidget* opb() const { return opb_; }
 
     // Keyboard map: key code (Windows virtual key) and modifier state (Shift 1, Ctrl 2, Alt 4).
     void Form_KeyDown(int keyCode, int shift);
@@ -351,18 +276,85 @@ class Calc : public QWidget {
     bool shutDownDone_ = false;
 
   public:
-    // ---- text areas ----
-    QLabel* panel = nullptr;
-    QLabel* panelMemo = nullptr;
-    QListWidget* ListBox = nullptr;
-    QLabel* text_vemt = nullptr;
-
-    // ---- timers ----
-    QTimer* tmrKeySleep = nullptr;
-    QTimer* tmrAnim = nullptr;
-    QTimer* tmrOffAllEffect = nullptr;
-    QTimer* tmrHotKey = nullptr;
+    // ---- what the looks and the other windows reach ----
+    // The text areas: the looks set their fonts, colours, alignment and places; the cash
+    // window and the settings dialog read and write the texts and fonts.
+    QLabel* panel() const { return panel_; }
+    QLabel* panelMemo() const { return panelMemo_; }
+    QListWidget* ListBox() const { return ListBox_; }
+    QLabel* text_vemt() const { return text_vemt_; }
+    // The timers: the looks set the intervals of the first two; the windows that hide the
+    // calculator stop and start the others.
+    QTimer* tmrKeySleep() const { return tmrKeySleep_; }
+    QTimer* tmrAnim() const { return tmrAnim_; }
+    QTimer* tmrOffAllEffect() const { return tmrOffAllEffect_; }
+    QTimer* tmrHotKey() const { return tmrHotKey_; }
+    // A control by its name: "Calc" (the window), a key (key_table.h), "ListBox", or a menu
+    // or menu entry ("mnuPast"); null for any other name. The language step writes the
+    // captions and tips through it.
+    QObject* control(QLatin1StringView name) const;
+    template <class T> T* control(const char* name) const {
+        return qobject_cast<T*>(control(QLatin1StringView(name)));
+    }
 
   private:
-    AppContext& ctx_;
+    QLabel* panel_ = nullptr;
+    QLabel* panelMemo_ = nullptr;
+    QListWidget* ListBox_ = nullptr;
+    QLabel* text_vemt_ = nullptr;
+    QTimer* tmrKeySleep_ = nullptr;
+    QTimer* tmrAnim_ = nullptr;
+    QTimer* tmrOffAllEffect_ = nullptr;
+    QTimer* tmrHotKey_ = nullptr;
+    QWidget* opb_ = nullptr;
+
+    // The menus, each entry named as the language step names it.
+    QMenu* mnuKzn = nullptr;
+    QAction* mnuFloat = nullptr;
+    QAction* mnu0 = nullptr;
+    QAction* mnu00 = nullptr;
+    QAction* mnu000 = nullptr;
+    QAction* mnu0000 = nullptr;
+    QAction* mnu00000 = nullptr;
+    QAction* mnu000000 = nullptr;
+    QMenu* mnuList = nullptr;
+    QAction* mnuListPast = nullptr;
+    QAction* mnuListCopy = nullptr;
+    QAction* mnuListCopyText = nullptr;
+    QAction* mnuListCopyVemt = nullptr;
+    QAction* mnuListRep = nullptr;
+    QAction* mnuListClear = nullptr;
+    QMenu* mnuListMemoOperation = nullptr;
+    QMenu* mnuPanel = nullptr;
+    QMenu* mnuPanelMemo = nullptr;
+    QAction* mnuSep6 = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuCopyText = nullptr;
+    QAction* mnuCopyVemt = nullptr;
+    QAction* mnuSep1 = nullptr;
+    QAction* mnuPast = nullptr;
+    QAction* mnuMemoClear = nullptr;
+    QMenu* mnuMemoRegistr = nullptr;
+    QAction *mnuMemoReg1 = nullptr, *mnuMemoReg2 = nullptr, *mnuMemoReg3 = nullptr, *mnuMemoReg4 = nullptr;
+    QMenu* mnuMemoOperation = nullptr;
+    QAction *mnuMemoOperationPlus = nullptr, *mnuMemoOperationMinus = nullptr;
+    QAction *mnuMemoOperationUmn = nullptr, *mnuMemoOperationDel = nullptr;
+    QMenu* mnuMemoTakeNumber = nullptr;
+    QAction *mnuMemoRecall1 = nullptr, *mnuMemoRecall2 = nullptr, *mnuMemoRecall3 = nullptr;
+    QAction* mnuMemoRecall4 = nullptr;
+    QMenu* mnuMemo = nullptr;
+    QAction *mnuMemoCopyAsNumber = nullptr, *mnuMemoCopyAsCurrency = nullptr, *mnuMemoCopyAsText = nullptr;
+    QAction *mnuListMemoOperationPlus = nullptr, *mnuListMemoOperationMinus = nullptr;
+    QAction *mnuListMemoOperationUm = nullptr, *mnuListMemoOperationDel = nullptr;
+    QAction *mnuClose = nullptr, *mnuMinimized = nullptr, *mnuRestore = nullptr;
+    QMenu* mnuForm = nullptr;
+    QAction *mnuHelp = nullptr, *mnuScins = nullptr, *mnuOption = nullptr, *mnuTools = nullptr;
+    QAction *mnuSep010 = nullptr, *mnuSep5 = nullptr, *mnuSep4 = nullptr;
+
+  private:
+    CalcContext& ctx_;
 };
+
+// Minimizes the calculator (its minimize key shows picture 1); brings it back with the focus.
+void minimizeCalc(Calc& calc);
+void restoreCalc(Calc& calc);

@@ -2,9 +2,9 @@
 // calculator/copy_text; this file reads the window's numbers and settings.
 #include "calculator/calc.h"
 
-#include "calculator/copy_text.h"
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
-#include "core/app_context.h"
+#include "core/copy_text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/number_text.h"
 
@@ -34,10 +34,10 @@ void Calc::putOnClipboard(const QString& text) {
 }
 
 double Calc::panelNumber() const {
-    return numberOr0(engine_->valueOf(panel->text()));
+    return numberOr0(engine_->valueOf(panel_->text()));
 }
 double Calc::panelMemoNumber() const {
-    return numberOr0(engine_->valueOf(panelMemo->text()));
+    return numberOr0(engine_->valueOf(panelMemo_->text()));
 }
 
 void Calc::copyPanelNumber() {
@@ -104,7 +104,7 @@ void Calc::pasteNumber() {
                 QStringLiteral("Ошибка вставки"), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
     }
     st.EntryText = engine_->plain(st.Operand);
-    OpredPanel();
+    engine_->OpredPanel();
 }
 
 bool Calc::pasteEnabled() const {

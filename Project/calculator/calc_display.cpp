@@ -1,7 +1,7 @@
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
-#include "core/app_context.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -12,10 +12,10 @@ namespace {
 class CalcEngineView final : public EngineView {
   public:
     explicit CalcEngineView(Calc& calc) : calc_(calc) {}
-    void showDisplay(const QString& text) override { calc_.panel->setText(text); }
+    void showDisplay(const QString& text) override { calc_.panel()->setText(text); }
     void showWords(const QString& words) override {
-        calc_.text_vemt->setText(words);
-        calc_.panel->setToolTip(words);
+        calc_.text_vemt()->setText(words);
+        calc_.panel()->setToolTip(words);
     }
 
   private:
@@ -57,45 +57,8 @@ Tape& Calc::tape() {
     return engine_->tape();
 }
 
-void Calc::key_w() {
-    engine_->key_w();
-}
-void Calc::key_w(int keyCode) {
-    engine_->state().KeyCode = static_cast<std::uint8_t>(keyCode);
-    engine_->key_w();
-}
-void Calc::chet_vemta() {
-    engine_->chet_vemta();
-}
-void Calc::prov_vemta() {
-    engine_->prov_vemta();
-}
-void Calc::okrug() {
-    engine_->okrug();
-}
 void Calc::Obnul() {
     engine_->Obnul();
-}
-void Calc::OpredPanel() {
-    engine_->OpredPanel();
-}
-void Calc::OpredPanelCounter() {
-    engine_->OpredPanelCounter();
-}
-void Calc::Panel_Plus_Minus() {
-    engine_->Panel_Plus_Minus();
-}
-void Calc::kpr_Clicked() {
-    engine_->kpr_Clicked();
-}
-void Calc::reciprocalStep() {
-    engine_->reciprocalStep();
-}
-void Calc::squareStep() {
-    engine_->squareStep();
-}
-void Calc::squareRootStep() {
-    engine_->squareRootStep();
 }
 void Calc::UpdateTextVemt() {
     engine_->UpdateTextVemt();
@@ -108,7 +71,7 @@ void Calc::writeMarkerLine(TapeMarker marker) {
 }
 
 void Calc::PicKzn_Clicked() {
-    if (PicKzn) PicKzn->showState(1);
+    key(KeyId::PicKzn)->showState(1);
     engine_->roundEntryToPlaces();
     ctx_.memory.roundAll(ctx_.settings.DecimalPlaces);
     engine_->OpredPanel();

@@ -2,23 +2,18 @@
 // first show) and the close event (shutDown).
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/calc_state.h"
 #include "calculator/engine.h"
 #include "calculator/lock_light.h"
 #include "calculator/tape.h"
-#include "cash/ccash.h"
-#include "cash/preview.h"
-#include "core/app_context.h"
 #include "core/ini_file.h"
-#include "core/language.h"
 #include "core/shell_services.h"
-#include "core/startup.h"
-#include "options/options.h"
+#include "core/start_rules.h"
+#include "core/window_hub.h"
 #include "platform/registry/settings_store.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_convert.h"
-#include "skin/skin_error.h"
-#include "skin/skin_loader.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -63,7 +58,7 @@ template <class Scale> std::int16_t skinSize(double pixels, Scale scale) {
 void Calc::setupLoad() {
     // The start-up's hourglass; the first activation returns the default pointer.
     setCursor(Qt::WaitCursor);
-    ctx_.forms.calc = this;
+    if (ctx_.windows) ctx_.windows->calcCreated(*this);
 }
 
 void Calc::Form_Load() {
@@ -73,7 +68,7 @@ void Calc::Form_Load() {
     if (s.HotKeyLock == 0) return;
     applyLockKeyLight(ctx_, true);
     hotKeyReadings.reset();
-    tmrHotKey->start();
+    tmrHotKey_->start();
 }
 
 void Calc::loadTwo() {
@@ -96,18 +91,18 @@ void Calc::loadTwo() {
         }
 
     // 3. The selected memory register.
-    ctx_.memory.MemoChoice = MemoryBank::choiceFromText(
-        iniRead(s.IniPath, QStringLiteral("Memo"), QStringLiteral("Choice"), QStringLiteral("1")));
+    ctx_.memory.MemoChoice =
+        MemoryBank::choiceFromText(iniRead(s.IniPath, IniSection::Memo, IniKey::Choice, QStringLiteral("1")));
 
     // 4. The option values; choosing the cash currency creates the cash window, hidden.
     const platform::SettingsStore store(kSettingsApplication);
     loadAppSettings(store, s);
     // The calculator knows 0 to 5 places and FloatPlaces; anything else reads as the default.
     if (s.DecimalPlaces > FloatPlaces) s.DecimalPlaces = AppSettings{}.DecimalPlaces;
-    cashForm(ctx_).selectCurrency(s.CashInDollars ? 0 : 1);
+    ctx_.windows->selectCashCurrency(s.CashInDollars ? 0 : 1);
 
     // 5. The skin folder, and the frame of the window.
-    look.SkinPath = iniRead(s.IniPath, QStringLiteral("Skin"), QStringLiteral("Path"), QString());
+    look.SkinPath = iniRead(s.IniPath, IniSection::Skin, IniKey::Path, QString());
     OpredRect();
 
     // 6. The window sizes of both views and the edge strips.
@@ -135,7 +130,7 @@ void Calc::loadTwo() {
             look.VerticalStripVisible = strip("VerticallyPicture");
             look.HorizontalStripVisible = strip("HorizontalPicture");
         } else {
-            skinError(ctx_);
+            ctx_.windows->skinError();
             look.SkinPath.clear();
         }
     }
@@ -145,8 +140,8 @@ void Calc::loadTwo() {
     resize(platform::twipsToPixels(big ? look.BigViewWidth : look.SmallViewWidth),
            platform::twipsToPixels(big ? look.BigViewHeight : look.SmallViewHeight));
     if (!big) {
-        if (picPravo && look.VerticalStripVisible == 1) picPravo->setVisible(true);
-        if (PicNiz && look.HorizontalStripVisible == 1) PicNiz->setVisible(true);
+        if (picPravo_ && look.VerticalStripVisible == 1) picPravo_->setVisible(true);
+        if (PicNiz_ && look.HorizontalStripVisible == 1) PicNiz_->setVisible(true);
     }
 
     // 8 to 10. z-order and place by StartPlace; a StartPlace without a rule leaves both alone.
@@ -182,7 +177,7 @@ void Calc::loadTwo() {
     if (!look.SkinPath.isEmpty()) {
         // A copy: a part that falls back to the built-in look clears SkinPath.
         const QString folder = look.SkinPath;
-        if (loadSkin1(*this, folder, 1) && loadSkin2(*this, folder, 1)) loadSkin3(*this, folder, 1);
+        ctx_.windows->applySkin(folder);
     } else {
         defaultLoadSkin();
     }
@@ -191,11 +186,11 @@ void Calc::loadTwo() {
     transpar();
 
     // 16. Every key at rest.
-    ctx_.keys.KeyEffectId = -10;
+    ctx_.keys.KeyEffectId = key_refresh::AfterStart;
     offAllPicturesEffect();
 
     // 17. The texts; this creates the settings dialog and the preview, hidden.
-    setLanguage(ctx_);
+    ctx_.windows->setLanguage();
 }
 
 void Calc::shutDown(bool& cancel) {
@@ -217,17 +212,13 @@ void Calc::shutDown(bool& cancel) {
     platform::SettingsStore store(kSettingsApplication);
     saveAppSettings(store, s, platform::pixelsToTwips(place.x()), platform::pixelsToTwips(place.y()));
 
-    iniWrite(s.IniPath, QStringLiteral("Memo"), QStringLiteral("Choice"),
-             QString::number(ctx_.memory.MemoChoice));
-    iniWrite(s.IniPath, QStringLiteral("Skin"), QStringLiteral("Path"), ctx_.skin.SkinPath);
+    iniWrite(s.IniPath, IniSection::Memo, IniKey::Choice, QString::number(ctx_.memory.MemoChoice));
+    iniWrite(s.IniPath, IniSection::Skin, IniKey::Path, ctx_.skin.SkinPath);
     memorySave();
     ctx_.vemt.release();
 
-    // The cash window saves its state; with the calculator hidden its closing asks the
-    // calculator to close again, which finds it closing and does nothing.
-    if (ctx_.forms.cash) ctx_.forms.cash->close();
-    delete ctx_.forms.options.data();
-    if (ctx_.forms.preview) delete ctx_.forms.preview.data();
+    // The cash window saves its state and closes; the settings dialog and the preview go.
+    if (ctx_.windows) ctx_.windows->closeOtherWindows();
 
     shutDownRunning_ = false;
     shutDownDone_ = true;

@@ -3,10 +3,10 @@
 // section Memo of TL.INI. The arithmetic and its limits are MemoryBank's.
 #include "calculator/calc.h"
 
-#include "calculator/copy_text.h"
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
-#include "calculator/key_ids.h"
-#include "core/app_context.h"
+#include "calculator/key_table.h"
+#include "core/copy_text.h"
 #include "core/ini_file.h"
 #include "platform/locale/user_locale.h"
 #include "platform/vb/number_text.h"
@@ -15,22 +15,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-namespace {
-
-const QString kSection = QStringLiteral("Memo");
-
-QString registerKey(int n) {
-    return QStringLiteral("Memo%1").arg(n);
-}
-
-} // namespace
-
 void Calc::memoryLoad() {
     MemoryBank& m = ctx_.memory;
     for (int n = 1; n <= MemoryBank::kRegisters; ++n) {
         bool ok = false;
         const double v = MemoryBank::registerFromText(
-            iniRead(ctx_.settings.IniPath, kSection, registerKey(n), QStringLiteral("0")), &ok);
+            iniRead(ctx_.settings.IniPath, IniSection::Memo, memoKey(n), QStringLiteral("0")), &ok);
         if (ok) m.value(n) = vb::roundHalfEven(v, ctx_.settings.DecimalPlaces);
     }
     memoryShow();
@@ -39,16 +29,17 @@ void Calc::memoryLoad() {
 void Calc::memorySave() {
     const QChar sep = platform::userDecimalSeparator();
     for (int n = 1; n <= MemoryBank::kRegisters; ++n)
-        iniWrite(ctx_.settings.IniPath, kSection, registerKey(n), vb::plainText(ctx_.memory.value(n), sep));
+        iniWrite(ctx_.settings.IniPath, IniSection::Memo, memoKey(n),
+                 vb::plainText(ctx_.memory.value(n), sep));
 }
 
 void Calc::memoryShow() {
-    panelMemo->setText(engine_->displayText(ctx_.memory.selected()));
+    panelMemo_->setText(engine_->displayText(ctx_.memory.selected()));
     updateMemoTip();
 }
 
 void Calc::updateMemoTip() {
-    panelMemo->setToolTip(engine_->wordsFor(panelMemoNumber()));
+    panelMemo_->setToolTip(engine_->wordsFor(panelMemoNumber()));
 }
 
 void Calc::memoryRecall(double value) {
@@ -64,7 +55,7 @@ namespace {
 
 // One operation on the selected register; the display changes only when it is stored.
 void operate(Calc& c, MemoryOp op, double value) {
-    AppContext& ctx = c.context();
+    CalcContext& ctx = c.context();
     if (ctx.memory.apply(op, value, ctx.settings.DecimalPlaces)) c.memoryShow();
 }
 
@@ -99,10 +90,7 @@ void Calc::memoryCopyWords() {
 
 namespace {
 
-PictureKey* selectorOf(Calc& c, int n) {
-    PictureKey* keys[] = {c.picM1, c.picM2, c.picM3, c.picM4};
-    return n >= 1 && n <= 4 ? keys[n - 1] : nullptr;
-}
+constexpr KeyId kSelectors[] = {KeyId::picM1, KeyId::picM2, KeyId::picM3, KeyId::picM4};
 
 } // namespace
 
@@ -111,15 +99,15 @@ void Calc::memorySelect(int n) {
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
     memoryShow();
     LastEffectId = -1;
-    ctx_.keys.KeyEffectId = key_ids::picM1 + n - 1;
+    ctx_.keys.KeyEffectId = keyEffectId(kSelectors[n - 1]);
     offAllPicturesEffect();
 }
 
 void Calc::memorySelectByMenu(int n) {
     if (n < 1 || n > MemoryBank::kRegisters) return;
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
-    const int id = key_ids::picM1 + n - 1;
-    if (PictureKey* key = selectorOf(*this, n)) key->showState(3);
+    const int id = keyEffectId(kSelectors[n - 1]);
+    key(kSelectors[n - 1])->showState(3);
     if (ctx_.keys.KeyEffectId != id) {
         ctx_.keys.KeyEffectId = id;
         offAllPicturesEffect();
@@ -129,7 +117,7 @@ void Calc::memorySelectByMenu(int n) {
 
 void Calc::memorySelectByKeyboard(int n) {
     if (n < 1 || n > MemoryBank::kRegisters) return;
-    if (PictureKey* key = selectorOf(*this, n)) key->showState(4);
+    key(kSelectors[n - 1])->showState(4);
     ctx_.memory.MemoChoice = static_cast<std::int16_t>(n);
     memoryShow();
 }

@@ -2,9 +2,10 @@
 // entries of the tape menu, and the window menu's close, minimize and restore.
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
+#include "calculator/key_table.h"
 #include "calculator/label_events.h"
-#include "core/app_context.h"
 #include "core/shell_services.h"
 
 #include <QAction>
@@ -61,15 +62,15 @@ void Calc::setupMenus() {
     setupMemoryMenus();
 
     // Events of the text areas.
-    auto* onPanel = new LabelEvents(panel);
+    auto* onPanel = new LabelEvents(panel_);
     connect(onPanel, &LabelEvents::mouseUp, this,
             [this](Qt::MouseButton b, const QPoint& pos) { panel_MouseUp(b, pos); });
-    auto* onWords = new LabelEvents(text_vemt);
+    auto* onWords = new LabelEvents(text_vemt_);
     connect(onWords, &LabelEvents::mouseDown, this,
             [this](Qt::MouseButton b, const QPoint& pos) { text_vemt_MouseDown(b, pos); });
     connect(onWords, &LabelEvents::clicked, this, [this] { text_vemt_Click(); });
     connect(onWords, &LabelEvents::doubleClicked, this, [this] { text_vemt_DblClick(); });
-    auto* onMemo = new LabelEvents(panelMemo);
+    auto* onMemo = new LabelEvents(panelMemo_);
     // Its pointer moves go on to the window, which rests the keys and drags with the left
     // button (surfaceMouseMove), as the memory display asks.
     connect(onMemo, &LabelEvents::mouseUp, this,
@@ -176,8 +177,8 @@ void Calc::text_vemt_MouseDown(Qt::MouseButton button, const QPoint& globalPos) 
 
 void Calc::text_vemt_Click() {
     activateWindow();
-    if (opb)
-        opb->setFocus(Qt::MouseFocusReason);
+    if (opb_)
+        opb_->setFocus(Qt::MouseFocusReason);
     else
         setFocus(Qt::MouseFocusReason);
 }
@@ -198,8 +199,19 @@ void Calc::mnuClose_Click() {
     close();
 }
 void Calc::mnuMinimized_Click() {
-    minimizeCalc(ctx_);
+    minimizeCalc(*this);
 }
 void Calc::mnuRestore_Click() {
-    restoreCalc(ctx_);
+    restoreCalc(*this);
+}
+
+void minimizeCalc(Calc& calc) {
+    calc.showMinimized();
+    calc.key(KeyId::picMinim)->showState(1);
+}
+
+void restoreCalc(Calc& calc) {
+    calc.showNormal();
+    calc.activateWindow();
+    calc.setFocus();
 }

@@ -19,7 +19,6 @@ struct CalcState {
     std::uint8_t LastKey = 0;
     QString KeyOp = QStringLiteral("0");     // "+", "-", "*", "/" or "0" for none
     QString PendingOp = QStringLiteral("0"); // waits for its second operand
-    std::uint8_t KeyCode = 0;                // hand-over cell: set, then call key_w
     QString DecimalSep = QStringLiteral(".");
     bool PointTyped = false;
     std::uint8_t FractionDigits = 0;

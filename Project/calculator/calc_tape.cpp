@@ -1,8 +1,8 @@
 #include "calculator/calc.h"
 
+#include "calculator/calc_context.h"
 #include "calculator/engine.h"
 #include "calculator/tape_list_widget.h"
-#include "core/app_context.h"
 #include "core/tape_report.h"
 
 #include <QMenu>
@@ -14,7 +14,7 @@ void Calc::setupTape() {
     connect(tapeList_, &TapeListWidget::pointerMoved, this, [this] { tapeMouseMoved(); });
     // The keyboard keeps driving the calculator: the tape never keeps the focus.
     connect(tapeList_, &TapeListWidget::focusGained, this, [this] {
-        if (opb) opb->setFocus(Qt::OtherFocusReason);
+        if (opb_) opb_->setFocus(Qt::OtherFocusReason);
     });
 
     mnuList = new QMenu(this);
@@ -35,7 +35,7 @@ void Calc::setupTape() {
     mnuListMemoOperation = mnuList->addMenu(QStringLiteral("&Memory operation"));
     connect(mnuListPast, &QAction::triggered, this, [this] { takeTapeNumber(); });
     connect(mnuListClear, &QAction::triggered, this, [this] { clearList(); });
-    connect(mnuListRep, &QAction::triggered, this, [this] { reportList(ctx_); });
+    connect(mnuListRep, &QAction::triggered, this, [this] { reportList(ctx_, this, tape().lines()); });
 }
 
 void Calc::tapeMouseMoved() {
@@ -61,27 +61,6 @@ QString Calc::selectedTapeNumber() const {
     return t.text(i).trimmed();
 }
 
-void Calc::OpredVrem() {
-    engine_->OpredVrem();
-}
-void Calc::OpredVremWithZnachenie(double& Znachenie) {
-    engine_->OpredVremWithZnachenie(Znachenie);
-}
-void Calc::list_left() {
-    engine_->list_left();
-}
-void Calc::list_leftWithZnachenie(double& Znachenie) {
-    engine_->list_leftWithZnachenie(Znachenie);
-}
-void Calc::list_left_proc() {
-    engine_->list_left_proc();
-}
-void Calc::moveKeyList() {
-    engine_->moveKeyList();
-}
-void Calc::moveUndoRedo() {
-    engine_->moveUndoRedo();
-}
 void Calc::alignList() {
     engine_->alignList();
 }

@@ -3,16 +3,14 @@
 // activation and resizing, and the commands that open the other windows.
 #include "calculator/calc.h"
 
-#include "calculator/key_ids.h"
+#include "calculator/calc_context.h"
+#include "calculator/engine.h"
 #include "calculator/label_events.h"
 #include "calculator/lock_light.h"
 #include "calculator/window_region.h"
-#include "cash/ccash.h"
-#include "core/app_context.h"
-#include "core/app_forms.h"
 #include "core/ini_file.h"
 #include "core/shell_services.h"
-#include "options/options.h"
+#include "core/window_hub.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_error.h"
@@ -72,11 +70,11 @@ void Calc::setupWindow() {
     setMouseTracking(true);
 
     // The focus sink: keys typed while the calculator is active reach the map through it.
-    opb = new QWidget(this);
-    opb->setObjectName(QStringLiteral("opb"));
-    opb->setFocusPolicy(Qt::StrongFocus);
-    opb->setGeometry(platform::twipsRect(6435, 2340, 105, 225));
-    setFocusProxy(opb);
+    opb_ = new QWidget(this);
+    opb_->setObjectName(QStringLiteral("opb"));
+    opb_->setFocusPolicy(Qt::StrongFocus);
+    opb_->setGeometry(platform::twipsRect(6435, 2340, 105, 225));
+    setFocusProxy(opb_);
 
     // The window menu. Captions are the language step's; the shortcuts are only shown,
     // the keyboard map handles them.
@@ -114,21 +112,21 @@ void Calc::setupWindow() {
     if (ownClose) connect(mnuClose, &QAction::triggered, this, [this] { mnuClose_Click(); });
 
     // Surfaces that are not keys drag the window and open the window menu.
-    wireSurface(picMain, true);
-    wireSurface(PicNiz, false);
-    wireSurface(Ugol, false);
+    wireSurface(picMain_, true);
+    wireSurface(PicNiz_, false);
+    wireSurface(Ugol_, false);
     // The display: its pointer moves reach the window's own handler (a label passes them
     // on); a double click changes the sign.
-    auto* onPanel = new LabelEvents(panel);
+    auto* onPanel = new LabelEvents(panel_);
     connect(onPanel, &LabelEvents::doubleClicked, this, [this] {
-        Panel_Plus_Minus();
+        engine_->Panel_Plus_Minus();
         setFocus();
     });
     // The words line rests the keys but never drags on a move: its events stop at the label,
     // and only the drag its press started follows the pointer, where the platform cannot
     // move the window itself.
-    text_vemt->setAttribute(Qt::WA_NoMousePropagation);
-    auto* onWords = new LabelEvents(text_vemt);
+    text_vemt_->setAttribute(Qt::WA_NoMousePropagation);
+    auto* onWords = new LabelEvents(text_vemt_);
     connect(onWords, &LabelEvents::mouseMove, this,
             [this](Qt::MouseButtons buttons, const QPoint& globalPos) {
                 if (dragging_ && (buttons & Qt::LeftButton)) {
@@ -144,12 +142,12 @@ void Calc::setupWindow() {
         dragAnchor_ = QPoint();
     });
 
-    tmrHotKey->setInterval(50);
-    tmrHotKey->stop();
-    connect(tmrHotKey, &QTimer::timeout, this, [this] { tmrHotKey_Timer(); });
-    tmrAnim->setInterval(10000);
-    connect(tmrAnim, &QTimer::timeout, this, [this] { tmrAnim_Timer(); });
-    tmrAnim->start();
+    tmrHotKey_->setInterval(50);
+    tmrHotKey_->stop();
+    connect(tmrHotKey_, &QTimer::timeout, this, [this] { tmrHotKey_Timer(); });
+    tmrAnim_->setInterval(10000);
+    connect(tmrAnim_, &QTimer::timeout, this, [this] { tmrAnim_Timer(); });
+    tmrAnim_->start();
 }
 
 void Calc::wireSurface(PictureKey* surface, bool menuOnlyInside) {
@@ -222,30 +220,30 @@ void Calc::showWindowMenu() {
 void Calc::vid_big() {
     const SkinLook& look = ctx_.skin;
     resize(platform::twipsToPixels(look.BigViewWidth), platform::twipsToPixels(look.BigViewHeight));
-    if (PicNiz) PicNiz->hide();
-    if (picPravo) picPravo->hide();
+    if (PicNiz_) PicNiz_->hide();
+    if (picPravo_) picPravo_->hide();
 }
 
 void Calc::PicCl_Clicked() {
     AppSettings& s = ctx_.settings;
     const SkinLook& look = ctx_.skin;
     if (s.BigView != 0) {
-        if (PicCl) PicCl->showState(2);
-        if (PicNiz && look.HorizontalStripVisible == 1) PicNiz->show();
-        if (picPravo && look.VerticalStripVisible == 1) picPravo->show();
+        key(KeyId::PicCl)->showState(2);
+        if (PicNiz_ && look.HorizontalStripVisible == 1) PicNiz_->show();
+        if (picPravo_ && look.VerticalStripVisible == 1) picPravo_->show();
         resize(platform::twipsToPixels(look.SmallViewWidth), platform::twipsToPixels(look.SmallViewHeight));
-        if (PicCl)
-            PicCl->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
-                                   "Отобразить подробные данные (Ctrl+M)"));
+        key(KeyId::PicCl)
+            ->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
+                              "Отобразить подробные данные (Ctrl+M)"));
         s.BigView = 0;
     } else {
         vid_big();
-        if (PicCl) PicCl->showState(4);
+        key(KeyId::PicCl)->showState(4);
         UpdateTextVemt();
-        if (PicNiz) PicNiz->hide();
-        if (PicCl)
-            PicCl->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
-                                   "Скрыть подробные данные (Ctrl+M)"));
+        if (PicNiz_) PicNiz_->hide();
+        key(KeyId::PicCl)
+            ->setToolTip(pick(s.UiLanguage, "Change the size of calculator (Ctrl+M)",
+                              "Скрыть подробные данные (Ctrl+M)"));
         s.BigView = 1;
     }
     transpar();
@@ -255,16 +253,15 @@ void Calc::PicTop_Clicked() {
     AppSettings& s = ctx_.settings;
     if (s.AlwaysOnTop == -1) {
         s.AlwaysOnTop = -2;
-        if (PicTop) {
-            PicTop->showState(2);
-            PicTop->setToolTip(
+        key(KeyId::PicTop)->showState(2);
+        key(KeyId::PicTop)
+            ->setToolTip(
                 pick(s.UiLanguage, "Enable always on top (Ctrl+T)", "Включить поверх всех окон (Ctrl+T)"));
-        }
     } else {
-        if (PicTop) PicTop->showState(4);
+        key(KeyId::PicTop)->showState(4);
         s.AlwaysOnTop = -1;
-        if (PicTop)
-            PicTop->setToolTip(
+        key(KeyId::PicTop)
+            ->setToolTip(
                 pick(s.UiLanguage, "Disable always on top (Ctrl+T)", "Отменить поверх всех окон (Ctrl+T)"));
     }
     applyZOrder();
@@ -318,7 +315,7 @@ void Calc::OpredRect() {
 }
 
 void Calc::openOptions() {
-    openOptionsFromCalc(ctx_);
+    ctx_.windows->openOptionsFromCalc();
 }
 
 void Calc::showSkinChooser() {
@@ -326,34 +323,42 @@ void Calc::showSkinChooser() {
     // the calculator is never hidden with nothing to bring it back.
     if (!openSkinChooser) return;
     hide();
-    if (ctx_.flags.CashShown && ctx_.forms.cash) ctx_.forms.cash->hide();
+    if (QWidget* cash = ctx_.flags.CashShown ? ctx_.windows->createdCash() : nullptr) cash->hide();
     openSkinChooser();
 }
 
 void Calc::toggleCashWindow() {
-    CCash& cash = cashForm(ctx_);
+    QWidget& cash = ctx_.windows->cashWindow();
     const int language = ctx_.settings.UiLanguage;
     if (cash.isVisible()) {
-        if (PicCash) PicCash->showState(2);
+        key(KeyId::PicCash)->showState(2);
         const QPoint place = cash.pos();
         const QString& ini = ctx_.settings.IniPath;
-        iniWrite(ini, QStringLiteral("Cash"), QStringLiteral("Top"),
+        iniWrite(ini, IniSection::Cash, IniKey::Top,
                  QString::number(static_cast<float>(platform::pixelsToTwips(place.y()))));
-        iniWrite(ini, QStringLiteral("Cash"), QStringLiteral("Left"),
+        iniWrite(ini, IniSection::Cash, IniKey::Left,
                  QString::number(static_cast<float>(platform::pixelsToTwips(place.x()))));
         cash.close();
         ctx_.flags.CashShown = false;
-        if (PicCash)
-            PicCash->setToolTip(pick(language, "Show cash money and Date Calculator (Ctrl+I)",
-                                     "Показать расчёт наличных и календарь(Ctrl+I)"));
+        key(KeyId::PicCash)
+            ->setToolTip(pick(language, "Show cash money and Date Calculator (Ctrl+I)",
+                              "Показать расчёт наличных и календарь(Ctrl+I)"));
     } else {
-        if (PicCash) PicCash->showState(4);
+        key(KeyId::PicCash)->showState(4);
         cash.show();
         ctx_.flags.CashShown = true;
-        if (PicCash)
-            PicCash->setToolTip(pick(language, "Hide cash money and Date Calculator (Ctrl+I)",
-                                     "Убрать расчёт наличных и календарь (Ctrl+I)"));
+        key(KeyId::PicCash)
+            ->setToolTip(pick(language, "Hide cash money and Date Calculator (Ctrl+I)",
+                              "Убрать расчёт наличных и календарь (Ctrl+I)"));
     }
+}
+
+void Calc::cashKeyAtRest() {
+    PictureKey* cashKey = key(KeyId::PicCash);
+    cashKey->showState(1);
+    cashKey->setToolTip(ctx_.settings.UiLanguage == 0
+                            ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
+                            : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
 }
 
 void Calc::tmrHotKey_Timer() {
@@ -367,8 +372,8 @@ void Calc::hotKeyPoll(int key) {
     if (isVisible()) {
         hide();
         setLockKeyLight(ctx_, key, hotkey::lightOn(lamp, false), true);
-        tmrOffAllEffect->stop();
-        tmrAnim->stop();
+        tmrOffAllEffect_->stop();
+        tmrAnim_->stop();
     } else {
         show();
         setLockKeyLight(ctx_, key, hotkey::lightOn(lamp, true), true);
@@ -376,8 +381,8 @@ void Calc::hotKeyPoll(int key) {
         activateWindow();
         raise();
         setFocus();
-        tmrOffAllEffect->start();
-        tmrAnim->start();
+        tmrOffAllEffect_->start();
+        tmrAnim_->start();
     }
 }
 
@@ -386,23 +391,23 @@ void Calc::tmrAnim_Timer() {
     const AnimTiming timing{look.AnimProbability, look.AnimFrameInterval, look.AnimCheckInterval};
     const CornerAnimation::Step step =
         cornerAnimation.tick(ctx_.settings.AnimationOn, timing, ctx_.settings.UiLanguage);
-    if (step.picture > 0 && Ugol) Ugol->setPicture(ImageList3.pictureOr(step.picture));
+    if (step.picture > 0 && Ugol_) Ugol_->setPicture(ImageList3_.pictureOr(step.picture));
     if (step.interval > 0)
-        tmrAnim->setInterval(step.interval);
+        tmrAnim_->setInterval(step.interval);
     else if (step.interval == 0)
-        tmrAnim->stop(); // a look's interval of 0 switches the timer off
+        tmrAnim_->stop(); // a look's interval of 0 switches the timer off
     if (!step.caption.isNull()) setWindowTitle(step.caption);
 }
 
 void Calc::Form_Activate() {
     // The start-up's hourglass ends here.
     unsetCursor();
-    if (isVisible() && opb) opb->setFocus(Qt::ActiveWindowFocusReason);
+    if (isVisible() && opb_) opb_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Calc::Form_Resize() {
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    for (QTimer* t : {tmrOffAllEffect, tmrAnim}) {
+    for (QTimer* t : {tmrOffAllEffect_, tmrAnim_}) {
         if (!normal)
             t->stop();
         else if (!t->isActive())
@@ -421,12 +426,4 @@ void Calc::changeEvent(QEvent* event) {
         Form_Activate();
     else if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
-}
-
-void Calc::lightKey(int keyId, int state) {
-    for (PictureKey* key : pictureKeys())
-        if (key && key->id() == keyId) {
-            key->showState(state);
-            return;
-        }
 }

@@ -2,7 +2,6 @@
 
 #include "core/app_settings.h"
 #include "core/vemt_object.h"
-#include "skin/skin_look.h"
 
 #include <cmath>
 #include <limits>
@@ -37,8 +36,8 @@ bool withinLimit(double v) {
 
 } // namespace
 
-Engine::Engine(const AppSettings& settings, const SkinLook& look, const VemtObject* vemt)
-    : settings_(settings), look_(look), vemt_(vemt), format_(vb::NumberFormat::user()) {
+Engine::Engine(const AppSettings& settings, const int& tapeWidth, const VemtObject* vemt)
+    : settings_(settings), tapeWidth_(tapeWidth), vemt_(vemt), format_(vb::NumberFormat::user()) {
     st_.DecimalSep = QString(format_.decimalSep);
 }
 
@@ -65,7 +64,7 @@ bool Engine::floatPlaces() const {
     return places() == FloatPlaces;
 }
 int Engine::width() const {
-    return look_.TapeWidth;
+    return tapeWidth_;
 }
 int Engine::language() const {
     return settings_.UiLanguage;
@@ -158,8 +157,42 @@ void Engine::writeMarker(TapeMarker marker, bool select) {
 
 // ---- the keypad ----
 
-void Engine::key_w() {
-    const int k = st_.KeyCode;
+bool Engine::press(Command command, int keyCode) {
+    switch (command) {
+    case Command::Engine:
+        key_w(keyCode);
+        return true;
+    case Command::Percent:
+        kpr_Clicked();
+        return true;
+    case Command::ChangeSign:
+        Panel_Plus_Minus();
+        return true;
+    case Command::Reciprocal:
+    case Command::Square:
+    case Command::SquareRoot:
+        // a pending operation is completed first, exactly as the equals key does
+        key_w(vk::Return);
+        if (command == Command::Reciprocal)
+            reciprocalStep();
+        else if (command == Command::Square)
+            squareStep();
+        else
+            squareRootStep();
+        return true;
+    case Command::UndoRedo:
+        moveUndoRedo(keyCode);
+        return true;
+    case Command::MoveTape:
+        moveKeyList(keyCode);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Engine::key_w(int keyCode) {
+    const int k = keyCode;
     const bool subtotals = settings_.TapeSubtotals;
 
     if (k == vk::Space) { // clear entry
@@ -502,17 +535,17 @@ void Engine::takeNumber(double value) {
 
 // ---- the tape's commands ----
 
-void Engine::moveKeyList() {
-    const int target = tape_.navigationTarget(st_.KeyCode);
+void Engine::moveKeyList(int keyCode) {
+    const int target = tape_.navigationTarget(keyCode);
     if (target != tape_.selected()) tape_.select(target);
 }
 
-void Engine::moveUndoRedo() {
+void Engine::moveUndoRedo(int keyCode) {
     if (tape_.isEmpty()) return;
     int target = -1;
-    if (st_.KeyCode == vk::Left)
+    if (keyCode == vk::Left)
         target = tape_.undoTarget();
-    else if (st_.KeyCode == vk::Right)
+    else if (keyCode == vk::Right)
         target = tape_.redoTarget();
     if (target < 0) return;
     tape_.select(target);

@@ -4,22 +4,15 @@
 // The window shows display() in panel and words() in text_vemt (EngineView); the tape
 // tells its own view. Everything here runs without widgets, so tests drive it directly.
 #include "calculator/calc_state.h"
+#include "calculator/command.h"
 #include "calculator/tape.h"
+#include "calculator/virtual_keys.h"
 #include "platform/vb/number_text.h"
 
 #include <QString>
 
 struct AppSettings;
-struct SkinLook;
 class VemtObject;
-
-// Windows virtual-key codes that the engine and the tape take.
-namespace vk {
-constexpr int Back = 8, Return = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
-              Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46, Key0 = 48, Numpad0 = 96, Multiply = 106,
-              Add = 107, Subtract = 109, Decimal = 110, Divide = 111, OemPlus = 187, OemMinus = 189,
-              OemPeriod = 190, Oem2 = 191, Oem5 = 220;
-}
 
 class EngineView {
   public:
@@ -30,8 +23,9 @@ class EngineView {
 
 class Engine {
   public:
-    // vemt may be null or not created: the words line is then empty.
-    Engine(const AppSettings& settings, const SkinLook& look, const VemtObject* vemt);
+    // vemt may be null or not created: the words line is then empty. tapeWidth is the width of
+    // a tape line in characters as the current look sets it; it is read at every line.
+    Engine(const AppSettings& settings, const int& tapeWidth, const VemtObject* vemt);
 
     void setView(EngineView* view) { view_ = view; }
     CalcState& state() { return st_; }
@@ -48,7 +42,12 @@ class Engine {
     double valueOf(QStringView text) const;
     QString plain(double v) const;
 
-    void key_w();
+    // One key press of the keypad, the tape or a unary key, whichever started it. Returns
+    // false for a command that is not the engine's (memory, window, clipboard ...).
+    bool press(Command command, int keyCode = 0);
+
+    // The keypad: keyCode as the keyboard map gives it (vk).
+    void key_w(int keyCode);
     void chet_vemta();
     void prov_vemta();
     void okrug();
@@ -57,6 +56,7 @@ class Engine {
     void OpredPanelCounter();
     void Panel_Plus_Minus();
     void kpr_Clicked();
+    // The unary steps alone; press() completes a pending operation first, as "=" does.
     void reciprocalStep();
     void squareStep();
     void squareRootStep();
@@ -79,8 +79,9 @@ class Engine {
     void list_left();
     void list_leftWithZnachenie(const double& Znachenie);
     void list_left_proc();
-    void moveKeyList();
-    void moveUndoRedo();
+    // keyCode: Up, Down, Home, End, Page Up, Page Down; Left (back) or Right (forward).
+    void moveKeyList(int keyCode);
+    void moveUndoRedo(int keyCode);
     void alignList();
     void clearList();
     void takeTapeNumber();
@@ -102,7 +103,7 @@ class Engine {
     void resetAfterDivideByZero();
 
     const AppSettings& settings_;
-    const SkinLook& look_;
+    const int& tapeWidth_;
     const VemtObject* vemt_;
     EngineView* view_ = nullptr;
     CalcState st_;

@@ -1,50 +1,13 @@
 #include "calculator/key_map.h"
 
-#include "calculator/key_ids.h"
+#include "calculator/key_table.h"
+#include "calculator/virtual_keys.h"
 
 #include <Qt>
 
 namespace keymap {
 
 namespace {
-
-// Virtual-key codes used below.
-enum Vk : int {
-    VK_BACK = 8,
-    VK_TAB = 9,
-    VK_RETURN = 13,
-    VK_SHIFT = 16,
-    VK_CONTROL = 17,
-    VK_MENU = 18,
-    VK_ESCAPE = 27,
-    VK_SPACE = 32,
-    VK_PRIOR = 33,
-    VK_NEXT = 34,
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-    VK_INSERT = 45,
-    VK_DELETE = 46,
-    VK_NUMPAD0 = 96,
-    VK_MULTIPLY = 106,
-    VK_ADD = 107,
-    VK_SUBTRACT = 109,
-    VK_DECIMAL = 110,
-    VK_DIVIDE = 111,
-    VK_F1 = 112,
-    VK_F4 = 115,
-    VK_NUMLOCK = 144,
-    VK_SCROLL = 145,
-    VK_OEM_PLUS = 187,
-    VK_OEM_COMMA = 188,
-    VK_OEM_MINUS = 189,
-    VK_OEM_PERIOD = 190,
-    VK_OEM_2 = 191,
-    VK_OEM_5 = 220,
-};
 
 bool only(int shift, int mask) {
     return shift == mask;
@@ -62,17 +25,17 @@ int virtualKeyByPlace(quint32 code) {
     if (code >= 52 && code <= 58) return kRowZ[code - 52];
     switch (code) {
     case 20:
-        return VK_OEM_MINUS;
+        return vk::OemMinus;
     case 21:
-        return VK_OEM_PLUS;
+        return vk::OemPlus;
     case 51:
-        return VK_OEM_5;
+        return vk::Oem5;
     case 59:
-        return VK_OEM_COMMA;
+        return vk::OemComma;
     case 60:
-        return VK_OEM_PERIOD;
+        return vk::OemPeriod;
     case 61:
-        return VK_OEM_2;
+        return vk::Oem2;
     default:
         return 0;
     }
@@ -88,44 +51,44 @@ int punctuationKey(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Equal:
     case Qt::Key_Plus:
-        return VK_OEM_PLUS;
+        return vk::OemPlus;
     case Qt::Key_Minus:
     case Qt::Key_Underscore:
-        return VK_OEM_MINUS;
+        return vk::OemMinus;
     case Qt::Key_Period:
     case Qt::Key_Greater:
-        return VK_OEM_PERIOD;
+        return vk::OemPeriod;
     case Qt::Key_Comma:
     case Qt::Key_Less:
-        return VK_OEM_COMMA;
+        return vk::OemComma;
     case Qt::Key_Slash:
     case Qt::Key_Question:
-        return VK_OEM_2;
+        return vk::Oem2;
     case Qt::Key_Backslash:
     case Qt::Key_Bar:
-        return VK_OEM_5;
+        return vk::Oem5;
     default:
         return 0;
     }
 }
 
 int keypadKey(int qtKey) {
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return VK_NUMPAD0 + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return vk::Numpad0 + (qtKey - Qt::Key_0);
     switch (qtKey) {
     case Qt::Key_Asterisk:
-        return VK_MULTIPLY;
+        return vk::Multiply;
     case Qt::Key_Plus:
-        return VK_ADD;
+        return vk::Add;
     case Qt::Key_Minus:
-        return VK_SUBTRACT;
+        return vk::Subtract;
     case Qt::Key_Slash:
-        return VK_DIVIDE;
+        return vk::Divide;
     case Qt::Key_Period:
     case Qt::Key_Comma:
-        return VK_DECIMAL; // the keypad's point in any locale
+        return vk::Decimal; // the keypad's point in any locale
     case Qt::Key_Enter:
     case Qt::Key_Return:
-        return VK_RETURN;
+        return vk::Return;
     default:
         return 0; // Num Lock off: navigation keys, mapped as such below
     }
@@ -133,50 +96,50 @@ int keypadKey(int qtKey) {
 
 // Keys whose code does not depend on the layout.
 int functionKey(int qtKey) {
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + (qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return vk::F1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
     case Qt::Key_Backspace:
-        return VK_BACK;
+        return vk::Back;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return VK_TAB;
+        return vk::Tab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return VK_RETURN;
+        return vk::Return;
     case Qt::Key_Shift:
-        return VK_SHIFT;
+        return vk::Shift;
     case Qt::Key_Control:
-        return VK_CONTROL;
+        return vk::Control;
     case Qt::Key_Alt:
-        return VK_MENU;
+        return vk::Menu;
     case Qt::Key_Escape:
-        return VK_ESCAPE;
+        return vk::Escape;
     case Qt::Key_Space:
-        return VK_SPACE;
+        return vk::Space;
     case Qt::Key_PageUp:
-        return VK_PRIOR;
+        return vk::PageUp;
     case Qt::Key_PageDown:
-        return VK_NEXT;
+        return vk::PageDown;
     case Qt::Key_End:
-        return VK_END;
+        return vk::End;
     case Qt::Key_Home:
-        return VK_HOME;
+        return vk::Home;
     case Qt::Key_Left:
-        return VK_LEFT;
+        return vk::Left;
     case Qt::Key_Up:
-        return VK_UP;
+        return vk::Up;
     case Qt::Key_Right:
-        return VK_RIGHT;
+        return vk::Right;
     case Qt::Key_Down:
-        return VK_DOWN;
+        return vk::Down;
     case Qt::Key_Insert:
-        return VK_INSERT;
+        return vk::Insert;
     case Qt::Key_Delete:
-        return VK_DELETE;
+        return vk::Delete;
     case Qt::Key_NumLock:
-        return VK_NUMLOCK;
+        return vk::NumLock;
     case Qt::Key_ScrollLock:
-        return VK_SCROLL;
+        return vk::Scroll;
     default:
         return 0;
     }
@@ -237,73 +200,40 @@ int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCod
     return mainBlockKey(qtKey);
 }
 
-int engineKeyId(int keyCode) {
-    if (keyCode >= 48 && keyCode <= 57) return key_ids::k0 + (keyCode - 48);
-    if (keyCode >= VK_NUMPAD0 && keyCode <= VK_NUMPAD0 + 9) return key_ids::k0 + (keyCode - VK_NUMPAD0);
-    switch (keyCode) {
-    case VK_BACK:
-    case VK_DELETE:
-        return key_ids::Kud;
-    case VK_RETURN:
-    case VK_OEM_PLUS:
-        return key_ids::krav;
-    case VK_ESCAPE:
-        return key_ids::kce;
-    case VK_SPACE:
-        return key_ids::kc;
-    case VK_MULTIPLY:
-        return key_ids::kum;
-    case VK_ADD:
-        return key_ids::kplus;
-    case VK_SUBTRACT:
-    case VK_OEM_MINUS:
-        return key_ids::kmin;
-    case VK_DECIMAL:
-    case VK_OEM_PERIOD:
-        return key_ids::Kzap;
-    case VK_DIVIDE:
-    case VK_OEM_2:
-    case VK_OEM_5:
-        return key_ids::kdel;
-    default:
-        return 0;
-    }
-}
-
-Row keyDownRow(int k, int shift) {
+Command keyDownCommand(int k, int shift) {
     const bool ctrl = only(shift, CtrlMask), alt = only(shift, AltMask), sh = only(shift, ShiftMask);
-    if (k == 'I' && ctrl) return Row::ToggleCash;
-    if (k == 'C' && alt) return Row::CopyWords;
-    if (k == 'O' && ctrl) return Row::OpenOptions;
-    if (k >= '1' && k <= '4' && alt) return Row::MemorySelect;
-    if (k == VK_ADD && alt) return Row::MemoryAdd;
-    if (k == VK_SUBTRACT && alt) return Row::MemorySubtract;
-    if (k == VK_MULTIPLY && alt) return Row::MemoryMultiply;
-    if (k == VK_DIVIDE && alt) return Row::MemoryDivide;
-    if (k == VK_DELETE && alt) return Row::MemoryClear;
-    if (k == VK_RETURN && alt) return Row::MemoryRecall;
-    if (k == '7' && sh) return Row::SquareRoot;
-    if (k == '6' && sh) return Row::Square;
-    if (k == '8' && sh) return Row::Reciprocal;
-    if (k == VK_DOWN || k == VK_UP || k == VK_PRIOR || k == VK_NEXT || k == VK_END || k == VK_HOME)
-        return Row::MoveTape;
-    if (k == VK_LEFT || k == VK_RIGHT) return Row::UndoRedo;
-    if (k == VK_F4 && alt) return Row::Close;
-    if (k == VK_SPACE && alt) return Row::WindowMenu;
-    if (k == 'W' && ctrl) return Row::SkinChooser;
-    if (k == 'Z' && ctrl) return Row::MinimizeKey;
-    if ((k == VK_RETURN || k == VK_OEM_PLUS) && ctrl) return Row::TakeTapeNumber;
-    if (k == 'L' && ctrl) return Row::ClearTape;
-    if (k == 'S' && ctrl) return Row::Report;
-    if (k == 'C' && ctrl) return Row::CopyNumber;
-    if (k == 'V' && ctrl) return Row::Paste;
-    if (k == 'M' && ctrl) return Row::ToggleView;
-    if (k == 'Q' && ctrl) return Row::DecimalsMenu;
-    if (k == 'T' && ctrl) return Row::ToggleOnTop;
-    if ((k == VK_ADD || k == VK_SUBTRACT) && ctrl) return Row::ChangeSign;
-    if (k == 'P' && ctrl) return Row::Percent;
-    if (engineKeyId(k) != 0) return Row::Engine;
-    return Row::None;
+    if (k == 'I' && ctrl) return Command::ToggleCash;
+    if (k == 'C' && alt) return Command::CopyWords;
+    if (k == 'O' && ctrl) return Command::OpenOptions;
+    if (k >= '1' && k <= '4' && alt) return Command::MemorySelect;
+    if (k == vk::Add && alt) return Command::MemoryAdd;
+    if (k == vk::Subtract && alt) return Command::MemorySubtract;
+    if (k == vk::Multiply && alt) return Command::MemoryMultiply;
+    if (k == vk::Divide && alt) return Command::MemoryDivide;
+    if (k == vk::Delete && alt) return Command::MemoryClear;
+    if (k == vk::Return && alt) return Command::MemoryRecall;
+    if (k == '7' && sh) return Command::SquareRoot;
+    if (k == '6' && sh) return Command::Square;
+    if (k == '8' && sh) return Command::Reciprocal;
+    if (k == vk::Down || k == vk::Up || k == vk::PageUp || k == vk::PageDown || k == vk::End || k == vk::Home)
+        return Command::MoveTape;
+    if (k == vk::Left || k == vk::Right) return Command::UndoRedo;
+    if (k == vk::F4 && alt) return Command::Close;
+    if (k == vk::Space && alt) return Command::WindowMenu;
+    if (k == 'W' && ctrl) return Command::SkinChooser;
+    if (k == 'Z' && ctrl) return Command::Minimize;
+    if ((k == vk::Return || k == vk::OemPlus) && ctrl) return Command::TakeTapeNumber;
+    if (k == 'L' && ctrl) return Command::ClearTape;
+    if (k == 'S' && ctrl) return Command::Report;
+    if (k == 'C' && ctrl) return Command::CopyNumber;
+    if (k == 'V' && ctrl) return Command::Paste;
+    if (k == 'M' && ctrl) return Command::ToggleView;
+    if (k == 'Q' && ctrl) return Command::DecimalsMenu;
+    if (k == 'T' && ctrl) return Command::ToggleOnTop;
+    if ((k == vk::Add || k == vk::Subtract) && ctrl) return Command::ChangeSign;
+    if (k == 'P' && ctrl) return Command::Percent;
+    if (engineKey(k)) return Command::Engine;
+    return Command::None;
 }
 
 bool minimizesOnRelease(int keyCode, int shift) {

@@ -1,16 +1,15 @@
 #include "cash/ccash.h"
 
-#include "calculator/calc.h"
-#include "cash/preview.h"
-#include "core/app_context.h"
-#include "core/language.h"
+#include "cash/cash_texts.h"
+#include "core/run_context.h"
+#include "core/window_hub.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
-CCash::CCash(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
+CCash::CCash(RunContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setWindowTitle(QStringLiteral("Count cash money. Date Calculator"));
     auto* layout = new QVBoxLayout(this);
     cmbCashCurrency = new QComboBox(this);
@@ -38,11 +37,11 @@ void CCash::selectCurrency(int index) {
 void CCash::cmbCashCurrency_Click() {
     if (cmbCashCurrency->currentIndex() == 0) {
         ctx_.settings.CashInDollars = true;
-        cashDollarLabels(ctx_);
+        cashDollarLabels(*this);
         raschetUSA();
     } else {
         ctx_.settings.CashInDollars = false;
-        cashPoundLabels(ctx_);
+        cashPoundLabels(*this);
         raschetUK();
     }
 }
@@ -73,20 +72,15 @@ void CCash::saveState() {}
 void CCash::closeEvent(QCloseEvent* event) {
     ctx_.flags.CashShown = false;
     saveState();
-    Calc* calc = ctx_.forms.calc;
+    QWidget* calc = ctx_.windows ? ctx_.windows->calcWindow() : nullptr;
     if (calc && calc->isVisible()) {
-        if (calc->PicCash) {
-            calc->PicCash->showState(1);
-            calc->PicCash->setToolTip(ctx_.settings.UiLanguage == 0
-                                          ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
-                                          : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
-        }
+        ctx_.windows->cashHidden();
         hide();
         event->ignore();
         return;
     }
     ctx_.vemt.release();
-    if (ctx_.forms.preview) ctx_.forms.preview->close();
+    if (QWidget* preview = ctx_.windows ? ctx_.windows->createdPreview() : nullptr) preview->close();
     // During the calculator's own shut-down this request finds it closing and does nothing.
     if (calc) calc->close();
     event->accept();

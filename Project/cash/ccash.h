@@ -6,12 +6,12 @@
 
 class QComboBox;
 class QLabel;
-struct AppContext;
+struct RunContext;
 
 class CCash : public QWidget {
     Q_OBJECT
   public:
-    explicit CCash(AppContext& ctx, QWidget* parent = nullptr);
+    explicit CCash(RunContext& ctx, QWidget* parent = nullptr);
     ~CCash() override;
 
     // Item 0 "dollars and cents", 1 "pounds and pence". Choosing an item, by the user or by
@@ -42,5 +42,5 @@ class CCash : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    AppContext& ctx_;
+    RunContext& ctx_;
 };

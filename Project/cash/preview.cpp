@@ -1,12 +1,12 @@
 #include "cash/preview.h"
 
-#include "core/app_context.h"
-#include "core/language.h"
+#include "cash/cash_texts.h"
+#include "core/run_context.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-Preview::Preview(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
+Preview::Preview(RunContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QHBoxLayout(this);
     cmdPrint = new QPushButton(this);
@@ -20,9 +20,9 @@ Preview::~Preview() = default;
 
 void Preview::Form_Load() {
     if (ctx_.settings.UiLanguage != 0)
-        russianPreview(ctx_);
+        russianPreview(*this);
     else
-        englishPreview(ctx_);
+        englishPreview(*this);
 }
 
 void Preview::cmdClose_Click() {

@@ -4,12 +4,12 @@
 #include <QWidget>
 
 class QPushButton;
-struct AppContext;
+struct RunContext;
 
 class Preview : public QWidget {
     Q_OBJECT
   public:
-    explicit Preview(AppContext& ctx, QWidget* parent = nullptr);
+    explicit Preview(RunContext& ctx, QWidget* parent = nullptr);
     ~Preview() override;
 
     QPushButton* cmdClose = nullptr;
@@ -19,5 +19,5 @@ class Preview : public QWidget {
     void cmdClose_Click();
 
   private:
-    AppContext& ctx_;
+    RunContext& ctx_;
 };

@@ -8,57 +8,144 @@
 
 #include <QFile>
 
-#include <cmath>
 #include <cstdio>
-#include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// The stored values of section "Options", read once, with the reading rules.
-class OptionReader {
-  public:
-    explicit OptionReader(Entries entries)
-        : entries_(std::move(entries)), format_(vb::NumberFormat::user()) {}
-
-    std::optional<QString> text(const char* key) const {
-        for (const auto& [name, value] : entries_)
-            if (sameName(name, key)) return QString::fromStdString(value);
-        return std::nullopt;
-    }
-
-    template <class T> void whole(const char* key, T& field, T def) const {
-        std::optional<std::int64_t> v;
-        if (auto t = text(key))
-            v = vb::toWhole(*t, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), format_);
-        field = v ? static_cast<T>(*v) : def;
-    }
-    void truth(const char* key, bool& field, bool def) const {
-        std::optional<bool> v;
-        if (auto t = text(key)) v = vb::toTruth(*t, format_);
-        field = v.value_or(def);
-    }
-    void plain(const char* key, QString& field, const QString& def) const { field = text(key).value_or(def); }
-
-  private:
-    // The store matches names without regard to ASCII case; so does this lookup.
-    static bool sameName(const std::string& a, const char* b) {
-        return QString::fromStdString(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-    }
-
-    Entries entries_;
-    vb::NumberFormat format_;
+// How a key's text is stored and read back.
+enum class Form : std::uint8_t {
+    Whole,       // decimal text; read as a whole number that fits the field
+    Truth,       // "True" / "False"; read as a truth value
+    TruthNumber, // "-1" / "0" (the 16-bit number); read as a truth value
+    Text,        // the text as held
+    WindowLeft,  // x-x / y-y: the window's edge in twips, not a field of the record
+    WindowTop,
 };
+
+using Field = std::variant<std::monostate, int AppSettings::*, std::uint8_t AppSettings::*,
+                           std::int16_t AppSettings::*, bool AppSettings::*, QString AppSettings::*>;
+
+// A default: a number or truth value, a text, or a text that depends on UiLanguage.
+struct Default {
+    long long number = 0;
+    const char* text = "";
+    QString (*byLanguage)(int uiLanguage) = nullptr;
+
+    QString textFor(int language) const {
+        return byLanguage ? byLanguage(language) : QString::fromUtf8(text);
+    }
+};
+constexpr Default number(long long v) {
+    Default d;
+    d.number = v;
+    return d;
+}
+constexpr Default text(const char* v) {
+    Default d;
+    d.text = v;
+    return d;
+}
+constexpr Default byLanguage(QString (*v)(int)) {
+    Default d;
+    d.byLanguage = v;
+    return d;
+}
+
+// A key of section "Options": the field it holds, its stored form and default, and its place
+// in the shut-down's write order (0: not written with the record).
+struct Option {
+    const char* key;
+    Field field;
+    Form form;
+    Default def;
+    int writeAt;
+};
+
+namespace K = OptionKey;
+using S = AppSettings;
+
+// Section "Options" as the record keeps it, in the start-up's read order (HotKey to Top; the
+// window place is read by the start-up itself, and only for ShowOnLastPlace). The language
+// comes before the defaults that depend on it.
+const Option kOptions[] = {
+    {K::HotKey, &S::HotKeyLock, Form::Whole, number(0), 19},
+    {K::HotKeyActive, &S::HotKeyLamp, Form::Whole, number(0), 20},
+    {K::TextRound, &S::RoundTextSum, Form::Whole, number(0), 21},
+    {K::lngEnRus, &S::UiLanguage, Form::Whole, number(English), 14},
+    {K::copyText, &S::CurrencyMask, Form::Text, byLanguage(defaultCurrencyMask), 6},
+    {K::copyPrefixText, &S::CurrencyPrefix, Form::Text, byLanguage(defaultCurrencyPrefix), 7},
+    {K::AddPrefixText, &S::AddWordsPrefix, Form::Truth, number(false), 4},
+    {K::PrefixText, &S::WordsPrefix, Form::Text, text(""), 5},
+    {K::copyTextDefault, &S::CurrencySystemFormat, Form::Text, text("1"), 8},
+    {K::copyNumber, &S::NumberMask, Form::Text, text("#,###,###,###,##0.00#"), 9},
+    {K::copyPrefixNumber, &S::NumberPrefix, Form::Text, text(""), 10},
+    {K::copyNumberDefault, &S::NumberSystemFormat, Form::Text, text("1"), 11},
+    {K::RegStroka, &S::WordsCase, Form::Whole, number(FirstLetterTitle), 12},
+    {K::animationOf, &S::AnimationOn, Form::Truth, number(true), 13},
+    {K::ShowPosition, &S::StartPlace, Form::Whole, number(ShowUnderCursor), 15},
+    {K::formatClipboard, &S::WordsCopyFormat, Form::Whole, number(OnlyTextForm), 16},
+    {K::ScrollTapeAll, &S::TapeSubtotals, Form::TruthNumber, number(true), 22},
+    {K::DD, &S::UnitSingular, Form::Text, text("dollar "), 24},
+    {K::DDs, &S::UnitPlural, Form::Text, text("dollars "), 25},
+    {K::MM, &S::SubunitSingular, Form::Text, text("cent"), 26},
+    {K::MMs, &S::SubunitPlural, Form::Text, text("cents"), 27},
+    {K::DecPoint, &S::PointWord, Form::Text, text("and "), 28},
+    {K::allText, &S::FractionInWords, Form::Truth, number(true), 29},
+    {K::CurrencyUSAorUk, &S::CashInDollars, Form::Truth, number(true), 23},
+    {K::Razryadnost, &S::DecimalPlaces, Form::Whole, number(2), 1},
+    {K::Razmer, &S::BigView, Form::Whole, number(0), 2},
+    {K::Top, &S::AlwaysOnTop, Form::Whole, number(0), 3},
+    {K::XX, {}, Form::WindowLeft, Default{}, 17},
+    {K::YY, {}, Form::WindowTop, Default{}, 18},
+};
+constexpr int kWrittenKeys = 29;
+
+// The default of one row into the record.
+void setDefault(const Option& o, AppSettings& s) {
+    std::visit(
+        [&](auto member) {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, QString AppSettings::*>)
+                s.*member = o.def.textFor(s.UiLanguage);
+            else if constexpr (std::is_same_v<M, bool AppSettings::*>)
+                s.*member = o.def.number != 0;
+            else if constexpr (!std::is_same_v<M, std::monostate>)
+                s.*member = static_cast<std::remove_reference_t<decltype(s.*member)>>(o.def.number);
+        },
+        o.field);
+}
+
+// The store matches names without regard to ASCII case; so does this lookup.
+const std::string* findValue(const Entries& entries, const char* key) {
+    for (const auto& [name, value] : entries)
+        if (QString::fromStdString(name).compare(QLatin1String(key), Qt::CaseInsensitive) == 0) return &value;
+    return nullptr;
+}
+
+// One row from its stored text by the reading rules; a text that does not read as the
+// field's type, or does not fit its width, leaves the default.
+void readInto(const Option& o, const QString& text, AppSettings& s, const vb::NumberFormat& format) {
+    std::visit(
+        [&](auto member) {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, QString AppSettings::*>) {
+                s.*member = text;
+            } else if constexpr (std::is_same_v<M, bool AppSettings::*>) {
+                if (const auto v = vb::toTruth(text, format)) s.*member = *v;
+            } else if constexpr (!std::is_same_v<M, std::monostate>) {
+                using T = std::remove_reference_t<decltype(s.*member)>;
+                if (const auto v = vb::toWholeAs<T>(text, format)) s.*member = *v;
+            }
+        },
+        o.field);
+}
 
 std::string utf8(const QString& s) {
     return s.toStdString();
-}
-std::string decimal(long long v) {
-    return std::to_string(v);
-}
-std::string truth(bool b) {
-    return utf8(vb::truthText(b));
 }
 
 // A window edge as the single-precision number the original stores: at most seven
@@ -69,7 +156,31 @@ std::string place(double v) {
     return utf8(vb::plainText(std::strtod(buf, nullptr), platform::userDecimalSeparator()));
 }
 
+std::string storedForm(const Option& o, const AppSettings& s, double x, double y) {
+    if (o.form == Form::WindowLeft) return place(x);
+    if (o.form == Form::WindowTop) return place(y);
+    return std::visit(
+        [&](auto member) -> std::string {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, QString AppSettings::*>)
+                return utf8(s.*member);
+            else if constexpr (std::is_same_v<M, bool AppSettings::*>)
+                return o.form == Form::TruthNumber ? std::to_string(vb::truthNumber(s.*member))
+                                                   : utf8(vb::truthText(s.*member));
+            else if constexpr (!std::is_same_v<M, std::monostate>)
+                return std::to_string(static_cast<long long>(s.*member));
+            else
+                return {};
+        },
+        o.field);
+}
+
 } // namespace
+
+AppSettings::AppSettings() {
+    for (const Option& o : kOptions)
+        setDefault(o, *this);
+}
 
 bool systemFormatOn(const QString& heldText) {
     return vb::toTruth(heldText).value_or(true);
@@ -85,36 +196,14 @@ QString defaultCurrencyPrefix(int uiLanguage) {
 }
 
 void loadAppSettings(const platform::SettingsStore& store, AppSettings& s) {
-    namespace K = OptionKey;
-    const OptionReader r(store.entries(kOptionsSection));
-    // The read order, field by field; the language comes before the defaults that need it.
-    r.whole(K::HotKey, s.HotKeyLock, 0);
-    r.whole(K::HotKeyActive, s.HotKeyLamp, 0);
-    r.whole(K::TextRound, s.RoundTextSum, 0);
-    r.whole(K::lngEnRus, s.UiLanguage, 0);
-    r.plain(K::copyText, s.CurrencyMask, defaultCurrencyMask(s.UiLanguage));
-    r.plain(K::copyPrefixText, s.CurrencyPrefix, defaultCurrencyPrefix(s.UiLanguage));
-    r.truth(K::AddPrefixText, s.AddWordsPrefix, false);
-    r.plain(K::PrefixText, s.WordsPrefix, QString());
-    r.plain(K::copyTextDefault, s.CurrencySystemFormat, QStringLiteral("1"));
-    r.plain(K::copyNumber, s.NumberMask, QStringLiteral("#,###,###,###,##0.00#"));
-    r.plain(K::copyPrefixNumber, s.NumberPrefix, QString());
-    r.plain(K::copyNumberDefault, s.NumberSystemFormat, QStringLiteral("1"));
-    r.whole(K::RegStroka, s.WordsCase, 2);
-    r.truth(K::animationOf, s.AnimationOn, true);
-    r.whole(K::ShowPosition, s.StartPlace, 0);
-    r.whole(K::formatClipboard, s.WordsCopyFormat, 0);
-    r.truth(K::ScrollTapeAll, s.TapeSubtotals, true);
-    r.plain(K::DD, s.UnitSingular, QStringLiteral("dollar "));
-    r.plain(K::DDs, s.UnitPlural, QStringLiteral("dollars "));
-    r.plain(K::MM, s.SubunitSingular, QStringLiteral("cent"));
-    r.plain(K::MMs, s.SubunitPlural, QStringLiteral("cents"));
-    r.plain(K::DecPoint, s.PointWord, QStringLiteral("and "));
-    r.truth(K::allText, s.FractionInWords, true);
-    r.truth(K::CurrencyUSAorUk, s.CashInDollars, true);
-    r.whole(K::Razryadnost, s.DecimalPlaces, std::uint8_t(2));
-    r.whole(K::Razmer, s.BigView, std::int16_t(0));
-    r.whole(K::Top, s.AlwaysOnTop, 0);
+    const Entries entries = store.entries(kOptionsSection);
+    const vb::NumberFormat format = vb::NumberFormat::user();
+    for (const Option& o : kOptions) {
+        if (std::holds_alternative<std::monostate>(o.field)) continue;
+        setDefault(o, s);
+        if (const std::string* v = findValue(entries, o.key))
+            readInto(o, QString::fromStdString(*v), s, format);
+    }
 }
 
 std::optional<std::int32_t> readWholeOption(const platform::SettingsStore& store, const char* key) {
@@ -125,39 +214,11 @@ std::optional<std::int32_t> readWholeOption(const platform::SettingsStore& store
 
 std::vector<std::pair<std::string, std::string>> appSettingsStoredForms(const AppSettings& s, double x,
                                                                         double y) {
-    namespace K = OptionKey;
     // The write order of the shut-down; every key is written whether or not it changed.
-    return {
-        {K::Razryadnost, decimal(s.DecimalPlaces)},
-        {K::Razmer, decimal(s.BigView)},
-        {K::Top, decimal(s.AlwaysOnTop)},
-        {K::AddPrefixText, truth(s.AddWordsPrefix)},
-        {K::PrefixText, utf8(s.WordsPrefix)},
-        {K::copyText, utf8(s.CurrencyMask)},
-        {K::copyPrefixText, utf8(s.CurrencyPrefix)},
-        {K::copyTextDefault, utf8(s.CurrencySystemFormat)},
-        {K::copyNumber, utf8(s.NumberMask)},
-        {K::copyPrefixNumber, utf8(s.NumberPrefix)},
-        {K::copyNumberDefault, utf8(s.NumberSystemFormat)},
-        {K::RegStroka, decimal(s.WordsCase)},
-        {K::animationOf, truth(s.AnimationOn)},
-        {K::lngEnRus, decimal(s.UiLanguage)},
-        {K::ShowPosition, decimal(s.StartPlace)},
-        {K::formatClipboard, decimal(s.WordsCopyFormat)},
-        {K::XX, place(x)},
-        {K::YY, place(y)},
-        {K::HotKey, decimal(s.HotKeyLock)},
-        {K::HotKeyActive, decimal(s.HotKeyLamp)},
-        {K::TextRound, decimal(s.RoundTextSum)},
-        {K::ScrollTapeAll, decimal(vb::truthNumber(s.TapeSubtotals))},
-        {K::CurrencyUSAorUk, truth(s.CashInDollars)},
-        {K::DD, utf8(s.UnitSingular)},
-        {K::DDs, utf8(s.UnitPlural)},
-        {K::MM, utf8(s.SubunitSingular)},
-        {K::MMs, utf8(s.SubunitPlural)},
-        {K::DecPoint, utf8(s.PointWord)},
-        {K::allText, truth(s.FractionInWords)},
-    };
+    std::vector<std::pair<std::string, std::string>> forms(kWrittenKeys);
+    for (const Option& o : kOptions)
+        if (o.writeAt > 0) forms[static_cast<std::size_t>(o.writeAt - 1)] = {o.key, storedForm(o, s, x, y)};
+    return forms;
 }
 
 bool saveAppSettings(platform::SettingsStore& store, const AppSettings& s, double x, double y) {

@@ -38,35 +38,39 @@ constexpr int OnTopYes = -1;
 constexpr int OnTopNo = -2;
 
 struct AppSettings {
-    int HotKeyLock = 0;
-    int HotKeyLamp = 0;
-    int RoundTextSum = 0;
-    int UiLanguage = 0;
-    QString CurrencyMask = QStringLiteral("#,###,###,###,##0.00");
-    QString CurrencyPrefix = QStringLiteral("$ ");
-    bool AddWordsPrefix = false;
-    QString WordsPrefix;
+    // Every field at its default (the language-dependent ones for UiLanguage 0), from the
+    // one table of section "Options" in app_settings.cpp.
+    AppSettings();
+
+    int HotKeyLock{};
+    int HotKeyLamp{};
+    int RoundTextSum{};
+    int UiLanguage{};
+    QString CurrencyMask{};
+    QString CurrencyPrefix{};
+    bool AddWordsPrefix{};
+    QString WordsPrefix{};
     // Held as read ("1", "True", "False", or anything); read as a truth value at each use.
-    QString CurrencySystemFormat = QStringLiteral("1");
-    QString NumberMask = QStringLiteral("#,###,###,###,##0.00#");
-    QString NumberPrefix;
-    QString NumberSystemFormat = QStringLiteral("1");
-    int WordsCase = 2;
-    bool AnimationOn = true;
-    int StartPlace = 0;
-    int WordsCopyFormat = 0;
-    bool TapeSubtotals = true;
-    QString UnitSingular = QStringLiteral("dollar ");
-    QString UnitPlural = QStringLiteral("dollars ");
-    QString SubunitSingular = QStringLiteral("cent");
-    QString SubunitPlural = QStringLiteral("cents");
-    QString PointWord = QStringLiteral("and ");
-    bool FractionInWords = true;
-    bool CashInDollars = true;
-    std::uint8_t DecimalPlaces = 2;
-    std::int16_t BigView = 0;
-    int AlwaysOnTop = 0;
-    QString IniPath;
+    QString CurrencySystemFormat{};
+    QString NumberMask{};
+    QString NumberPrefix{};
+    QString NumberSystemFormat{};
+    int WordsCase{};
+    bool AnimationOn{};
+    int StartPlace{};
+    int WordsCopyFormat{};
+    bool TapeSubtotals{};
+    QString UnitSingular{};
+    QString UnitPlural{};
+    QString SubunitSingular{};
+    QString SubunitPlural{};
+    QString PointWord{};
+    bool FractionInWords{};
+    bool CashInDollars{};
+    std::uint8_t DecimalPlaces{};
+    std::int16_t BigView{};
+    int AlwaysOnTop{};
+    QString IniPath{}; // TL.INI; not stored, set by the start-up
 };
 
 // The settings store of the program and its one section.
@@ -75,7 +79,8 @@ inline constexpr const char* kOptionsSection = "Options";
 
 // The 33 keys of section "Options". The first 27 hold AppSettings fields (read by
 // loadAppSettings); the window place is read by the start-up and written with the
-// record; the last four are read and written where they are used.
+// record; the last four are read and written where they are used. Their types, defaults,
+// stored forms and places in the read and write orders are one table (app_settings.cpp).
 namespace OptionKey {
 inline constexpr const char* HotKey = "HotKey";
 inline constexpr const char* HotKeyActive = "HotKeyActive";
@@ -117,17 +122,7 @@ inline constexpr const char* RegIco = "RegIco";
 inline constexpr const char* App_Path = "App_Path";
 } // namespace OptionKey
 
-// TL.INI sections and who owns them: Memo (Choice: start-up and shut-down; Memo1 to
-// Memo4: the memory registers), Skin (Path: start-up and shut-down), Cash, Calendar,
-// DateGoto1, DateGoto2 (the cash window; Cash Top/Left also the calculator's cash key).
-namespace IniSection {
-inline constexpr const char* Memo = "Memo";
-inline constexpr const char* Skin = "Skin";
-inline constexpr const char* Cash = "Cash";
-inline constexpr const char* Calendar = "Calendar";
-inline constexpr const char* DateGoto1 = "DateGoto1";
-inline constexpr const char* DateGoto2 = "DateGoto2";
-} // namespace IniSection
+// The sections and keys of TL.INI are in core/ini_file.h.
 
 // CurrencySystemFormat / NumberSystemFormat as truth values, read at each use: a text
 // that is no truth value counts as true, their default.

@@ -1,7 +1,7 @@
 #include "core/file_type.h"
 
-#include "core/app_context.h"
 #include "core/app_settings.h"
+#include "core/run_context.h"
 #include "platform/registry/settings_store.h"
 #include "platform/shell/desktop_entry.h"
 
@@ -102,7 +102,7 @@ QString findTextEditor() {
 
 } // namespace
 
-bool registerReportType(AppContext& ctx, const QString& version) {
+bool registerReportType(RunContext& ctx, const QString& version) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty()) return false;
     const QString mimeRoot = data + QStringLiteral("/mime");

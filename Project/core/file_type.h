@@ -4,9 +4,9 @@
 // indexed with update-mime-database / update-desktop-database when they are installed.
 #include <QString>
 
-struct AppContext;
+struct RunContext;
 
 // Registers the type and, only when that succeeded, stores "RegIco" = `version`
 // (major.minor.revision) and "App_Path" = the program folder. False when it failed,
 // so that the next start tries again.
-bool registerReportType(AppContext& ctx, const QString& version);
+bool registerReportType(RunContext& ctx, const QString& version);

@@ -9,3 +9,7 @@ QString iniRead(const QString& file, const QString& section, const QString& key,
 void iniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
     (void)platform::profileWrite(file, section, key, value);
 }
+
+QString memoKey(int n) {
+    return QStringLiteral("Memo%1").arg(n);
+}

@@ -1,8 +1,7 @@
 #include "core/shell_services.h"
 
-#include "calculator/calc.h"
-#include "calculator/picture_key.h"
-#include "core/app_context.h"
+#include "core/run_context.h"
+#include "core/window_hub.h"
 #include "platform/shell/desktop_entry.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"
@@ -12,6 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QWidget>
 
 namespace {
 
@@ -26,9 +26,10 @@ QString folderPath(QStandardPaths::StandardLocation location) {
 }
 
 // The caller has put the default pointer back.
-void shortcutError(AppContext& ctx, const QString& step) {
+void shortcutError(RunContext& ctx, const QString& step) {
     if (ctx.dialogs)
-        ctx.dialogs->message(ctx.forms.calc, QStringLiteral("Error creating desktop shortcut. ") + step,
+        ctx.dialogs->message(ctx.windows ? ctx.windows->calcWindow() : nullptr,
+                             QStringLiteral("Error creating desktop shortcut. ") + step,
                              QStringLiteral("Create Shortcut"), platform::MsgIcon::Exclamation);
 }
 
@@ -81,27 +82,12 @@ bool fileExists(const QString& path) {
     return folder.exists() && !folder.entryList({name}, QDir::Files | QDir::Hidden | QDir::System).isEmpty();
 }
 
-void minimizeCalc(AppContext& ctx) {
-    Calc* calc = ctx.forms.calc;
-    if (!calc) return;
-    calc->showMinimized();
-    if (calc->picMinim) calc->picMinim->showState(1);
-}
-
-void restoreCalc(AppContext& ctx) {
-    Calc* calc = ctx.forms.calc;
-    if (!calc) return;
-    calc->showNormal();
-    calc->activateWindow();
-    calc->setFocus();
-}
-
-void shellOpen(AppContext& ctx, QWidget* owner, const QString& target) {
+void shellOpen(RunContext& ctx, QWidget* owner, const QString& target) {
     Q_UNUSED(owner);
     if (ctx.shell) ctx.shell->open(target);
 }
 
-void showHelp(AppContext& ctx) {
+void showHelp(RunContext& ctx) {
     QString file;
     if (ctx.settings.UiLanguage == 0)
         file = ctx.programDir + QStringLiteral("/CalcEng.hlp");
@@ -111,7 +97,7 @@ void showHelp(AppContext& ctx) {
     if (!file.isEmpty() && ctx.shell) ctx.shell->open(file);
 }
 
-void createShortcuts(AppContext& ctx) {
+void createShortcuts(RunContext& ctx) {
     const QString program = QDir(ctx.programDir).filePath(kProgramFile);
     const QFileInfo programInfo(program);
     if (!programInfo.isFile() || programInfo.isHidden()) {
@@ -137,7 +123,7 @@ void createShortcuts(AppContext& ctx) {
     QApplication::restoreOverrideCursor();
 }
 
-void removeShortcuts(AppContext&) {
+void removeShortcuts(RunContext&) {
     const QString desktop = specialFolder(CSIDL_DESKTOPDIRECTORY);
     if (desktop.isEmpty()) return;
     const QString applications = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);

@@ -6,7 +6,7 @@
 #include <array>
 
 class QWidget;
-struct AppContext;
+struct RunContext;
 
 // Removes the system-menu items at positions 0 to 6 that are flagged; here that means the
 // window hints they stand for (3 minimize, 4 maximize, 6 close).
@@ -17,15 +17,13 @@ void removeSysMenuItems(QWidget* window, bool item0, bool item1, bool item2, boo
 Qt::WindowFlags withoutSysMenuItems(Qt::WindowFlags flags, const std::array<bool, 7>& remove);
 // True when `path` names a file (not a folder); a wildcard pattern matches any file.
 bool fileExists(const QString& path);
-void minimizeCalc(AppContext& ctx);
-void restoreCalc(AppContext& ctx);
 // Opens a link ("https:", "mailto:") or a document with the desktop's handler; failures are silent.
-void shellOpen(AppContext& ctx, QWidget* owner, const QString& target);
+void shellOpen(RunContext& ctx, QWidget* owner, const QString& target);
 // Opens the help file of the interface language ("CalcEng.hlp" or "CalcRus.hlp").
-void showHelp(AppContext& ctx);
+void showHelp(RunContext& ctx);
 // Desktop entries "Tallimo.desktop" on the desktop and in the applications folder.
-void createShortcuts(AppContext& ctx);
-void removeShortcuts(AppContext& ctx);
+void createShortcuts(RunContext& ctx);
+void removeShortcuts(RunContext& ctx);
 
 // Special folders by their shell numbers; each path ends in "/", "" when unknown.
 enum Csidl : int {

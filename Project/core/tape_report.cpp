@@ -1,33 +1,36 @@
 #include "core/tape_report.h"
 
-#include "calculator/calc.h"
-#include "calculator/tape.h"
-#include "core/app_context.h"
 #include "core/app_settings.h"
 #include "core/report_file.h"
+#include "core/run_context.h"
+#include "core/window_hub.h"
 #include "platform/registry/settings_store.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace {
 
-bool english(const AppContext& ctx) {
+bool english(const RunContext& ctx) {
     return ctx.settings.UiLanguage == 0;
+}
+
+QWidget* owner(RunContext& ctx) {
+    return ctx.windows ? ctx.windows->calcWindow() : nullptr;
 }
 
 } // namespace
 
-void reportList(AppContext& ctx) {
-    Calc* calc = ctx.forms.calc;
+void reportList(RunContext& ctx, QWidget* calc, const QStringList& tapeLines) {
     if (!calc) return;
     calc->activateWindow();
     calc->setFocus();
 
     // A fresh tape holds its "Beginning" line; two lines are no calculation yet.
-    if (calc->tape().count() <= 2) {
+    if (tapeLines.size() <= 2) {
         if (ctx.dialogs) {
             if (english(ctx))
                 ctx.dialogs->message(calc, QStringLiteral("List does not contain actions!"),
@@ -39,10 +42,10 @@ void reportList(AppContext& ctx) {
         return;
     }
     ctx.report.ReportPath = askReportFile(ctx);
-    if (!ctx.report.ReportPath.isEmpty()) writeReport(ctx);
+    if (!ctx.report.ReportPath.isEmpty()) writeReport(ctx, tapeLines);
 }
 
-QString askReportFile(AppContext& ctx) {
+QString askReportFile(RunContext& ctx) {
     if (!ctx.dialogs) return {};
     platform::SettingsStore store(kSettingsApplication);
     const QString remembered =
@@ -58,16 +61,14 @@ QString askReportFile(AppContext& ctx) {
     request.defaultSuffix = QStringLiteral("tlr");
     request.confirmOverwrite = true;
 
-    const QString chosen = ctx.dialogs->saveFile(ctx.forms.calc, request);
+    const QString chosen = ctx.dialogs->saveFile(owner(ctx), request);
     if (!chosen.isEmpty()) store.write(kOptionsSection, OptionKey::SaveReport, chosen.toStdString());
     return chosen;
 }
 
-void writeReport(AppContext& ctx) {
-    Calc* calc = ctx.forms.calc;
+void writeReport(RunContext& ctx, const QStringList& tapeLines) {
     QStringList lines;
-    lines << generalDate(QDateTime::currentDateTime());
-    if (calc) lines << calc->tape().lines();
+    lines << generalDate(QDateTime::currentDateTime()) << tapeLines;
 
     ctx.report.ReportFileNo = 1;
     const bool written = writeReportFile(ctx.report.ReportPath, lines);
@@ -79,10 +80,9 @@ void writeReport(AppContext& ctx) {
     if (ctx.shell) ctx.shell->editText(ctx.report.ReportPath);
 }
 
-void reportWriteError(AppContext& ctx) {
+void reportWriteError(RunContext& ctx) {
     if (!ctx.dialogs) return;
-    QWidget* owner = ctx.forms.calc;
-    ctx.dialogs->message(owner,
+    ctx.dialogs->message(owner(ctx),
                          QStringLiteral("Path/File Access Error. Can't write file ") + ctx.report.ReportPath,
                          QStringLiteral("Error"), platform::MsgIcon::Critical);
 }

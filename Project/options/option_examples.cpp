@@ -1,6 +1,6 @@
 #include "options/option_examples.h"
 
-#include "calculator/copy_text.h"
+#include "core/copy_text.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_text.h"
 

@@ -2,13 +2,10 @@
 // the page switch and the closing step. The pages' own controls and events are in their files.
 #include "options/options.h"
 
-#include "calculator/calc.h"
-#include "calculator/lock_light.h"
-#include "cash/ccash.h"
-#include "core/app_context.h"
 #include "core/app_settings.h"
-#include "core/language.h"
+#include "core/run_context.h"
 #include "core/shell_services.h"
+#include "core/window_hub.h"
 #include "options/option_bindings.h"
 #include "options/option_texts.h"
 #include "options/options_widgets.h"
@@ -83,7 +80,7 @@ void setBoxEnabled(QLineEdit* box, bool on) {
     box->setPalette(p);
 }
 
-Options::Options(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("Options"));
     // Fixed single border, no minimise, maximise or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -381,14 +378,11 @@ void Options::okStep(int step) {
     if (step == 1) applyFontPage();
     for (const Binding& b : options::bindings())
         if (b.okStep == step) storeBinding(b);
-    Calc* calc = ctx_.forms.calc;
-    if (!calc) return;
-    if (step == 6) calc->PicKzn_Clicked();
-    if (step == 8) {
-        // The words line, the display's tool tip and the memory display's tool tip.
-        calc->UpdateTextVemt();
-        calc->updateMemoTip();
-    }
+    WindowHub* windows = ctx_.windows;
+    if (!windows) return;
+    if (step == 6) windows->applyDecimalPlaces();
+    // The words line, the display's tool tip and the memory display's tool tip.
+    if (step == 8) windows->refreshCalcWords();
 }
 
 void Options::cmndOK_Click() {
@@ -446,34 +440,25 @@ void Options::closeEvent(QCloseEvent* event) {
 }
 
 void Options::restoreWindows() {
-    AppContext& ctx = ctx_;
-    Calc* calc = ctx.forms.calc;
-    const bool calcBack = ctx.flags.CalcWasShown;
+    WindowHub* windows = ctx_.windows;
+    if (!windows) return;
+    const bool calcBack = ctx_.flags.CalcWasShown;
     // Opened from the cash window with the calculator hidden, the light follows the hidden
     // calculator and the hot key keeps working, so the calculator can still come back.
-    applyLockKeyLight(ctx, calcBack);
-    if (calc) {
-        if (calcBack) {
-            calc->tmrOffAllEffect->start();
-            calc->tmrAnim->start();
-            if (ctx.settings.HotKeyLock != 0) calc->tmrHotKey->start();
-            tmrPic->stop();
-            calc->show();
-        } else if (ctx.settings.HotKeyLock != 0) {
-            calc->tmrHotKey->start();
-        }
+    windows->lockKeyLight(calcBack);
+    windows->restartCalcTimers(calcBack);
+    if (calcBack) {
+        tmrPic->stop();
+        if (QWidget* calc = windows->calcWindow()) calc->show();
     }
-    if (ctx.flags.CashShown && ctx.forms.cash) {
-        ctx.forms.cash->show();
-        if (calc && calc->PicCash) calc->PicCash->showState(3);
-    }
+    if (ctx_.flags.CashShown) windows->cashShownAgain();
 }
 
 // ---- the language ----
 
 void Options::languageClick(int language) {
     ctx_.settings.UiLanguage = language;
-    setLanguage(ctx_);
+    if (ctx_.windows) ctx_.windows->setLanguage();
     kznIndex = static_cast<short>(cmbKzn->currentIndex());
     const QSignalBlocker quiet(cmbKzn);
     if (cmbKzn->count() > FloatPlaces) cmbKzn->removeItem(FloatPlaces);

@@ -27,8 +27,8 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QTimer;
-struct AppContext;
 struct AppSettings;
+struct RunContext;
 
 namespace options {
 struct Binding;
@@ -37,7 +37,7 @@ struct Binding;
 class Options : public QDialog {
     Q_OBJECT
   public:
-    explicit Options(AppContext& ctx, QWidget* parent = nullptr);
+    explicit Options(RunContext& ctx, QWidget* parent = nullptr);
     ~Options() override;
 
     // The load steps, once, when the dialog is created.
@@ -224,7 +224,7 @@ class Options : public QDialog {
     QString exampleWords(double amount) const;
     void runMaskCheck(QLineEdit* box, options::MaskCheck& check, const QString& prefix, QLabel* example);
 
-    AppContext& ctx_;
+    RunContext& ctx_;
     QHash<QString, QWidget*> controls_;
     options::MaskCheck numberMaskCheck_;
     options::MaskCheck currencyMaskCheck_;

@@ -1,7 +1,7 @@
 // The About page: product name, version and maker line as embossed labels, the fading
 // author label, the spinning picture and the two links. Its timers run only while the
 // page is shown.
-#include "core/app_context.h"
+#include "core/run_context.h"
 #include "core/shell_services.h"
 #include "options/options.h"
 #include "options/options_widgets.h"

@@ -1,7 +1,7 @@
 // The Font Size page: the fonts of the calculator's four text areas and the tape width,
 // read from the calculator and written into the active skin's skin.ini on OK.
-#include "calculator/calc.h"
-#include "core/app_context.h"
+#include "core/run_context.h"
+#include "core/window_hub.h"
 #include "options/font_keys.h"
 #include "options/options.h"
 #include "options/options_widgets.h"
@@ -34,20 +34,6 @@ const GroupNames kGroups[options::kFontGroups] = {
 };
 // clang-format on
 const char* const kStyleCaptions[4] = {"Bold", "Italic", "Strikethru", "Underline"};
-
-// The calculator's text area of a group: panel, panelMemo, ListBox, text_vemt.
-QWidget* textArea(Calc& calc, int group) {
-    switch (group) {
-    case options::DisplayGroup:
-        return calc.panel;
-    case options::MemoryDisplayGroup:
-        return calc.panelMemo;
-    case options::ListBoxGroup:
-        return calc.ListBox;
-    default:
-        return calc.text_vemt;
-    }
-}
 
 bool styleOf(const QFont& f, int style) {
     switch (style) {
@@ -124,10 +110,10 @@ void Options::buildFontPage() {
 }
 
 void Options::fillFontPage() {
-    const QString skin = ctx_.skin.SkinPath;
-    Calc* calc = ctx_.forms.calc;
+    WindowHub* windows = ctx_.windows;
+    const QString skin = windows ? windows->skinFolder() : QString();
     // The page belongs to a skin folder: the built-in look has no file to write.
-    const bool active = !skin.isEmpty() && calc;
+    const bool active = !skin.isEmpty() && windows->calcTextArea(options::DisplayGroup);
     frmFont->setEnabled(active);
     if (!active) {
         for (FontGroupControls& c : fontGroups)
@@ -137,11 +123,12 @@ void Options::fillFontPage() {
     const QString ini = options::skinIniPath(skin);
     for (int g = 0; g < options::kFontGroups; ++g) {
         FontGroupControls& c = fontGroups[g];
-        const QFont font = textArea(*calc, g)->font();
+        QWidget* area = windows->calcTextArea(g);
+        const QFont font = area ? area->font() : QFont();
         c.filledIndex = options::fontSizeIndex(font.pointSizeF(), &c.sizeOutside);
         c.size->setCurrentIndex(c.filledIndex);
         if (g == options::ListBoxGroup) {
-            spaceFilledIndex_ = options::tapeWidthIndex(ctx_.skin.TapeWidth, &spaceOutside_);
+            spaceFilledIndex_ = options::tapeWidthIndex(windows->tapeWidth(), &spaceOutside_);
             cmbSpace->setCurrentIndex(spaceFilledIndex_);
         }
         const bool shown = options::fontSectionShown(ini, g);
@@ -152,9 +139,9 @@ void Options::fillFontPage() {
 }
 
 void Options::applyFontPage() {
-    const QString skin = ctx_.skin.SkinPath;
-    Calc* calc = ctx_.forms.calc;
-    if (skin.isEmpty() || !calc) return;
+    WindowHub* windows = ctx_.windows;
+    const QString skin = windows ? windows->skinFolder() : QString();
+    if (skin.isEmpty()) return;
     const QString ini = options::skinIniPath(skin);
     std::array<options::FontChoice, options::kFontGroups> chosen;
     for (int g = 0; g < options::kFontGroups; ++g) {
@@ -167,7 +154,8 @@ void Options::applyFontPage() {
         f.italic = c.style[1]->isChecked();
         f.strikethru = c.style[2]->isChecked();
         f.underline = c.style[3]->isChecked();
-        QWidget* area = textArea(*calc, g);
+        QWidget* area = windows->calcTextArea(g);
+        if (!area) continue;
         QFont font = area->font();
         if (!f.keepSize) font.setPointSizeF(f.size);
         for (int s = 0; s < 4; ++s)
@@ -178,9 +166,8 @@ void Options::applyFontPage() {
         if (options::fontSectionShown(ini, g)) options::writeFontKeys(ini, g, chosen[g]);
 
     const int width = cmbSpace->currentIndex() + 1;
-    if (width == ctx_.skin.TapeWidth) return;
+    if (width == windows->tapeWidth()) return;
     if (spaceOutside_ && cmbSpace->currentIndex() == spaceFilledIndex_) return;
-    ctx_.skin.TapeWidth = width;
     options::writeTapeWidth(ini, width);
-    calc->alignList();
+    windows->setTapeWidth(width);
 }

@@ -1,7 +1,7 @@
 // The Text-form page: the letter case of amounts in words, the layout of the copy in
 // words and its prefix, with their two examples of 6009.07.
-#include "calculator/copy_text.h"
-#include "core/app_context.h"
+#include "core/copy_text.h"
+#include "core/run_context.h"
 #include "options/option_bindings.h"
 #include "options/options.h"
 #include "options/options_widgets.h"

@@ -1,7 +1,7 @@
 // The language step of the settings dialog: its texts from the table, the words-prefix
 // row's places, the enabling of the currency words page and the currency mask swap.
-#include "core/app_context.h"
-#include "core/language.h"
+#include "options/options_texts.h"
+#include "core/run_context.h"
 #include "options/option_texts.h"
 #include "options/options.h"
 #include "options/options_widgets.h"
@@ -73,10 +73,10 @@ void Options::applyLanguageTexts(int language) {
     }
 }
 
-void englishOptions(AppContext& ctx) {
-    optionsForm(ctx).applyLanguageTexts(0);
+void englishOptions(Options& options) {
+    options.applyLanguageTexts(0);
 }
 
-void russianOptions(AppContext& ctx) {
-    optionsForm(ctx).applyLanguageTexts(1);
+void russianOptions(Options& options) {
+    options.applyLanguageTexts(1);
 }

@@ -130,6 +130,13 @@ BuiltinArt::BuiltinArt() {
             lists[i]->add(QPixmap::fromImage(image));
 }
 
+const platform::PictureList& BuiltinArt::list(BuiltinList which) const {
+    const platform::PictureList* lists[kArtLists] = {&imgDefMain,     &imgDefNiz,      &imgDefUgol,
+                                                     &imgDefMinClose, &imgDefMemo1234, &imgDefMenuUpr,
+                                                     &imgDefK,        &imgDefSmall,    &ImgDefUndoRedo};
+    return *lists[static_cast<int>(which)];
+}
+
 const BuiltinArt& BuiltinArt::instance() {
     // Kept for the whole run; reachable, so never reported as a leak.
     static const BuiltinArt* art = new BuiltinArt;

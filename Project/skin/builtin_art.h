@@ -5,6 +5,7 @@
 //   imgDefMinClose (6, 17 x 17)  imgDefMemo1234 (16, 22 x 8)  imgDefMenuUpr (18, 24 x 12)
 //   imgDefK (54, 40 x 40; picture 4 is 41 x 40)  imgDefSmall (39, 32 x 32)
 //   ImgDefUndoRedo (6, 40 x 26)
+#include "calculator/key_table.h"
 #include "platform/ui/picture_list.h"
 #include "skin/art_cache.h"
 
@@ -12,7 +13,7 @@
 #include <QString>
 
 // The nine lists in the order above.
-constexpr int kArtLists = 9;
+constexpr int kArtLists = static_cast<int>(kBuiltinLists);
 ArtImages drawBuiltinArt();
 // Where the drawn art is kept between runs, and what it depends on: the program's
 // build (its file) and the user's decimal sign, which two keys show.
@@ -26,6 +27,7 @@ struct BuiltinArt {
     // Made on first use (a GUI application must exist): from the cache when it is
     // current, else drawn and cached; then shared by every look.
     static const BuiltinArt& instance();
+    const platform::PictureList& list(BuiltinList which) const;
 
   private:
     BuiltinArt();

@@ -1,7 +1,7 @@
 #include "skin/skin_error.h"
 
-#include "calculator/calc.h"
-#include "core/app_context.h"
+#include "core/run_context.h"
+#include "core/window_hub.h"
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
@@ -11,10 +11,11 @@ QString skinErrorText(int number, const QString& description) {
            QStringLiteral("   ") + description;
 }
 
-void skinError(AppContext& ctx, int number, const QString& description) {
+void skinError(RunContext& ctx, int number, const QString& description) {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     if (ctx.dialogs)
-        ctx.dialogs->message(ctx.forms.calc, skinErrorText(number, description),
-                             QStringLiteral("Tallimo - Skin Error"), platform::MsgIcon::Critical);
+        ctx.dialogs->message(ctx.windows ? ctx.windows->calcWindow() : nullptr,
+                             skinErrorText(number, description), QStringLiteral("Tallimo - Skin Error"),
+                             platform::MsgIcon::Critical);
 }

@@ -1,7 +1,7 @@
 #include "skin/skin_loader.h"
 
 #include "calculator/calc.h"
-#include "core/app_context.h"
+#include "calculator/calc_context.h"
 
 // Until the folder reader lands, a skin folder is drawn in the built-in look; the folder
 // stays chosen (SkinPath kept) so that it is still in place once the reader exists.

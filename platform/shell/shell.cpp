@@ -29,14 +29,4 @@ bool DesktopShell::editText(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool RecordingShell::open(const QString& target) {
-    opened.push_back(target);
-    return result;
-}
-
-bool RecordingShell::editText(const QString& path) {
-    edited.push_back(path);
-    return result;
-}
-
 } // namespace platform

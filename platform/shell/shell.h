@@ -25,17 +25,6 @@ class DesktopShell final : public Shell {
     bool editText(const QString& path) override;
 };
 
-// Records every request and answers `result`.
-class RecordingShell final : public Shell {
-  public:
-    std::vector<QString> opened;
-    std::vector<QString> edited;
-    bool result = true;
-
-    bool open(const QString& target) override;
-    bool editText(const QString& path) override;
-};
-
 // How a target text is handed to the desktop: text with a scheme ("https:", "mailto:") is a
 // link, anything else a local path.
 QUrl targetUrl(const QString& target);

@@ -72,24 +72,4 @@ QString QtDialogs::saveFile(QWidget* owner, const SaveFileRequest& r) {
     return dlg.selectedFiles().constFirst();
 }
 
-MsgResult ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, MsgIcon icon,
-                                   MsgButtons buttons) {
-    messages.push_back({text, title, icon, buttons});
-    if (!answers.empty()) {
-        MsgResult a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
-                                                                              : MsgResult::Ok;
-}
-
-QString ScriptedDialogs::saveFile(QWidget*, const SaveFileRequest& request) {
-    saveRequests.push_back(request);
-    if (savePaths.empty()) return {};
-    QString p = savePaths.front();
-    savePaths.pop_front();
-    return p;
-}
-
 } // namespace platform

@@ -3,8 +3,6 @@
 // default, a recorder with scripted answers in tests (nothing in a test ever blocks).
 #include <QString>
 #include <QStringList>
-#include <deque>
-#include <vector>
 
 class QWidget;
 
@@ -34,24 +32,6 @@ class Dialogs {
 
 class QtDialogs final : public Dialogs {
   public:
-    MsgResult message(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
-                      MsgButtons buttons) override;
-    QString saveFile(QWidget* owner, const SaveFileRequest& request) override;
-};
-
-// Records every request; answers from the queues, else Ok / Yes and "".
-class ScriptedDialogs final : public Dialogs {
-  public:
-    struct Message {
-        QString text, title;
-        MsgIcon icon;
-        MsgButtons buttons;
-    };
-    std::vector<Message> messages;
-    std::vector<SaveFileRequest> saveRequests;
-    std::deque<MsgResult> answers;
-    std::deque<QString> savePaths;
-
     MsgResult message(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                       MsgButtons buttons) override;
     QString saveFile(QWidget* owner, const SaveFileRequest& request) override;

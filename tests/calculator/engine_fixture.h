@@ -14,7 +14,7 @@ struct EngineFixture {
     Engine engine;
 
     explicit EngineFixture(bool subtotals = true, int places = 2, const VemtObject* vemt = nullptr)
-        : engine(settings, look, vemt) {
+        : engine(settings, look.TapeWidth, vemt) {
         settings.TapeSubtotals = subtotals;
         settings.DecimalPlaces = static_cast<std::uint8_t>(places);
         look.TapeWidth = 24;
@@ -34,10 +34,7 @@ struct EngineFixture {
         engine.UpdateTextVemt();
     }
 
-    void code(int k) {
-        engine.state().KeyCode = static_cast<std::uint8_t>(k);
-        engine.key_w();
-    }
+    void code(int k) { engine.key_w(k); }
 
     // Digits, "." point, "+-*/" operators, "=" (13), "e" (187), "C" clear entry, "A" clear all,
     // "<" backspace, "%" percent, "~" change of sign, "r" 1/x, "q" x^2, "s" square root.

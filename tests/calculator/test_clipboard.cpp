@@ -27,7 +27,7 @@ class TestClipboard : public QObject {
     }
     void init() { f.open(); }
     void cleanup() {
-        if (f.calc && f.calc->mnuPanel) f.calc->mnuPanel->hide();
+        if (f.calc && f.calc->control<QMenu>("mnuPanel")) f.calc->control<QMenu>("mnuPanel")->hide();
         f.close();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -59,7 +59,7 @@ class TestClipboard : public QObject {
         s.NumberMask = mask;
         s.NumberPrefix = prefix;
         f.calc->takeNumber(value);
-        f.calc->mnuCopy->trigger();
+        f.calc->control<QAction>("mnuCopy")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), expected);
     }
 
@@ -69,19 +69,19 @@ class TestClipboard : public QObject {
         s.DecimalPlaces = 0;
         s.CurrencySystemFormat = QStringLiteral("1");
         f.press({49, 50, 51, 53, 107}); // 1235 +
-        QCOMPARE(f.calc->panel->text(), QStringLiteral("1,235"));
-        f.calc->mnuCopyText->trigger();
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("1,235"));
+        f.calc->control<QAction>("mnuCopyText")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("$1,235.00"));
         selectFirstNumberLine();
-        f.calc->mnuListCopyText->trigger();
+        f.calc->control<QAction>("mnuListCopyText")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("$1,235"));
-        f.calc->mnuListCopy->trigger();
+        f.calc->control<QAction>("mnuListCopy")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("1235"));
 
         s.CurrencySystemFormat = QStringLiteral("0");
         s.CurrencyMask = QStringLiteral("#,###,###,###,##0 руб. 00 коп.");
         s.CurrencyPrefix = QString();
-        f.calc->mnuListCopyText->trigger();
+        f.calc->control<QAction>("mnuListCopyText")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("1,235 руб. 00 коп."));
     }
 
@@ -115,7 +115,7 @@ class TestClipboard : public QObject {
         s.AddWordsPrefix = addPrefix;
         s.WordsPrefix = QStringLiteral("Amount: ");
         f.calc->takeNumber(value);
-        f.calc->mnuCopyVemt->trigger();
+        f.calc->control<QAction>("mnuCopyVemt")->trigger();
         const QString w = f.ctx->vemt.Vemt(wordsOf, s);
         QVERIFY(!w.isEmpty());
         const QString prefix = addPrefix ? s.WordsPrefix : QString();
@@ -141,7 +141,7 @@ class TestClipboard : public QObject {
     void doubleClickOnTheWordsLineCopiesWords() {
         f.calc->takeNumber(21);
         CalcWindowFixture::setClip(QStringLiteral("x"));
-        QTest::mouseDClick(f.calc->text_vemt, Qt::LeftButton);
+        QTest::mouseDClick(f.calc->text_vemt(), Qt::LeftButton);
         QCOMPARE(CalcWindowFixture::clip(), f.ctx->vemt.Vemt(21.0, f.ctx->settings));
     }
 
@@ -167,12 +167,12 @@ class TestClipboard : public QObject {
         QFETCH(QString, shown);
         f.calc->takeNumber(3);
         CalcWindowFixture::setClip(clip);
-        f.calc->mnuPast->trigger();
-        QCOMPARE(f.calc->panel->text(), shown);
+        f.calc->control<QAction>("mnuPast")->trigger();
+        QCOMPARE(f.calc->panel()->text(), shown);
         QVERIFY(f.dialogs.messages.empty());
         const CalcState& st = f.calc->calcState();
         QCOMPARE(st.EntryState, EntryResult);
-        QCOMPARE(f.calc->text_vemt->text(), f.ctx->vemt.Vemt(f.calc->panelNumber(), f.ctx->settings));
+        QCOMPARE(f.calc->text_vemt()->text(), f.ctx->vemt.Vemt(f.calc->panelNumber(), f.ctx->settings));
     }
 
     void pasteRefusesTheLimit_data() {
@@ -198,7 +198,7 @@ class TestClipboard : public QObject {
         QFETCH(QString, text);
         f.ctx->settings.UiLanguage = language;
         f.press({55, 107}); // 7 +: the operand is 7
-        const QString words = f.calc->text_vemt->text();
+        const QString words = f.calc->text_vemt()->text();
         CalcWindowFixture::setClip(clip);
         f.calc->pasteNumber();
         QCOMPARE(f.dialogs.messages.size(), size_t(1));
@@ -206,9 +206,9 @@ class TestClipboard : public QObject {
         QCOMPARE(f.dialogs.messages[0].text, text);
         QCOMPARE(f.dialogs.messages[0].icon, platform::MsgIcon::Critical);
         QCOMPARE(f.dialogs.messages[0].buttons, platform::MsgButtons::Ok);
-        QCOMPARE(f.calc->panel->text(), QStringLiteral("7.00"));
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("7.00"));
         QCOMPARE(f.calc->calcState().EntryText, QStringLiteral("7"));
-        QCOMPARE(f.calc->text_vemt->text(), words);
+        QCOMPARE(f.calc->text_vemt()->text(), words);
     }
 
     // Done when: a copy pastes back through the real clipboard.
@@ -219,7 +219,7 @@ class TestClipboard : public QObject {
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("-98,765.43"));
         f.calc->takeNumber(0);
         f.calc->pasteNumber();
-        QCOMPARE(f.calc->panel->text(), QStringLiteral("-98,765.43"));
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("-98,765.43"));
         QCOMPARE(f.calc->panelNumber(), -98765.43);
     }
 
@@ -235,32 +235,33 @@ class TestClipboard : public QObject {
         QFETCH(QString, clip);
         QFETCH(bool, enabled);
         CalcWindowFixture::setClip(clip);
-        const QPoint at = f.calc->panel->rect().center();
-        QTest::mouseRelease(f.calc->panel, Qt::RightButton, {}, at);
-        QVERIFY(f.calc->mnuPanel->isVisible());
-        QVERIFY(f.calc->mnuPast->isVisible());
-        QCOMPARE(f.calc->mnuPast->isEnabled(), enabled);
+        const QPoint at = f.calc->panel()->rect().center();
+        QTest::mouseRelease(f.calc->panel(), Qt::RightButton, {}, at);
+        QVERIFY(f.calc->control<QMenu>("mnuPanel")->isVisible());
+        QVERIFY(f.calc->control<QAction>("mnuPast")->isVisible());
+        QCOMPARE(f.calc->control<QAction>("mnuPast")->isEnabled(), enabled);
     }
 
     // Right-clicking the words line shows only the three copy entries.
     void wordsLineMenuShowsOnlyCopies() {
-        QTest::mousePress(f.calc->text_vemt, Qt::RightButton);
-        QVERIFY(f.calc->mnuPanel->isVisible());
-        QVERIFY(!f.calc->mnuPanelMemo->menuAction()->isVisible());
-        QVERIFY(!f.calc->mnuSep6->isVisible());
-        QVERIFY(!f.calc->mnuSep1->isVisible());
-        QVERIFY(!f.calc->mnuPast->isVisible());
-        for (QAction* a : {f.calc->mnuCopy, f.calc->mnuCopyText, f.calc->mnuCopyVemt})
+        QTest::mousePress(f.calc->text_vemt(), Qt::RightButton);
+        QVERIFY(f.calc->control<QMenu>("mnuPanel")->isVisible());
+        QVERIFY(!f.calc->control<QMenu>("mnuPanelMemo")->menuAction()->isVisible());
+        QVERIFY(!f.calc->control<QAction>("mnuSep6")->isVisible());
+        QVERIFY(!f.calc->control<QAction>("mnuSep1")->isVisible());
+        QVERIFY(!f.calc->control<QAction>("mnuPast")->isVisible());
+        for (QAction* a : {f.calc->control<QAction>("mnuCopy"), f.calc->control<QAction>("mnuCopyText"),
+                           f.calc->control<QAction>("mnuCopyVemt")})
             QVERIFY(a->isVisible());
-        f.calc->mnuPanel->hide();
-        QTest::mouseRelease(f.calc->panel, Qt::RightButton);
-        QVERIFY(f.calc->mnuPanelMemo->menuAction()->isVisible());
-        QVERIFY(f.calc->mnuSep6->isVisible());
-        QVERIFY(f.calc->mnuPast->isVisible());
+        f.calc->control<QMenu>("mnuPanel")->hide();
+        QTest::mouseRelease(f.calc->panel(), Qt::RightButton);
+        QVERIFY(f.calc->control<QMenu>("mnuPanelMemo")->menuAction()->isVisible());
+        QVERIFY(f.calc->control<QAction>("mnuSep6")->isVisible());
+        QVERIFY(f.calc->control<QAction>("mnuPast")->isVisible());
         // a left click shows nothing
-        f.calc->mnuPanel->hide();
-        QTest::mouseRelease(f.calc->panel, Qt::LeftButton);
-        QVERIFY(!f.calc->mnuPanel->isVisible());
+        f.calc->control<QMenu>("mnuPanel")->hide();
+        QTest::mouseRelease(f.calc->panel(), Qt::LeftButton);
+        QVERIFY(!f.calc->control<QMenu>("mnuPanel")->isVisible());
     }
 
     // The display's menu marks the selected register and writes the registers as the display does.
@@ -269,14 +270,15 @@ class TestClipboard : public QObject {
         m.MemoValues = {1234.5, 0, -7, 0.125};
         m.MemoChoice = 3;
         f.calc->showPanelMenu(f.calc->mapToGlobal(QPoint(10, 10)));
-        QCOMPARE(f.calc->mnuMemoReg3->isChecked(), true);
-        for (QAction* a : {f.calc->mnuMemoReg1, f.calc->mnuMemoReg2, f.calc->mnuMemoReg4})
+        QCOMPARE(f.calc->control<QAction>("mnuMemoReg3")->isChecked(), true);
+        for (QAction* a : {f.calc->control<QAction>("mnuMemoReg1"), f.calc->control<QAction>("mnuMemoReg2"),
+                           f.calc->control<QAction>("mnuMemoReg4")})
             QVERIFY(!a->isChecked());
-        QCOMPARE(f.calc->mnuMemoRecall1->text(), QStringLiteral("1,234.50"));
-        QCOMPARE(f.calc->mnuMemoRecall3->text(), QStringLiteral("-7.00"));
-        QCOMPARE(f.calc->mnuMemoRecall4->text(), QStringLiteral("0.12"));
-        f.calc->mnuMemoRecall1->trigger();
-        QCOMPARE(f.calc->panel->text(), QStringLiteral("1,234.50"));
+        QCOMPARE(f.calc->control<QAction>("mnuMemoRecall1")->text(), QStringLiteral("1,234.50"));
+        QCOMPARE(f.calc->control<QAction>("mnuMemoRecall3")->text(), QStringLiteral("-7.00"));
+        QCOMPARE(f.calc->control<QAction>("mnuMemoRecall4")->text(), QStringLiteral("0.12"));
+        f.calc->control<QAction>("mnuMemoRecall1")->trigger();
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("1,234.50"));
     }
 };
 

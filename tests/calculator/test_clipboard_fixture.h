@@ -1,12 +1,13 @@
 #pragma once
 // The real calculator window, offscreen, with the real Numvox, scripted dialogs and a
 // TL.INI in the test's program folder; the clipboard is the platform's own.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QClipboard>
@@ -19,7 +20,7 @@
 struct CalcWindowFixture {
     std::unique_ptr<testing_support::TestEnv> env;
     std::unique_ptr<AppContext> ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<Calc> calc;
 
     // Once per test program: the folders, then Numvox registered into them.
@@ -57,7 +58,7 @@ struct CalcWindowFixture {
 
     void press(std::initializer_list<int> codes) {
         for (int k : codes)
-            calc->key_w(k);
+            calc->engine().key_w(k);
     }
 
     static QString clip() { return QGuiApplication::clipboard()->text(); }

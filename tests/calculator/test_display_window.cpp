@@ -1,11 +1,12 @@
 // The real calculator window, offscreen, with the real Numvox for the words line.
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ class DisplayWindowTest : public QObject {
 
     std::unique_ptr<testing_support::TestEnv> env;
     std::unique_ptr<AppContext> ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<Calc> calc;
 
     // The start-up's fresh entry.
@@ -46,7 +47,7 @@ class DisplayWindowTest : public QObject {
 
     void press(std::initializer_list<int> codes) {
         for (int k : codes)
-            calc->key_w(k);
+            calc->engine().key_w(k);
     }
 
   private slots:
@@ -76,37 +77,37 @@ class DisplayWindowTest : public QObject {
 
     void textAreasOfTheBuiltInLook() {
         QCOMPARE(calc->size(), QSize(platform::twipsToPixels(3660), platform::twipsToPixels(6945)));
-        QCOMPARE(calc->panel->geometry(), platform::twipsRect(390, 735, 2775, 285));
-        QCOMPARE(calc->panelMemo->geometry(), platform::twipsRect(1200, 315, 1965, 285));
-        QCOMPARE(calc->ListBox->geometry(), platform::twipsRect(220, 3945, 3170, 1230));
-        QCOMPARE(calc->text_vemt->geometry(), platform::twipsRect(210, 5325, 3165, 1035));
-        QVERIFY(calc->panel->alignment() & Qt::AlignRight);
-        QVERIFY(calc->text_vemt->alignment() & Qt::AlignHCenter);
-        QCOMPARE(calc->panel->font().pointSizeF(), 13.0);
-        QVERIFY(calc->panel->font().bold());
-        QCOMPARE(calc->ListBox->font().pointSizeF(), 9.0);
-        QCOMPARE(calc->panel->palette().color(QPalette::WindowText), QColor(39, 87, 139));
-        QCOMPARE(calc->ListBox->palette().color(QPalette::Base), QColor(189, 187, 170));
-        QCOMPARE(calc->ListBox->palette().color(QPalette::Text), QColor(77, 74, 60));
-        QVERIFY(QFontInfo(calc->ListBox->font()).fixedPitch());
+        QCOMPARE(calc->panel()->geometry(), platform::twipsRect(390, 735, 2775, 285));
+        QCOMPARE(calc->panelMemo()->geometry(), platform::twipsRect(1200, 315, 1965, 285));
+        QCOMPARE(calc->ListBox()->geometry(), platform::twipsRect(220, 3945, 3170, 1230));
+        QCOMPARE(calc->text_vemt()->geometry(), platform::twipsRect(210, 5325, 3165, 1035));
+        QVERIFY(calc->panel()->alignment() & Qt::AlignRight);
+        QVERIFY(calc->text_vemt()->alignment() & Qt::AlignHCenter);
+        QCOMPARE(calc->panel()->font().pointSizeF(), 13.0);
+        QVERIFY(calc->panel()->font().bold());
+        QCOMPARE(calc->ListBox()->font().pointSizeF(), 9.0);
+        QCOMPARE(calc->panel()->palette().color(QPalette::WindowText), QColor(39, 87, 139));
+        QCOMPARE(calc->ListBox()->palette().color(QPalette::Base), QColor(189, 187, 170));
+        QCOMPARE(calc->ListBox()->palette().color(QPalette::Text), QColor(77, 74, 60));
+        QVERIFY(QFontInfo(calc->ListBox()->font()).fixedPitch());
         QVERIFY(calc->windowFlags() & Qt::FramelessWindowHint);
     }
 
     // The Overview's road: 7, +, 5, = as key codes.
     void roadOfSevenPlusFive() {
-        QCOMPARE(calc->panel->text(), QStringLiteral("0.00"));
+        QCOMPARE(calc->panel()->text(), QStringLiteral("0.00"));
         press({55, 107, 53});
-        QCOMPARE(calc->panel->text(), QStringLiteral("5.00"));
+        QCOMPARE(calc->panel()->text(), QStringLiteral("5.00"));
         press({13});
-        QCOMPARE(calc->panel->text(), QStringLiteral("12.00"));
-        QCOMPARE(listLines(calc->ListBox),
+        QCOMPARE(calc->panel()->text(), QStringLiteral("12.00"));
+        QCOMPARE(listLines(calc->ListBox()),
                  QStringList({"Beginning", blanks(21) + "7.00", blanks(24) + "+", blanks(21) + "5.00",
                               blanks(24) + "=", blanks(20) + "12.00"}));
-        QCOMPARE(calc->ListBox->currentRow(), 5);
+        QCOMPARE(calc->ListBox()->currentRow(), 5);
         const QString words = ctx->vemt.Vemt(12.0, ctx->settings);
         QVERIFY(words.contains(QStringLiteral("welve"), Qt::CaseInsensitive));
-        QCOMPARE(calc->text_vemt->text(), words);
-        QCOMPARE(calc->panel->toolTip(), words);
+        QCOMPARE(calc->text_vemt()->text(), words);
+        QCOMPARE(calc->panel()->toolTip(), words);
     }
 
     void wordsLine_data() {
@@ -133,35 +134,35 @@ class DisplayWindowTest : public QObject {
         ctx->settings.RoundTextSum = roundTextSum;
         ctx->settings.DecimalPlaces = static_cast<std::uint8_t>(places);
         for (QChar c : keys)
-            calc->key_w(c == QLatin1Char('.') ? 190 : 48 + (c.unicode() - '0'));
+            calc->engine().key_w(c == QLatin1Char('.') ? 190 : 48 + (c.unicode() - '0'));
         const QString expected = ctx->vemt.Vemt(amount, ctx->settings);
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(calc->text_vemt->text(), expected);
+        QCOMPARE(calc->text_vemt()->text(), expected);
         QVERIFY2(expected.contains(word, Qt::CaseInsensitive), qPrintable(expected));
     }
 
     void decimalPlacesMenu() {
         press({49, 50, 190, 51, 52});
-        QCOMPARE(calc->panel->text(), QStringLiteral("12.34"));
-        calc->mnu0->trigger();
+        QCOMPARE(calc->panel()->text(), QStringLiteral("12.34"));
+        calc->control<QAction>("mnu0")->trigger();
         QCOMPARE(ctx->settings.DecimalPlaces, std::uint8_t(0));
-        QCOMPARE(calc->panel->text(), QStringLiteral("12"));
-        calc->mnu000->trigger();
-        QCOMPARE(calc->panel->text(), QStringLiteral("12.00"));
-        calc->mnuFloat->trigger();
+        QCOMPARE(calc->panel()->text(), QStringLiteral("12"));
+        calc->control<QAction>("mnu000")->trigger();
+        QCOMPARE(calc->panel()->text(), QStringLiteral("12.00"));
+        calc->control<QAction>("mnuFloat")->trigger();
         QCOMPARE(ctx->settings.DecimalPlaces, std::uint8_t(FloatPlaces));
-        QCOMPARE(calc->panel->text(), QStringLiteral("12"));
+        QCOMPARE(calc->panel()->text(), QStringLiteral("12"));
         calc->showKznMenu(calc->mapToGlobal(QPoint(10, 10)));
-        QVERIFY(calc->mnuFloat->isChecked());
-        QVERIFY(!calc->mnu00->isChecked());
-        calc->mnuKzn->close();
+        QVERIFY(calc->control<QAction>("mnuFloat")->isChecked());
+        QVERIFY(!calc->control<QAction>("mnu00")->isChecked());
+        calc->control<QMenu>("mnuKzn")->close();
     }
 
     void tapeDoubleClickTakesNumbersOnly() {
         press({56, 111, 48, 13}); // 8 / 0 =  -> ... "/", 0.00, Error
         press({27});              // Clear the stack
         press({51, 107, 52, 13}); // 3 + 4 = 7
-        QListWidget* list = calc->ListBox;
+        QListWidget* list = calc->ListBox();
         auto doubleClickRow = [&](int row) {
             const QRect r = list->visualItemRect(list->item(row));
             list->scrollToItem(list->item(row));
@@ -174,69 +175,67 @@ class DisplayWindowTest : public QObject {
         QVERIFY(error > 0);
         for (int row : {0, error, error + 1, int(lines.size()) - 2}) {
             doubleClickRow(row);
-            QCOMPARE(calc->panel->text(), QStringLiteral("7.00"));
+            QCOMPARE(calc->panel()->text(), QStringLiteral("7.00"));
         }
         doubleClickRow(1); // 8.00
-        QCOMPARE(calc->panel->text(), QStringLiteral("8.00"));
+        QCOMPARE(calc->panel()->text(), QStringLiteral("8.00"));
         QCOMPARE(calc->calcState().EntryText, QStringLiteral("8"));
         QCOMPARE(calc->calcState().EntryState, EntryResult);
     }
 
     void undoRedoKeysMoveTheListSelection() {
         press({49, 50, 107, 52, 53, 13}); // 12 + 45 = 57
-        calc->calcState().KeyCode = 37;
-        calc->moveUndoRedo();
-        QCOMPARE(calc->panel->text(), QStringLiteral("45.00"));
-        QCOMPARE(calc->ListBox->currentItem()->text().trimmed(), QStringLiteral("45.00"));
-        calc->calcState().KeyCode = 38; // Up
-        calc->moveKeyList();
-        QCOMPARE(calc->ListBox->currentItem()->text().trimmed(), QStringLiteral("+"));
-        QCOMPARE(calc->panel->text(), QStringLiteral("45.00"));
+        calc->runCommand(Command::UndoRedo, 37);
+        QCOMPARE(calc->panel()->text(), QStringLiteral("45.00"));
+        QCOMPARE(calc->ListBox()->currentItem()->text().trimmed(), QStringLiteral("45.00"));
+        calc->runCommand(Command::MoveTape, 38); // Up
+        QCOMPARE(calc->ListBox()->currentItem()->text().trimmed(), QStringLiteral("+"));
+        QCOMPARE(calc->panel()->text(), QStringLiteral("45.00"));
     }
 
     void tapeMenuEnabling() {
         press({49, 50, 107}); // Beginning, 12.00 selected
-        QListWidget* list = calc->ListBox;
+        QListWidget* list = calc->ListBox();
         auto rightClick = [&](int row) {
             QTest::mouseClick(list->viewport(), Qt::RightButton, {},
                               list->visualItemRect(list->item(row)).center());
         };
         rightClick(0);
         QCOMPARE(list->currentRow(), 1); // the right click keeps the selection
-        QVERIFY(calc->mnuList->isVisible());
-        QVERIFY(calc->mnuListPast->isEnabled());
-        QVERIFY(calc->mnuListCopy->isEnabled());
-        QVERIFY(calc->mnuListMemoOperation->isEnabled());
-        QVERIFY(!calc->mnuListRep->isEnabled()); // two lines
-        QVERIFY(calc->mnuListClear->isEnabled());
-        calc->mnuList->close();
+        QVERIFY(calc->control<QMenu>("mnuList")->isVisible());
+        QVERIFY(calc->control<QAction>("mnuListPast")->isEnabled());
+        QVERIFY(calc->control<QAction>("mnuListCopy")->isEnabled());
+        QVERIFY(calc->control<QMenu>("mnuListMemoOperation")->isEnabled());
+        QVERIFY(!calc->control<QAction>("mnuListRep")->isEnabled()); // two lines
+        QVERIFY(calc->control<QAction>("mnuListClear")->isEnabled());
+        calc->control<QMenu>("mnuList")->close();
         list->setCurrentRow(0);
         QCOMPARE(calc->tape().selected(), 0);
         press({51, 13});
         list->setCurrentRow(2); // "+"
         rightClick(0);
-        QVERIFY(!calc->mnuListPast->isEnabled());
-        QVERIFY(!calc->mnuListCopyVemt->isEnabled());
-        QVERIFY(calc->mnuListRep->isEnabled());
-        calc->mnuList->close();
-        calc->mnuListClear->trigger();
+        QVERIFY(!calc->control<QAction>("mnuListPast")->isEnabled());
+        QVERIFY(!calc->control<QAction>("mnuListCopyVemt")->isEnabled());
+        QVERIFY(calc->control<QAction>("mnuListRep")->isEnabled());
+        calc->control<QMenu>("mnuList")->close();
+        calc->control<QAction>("mnuListClear")->trigger();
         QCOMPARE(listLines(list), QStringList({"Clear the list"}));
         QCOMPARE(list->currentRow(), -1);
-        QCOMPARE(calc->panel->text(), QStringLiteral("0.00"));
+        QCOMPARE(calc->panel()->text(), QStringLiteral("0.00"));
     }
 
     void tapeMenuReport() {
         ctx->forms.calc = calc.get();
         press({55, 107}); // Beginning, 7.00: no calculation yet
         dialogs.messages.clear();
-        calc->mnuListRep->trigger();
+        calc->control<QAction>("mnuListRep")->trigger();
         QCOMPARE(dialogs.messages.size(), size_t(1));
         QCOMPARE(dialogs.messages.front().text, QStringLiteral("List does not contain actions!"));
     }
 
     void dragCarriesTheLineWithoutBlanks() {
         press({55, 107});
-        QListWidget* list = calc->ListBox;
+        QListWidget* list = calc->ListBox();
         std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(1, 0)}));
         QVERIFY(data);
         QCOMPARE(data->text(), QStringLiteral("7.00"));
@@ -245,27 +244,27 @@ class DisplayWindowTest : public QObject {
     void tapePassesTheFocusOn() {
         calc->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(calc.get()));
-        calc->ListBox->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), calc->opb);
+        calc->ListBox()->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), calc->opb());
     }
 
     void alignListRepadsTheWidget() {
         press({55, 107, 53, 13});
         ctx->skin.TapeWidth = 10;
         calc->alignList();
-        QCOMPARE(listLines(calc->ListBox),
+        QCOMPARE(listLines(calc->ListBox()),
                  QStringList({"Beginning", blanks(7) + "7.00", blanks(10) + "+", blanks(7) + "5.00",
                               blanks(10) + "=", blanks(6) + "12.00"}));
-        QCOMPARE(calc->ListBox->currentRow(), 5);
+        QCOMPARE(calc->ListBox()->currentRow(), 5);
     }
 
     void takeNumberFromOutside() {
         press({53, 107});
         calc->takeNumber(1234.5);
-        QCOMPARE(calc->panel->text(), QStringLiteral("1,234.50"));
-        QCOMPARE(calc->text_vemt->text(), ctx->vemt.Vemt(1234.5, ctx->settings));
+        QCOMPARE(calc->panel()->text(), QStringLiteral("1,234.50"));
+        QCOMPARE(calc->text_vemt()->text(), ctx->vemt.Vemt(1234.5, ctx->settings));
         press({13});
-        QCOMPARE(calc->panel->text(), QStringLiteral("1,239.50"));
+        QCOMPARE(calc->panel()->text(), QStringLiteral("1,239.50"));
     }
 };
 

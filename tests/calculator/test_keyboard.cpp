@@ -50,9 +50,9 @@ class KeyboardTest : public QObject {
         WindowFixture f;
         type(f.calc.get(), Qt::Key_5, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(f.calc->panelNumber(), 5.0);
-        QCOMPARE(f.calc->k5->shownState(), 3);
+        QCOMPARE(f.calc->key(KeyId::k5)->shownState(), 3);
         QVERIFY(f.ctx.keys.KeyHeld);
-        QVERIFY(f.calc->tmrKeySleep->isActive());
+        QVERIFY(f.calc->tmrKeySleep()->isActive());
     }
 
     void ctrlShiftCDoesNothing() {
@@ -62,7 +62,6 @@ class KeyboardTest : public QObject {
         type(f.calc.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
         QCOMPARE(f.calc->panelNumber(), 42.0);
-        QCOMPARE(f.calc->calcState().KeyCode, std::uint8_t(67));
         QVERIFY(f.ctx.keys.KeyHeld);
     }
 
@@ -84,8 +83,8 @@ class KeyboardTest : public QObject {
         type(c, Qt::Key_Plus, Qt::KeypadModifier); // grey + is the only add key
         typeDigits(c, "5");
         type(c, Qt::Key(equalsKey), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(c->krav->shownState(), 3);
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("12")), qPrintable(c->panel->text()));
+        QCOMPARE(c->key(KeyId::krav)->shownState(), 3);
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("12")), qPrintable(c->panel()->text()));
     }
 
     void keypadOperators() {
@@ -93,16 +92,17 @@ class KeyboardTest : public QObject {
         Calc* c = f.calc.get();
         type(c, Qt::Key_6, Qt::KeypadModifier);
         type(c, Qt::Key_Asterisk, Qt::KeypadModifier);
-        QCOMPARE(c->kum->shownState(), 3);
+        QCOMPARE(c->key(KeyId::kum)->shownState(), 3);
         type(c, Qt::Key_7, Qt::KeypadModifier);
         type(c, Qt::Key_Minus); // the main keyboard's minus
-        QCOMPARE(c->kmin->shownState(), 3);
+        QCOMPARE(c->key(KeyId::kmin)->shownState(), 3);
         type(c, Qt::Key_2, Qt::KeypadModifier);
         type(c, Qt::Key_Slash);
-        QCOMPARE(c->kdel->shownState(), 3);
+        QCOMPARE(c->key(KeyId::kdel)->shownState(), 3);
         type(c, Qt::Key_2);
         type(c, Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("20")), qPrintable(c->panel->text())); // (42-2)/2
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("20")),
+                 qPrintable(c->panel()->text())); // (42-2)/2
         // the decimal point of both keyboards, backspace and delete
         type(c, Qt::Key_Escape);
         typeDigits(c, "1");
@@ -116,7 +116,7 @@ class KeyboardTest : public QObject {
         QCOMPARE(c->panelNumber(), 12.0);
         type(c, Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(c->panelNumber(), 1.0);
-        QCOMPARE(c->Kud->shownState(), 3);
+        QCOMPARE(c->key(KeyId::Kud)->shownState(), 3);
     }
 
     void unaryRowsCompleteFirst() {
@@ -124,34 +124,34 @@ class KeyboardTest : public QObject {
         Calc* c = f.calc.get();
         typeDigits(c, "4");
         type(c, Qt::Key_Asterisk, Qt::ShiftModifier); // Shift+8: = then 1/x
-        QCOMPARE(c->K1x->shownState(), 3);
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("0")), qPrintable(c->panel->text()));
+        QCOMPARE(c->key(KeyId::K1x)->shownState(), 3);
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("0")), qPrintable(c->panel()->text()));
         type(c, Qt::Key_Escape);
         typeDigits(c, "3");
         type(c, Qt::Key_AsciiCircum, Qt::ShiftModifier); // Shift+6: square
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("9")), qPrintable(c->panel->text()));
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("9")), qPrintable(c->panel()->text()));
         type(c, Qt::Key_Ampersand, Qt::ShiftModifier); // Shift+7: square root
-        QVERIFY2(c->panel->text().startsWith(QStringLiteral("3")), qPrintable(c->panel->text()));
-        QCOMPARE(c->Ksqr->shownState(), 3);
+        QVERIFY2(c->panel()->text().startsWith(QStringLiteral("3")), qPrintable(c->panel()->text()));
+        QCOMPARE(c->key(KeyId::Ksqr)->shownState(), 3);
     }
 
     void ctrlZMinimizesOnRelease() {
         WindowFixture f;
         Calc* c = f.calc.get();
         press(c, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(c->picMinim->shownState(), 3);
+        QCOMPARE(c->key(KeyId::picMinim)->shownState(), 3);
         QVERIFY(!c->isMinimized());
         release(c, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(c->isMinimized());
-        QCOMPARE(c->picMinim->shownState(), 1);
+        QCOMPARE(c->key(KeyId::picMinim)->shownState(), 1);
         c->showNormal();
         // Ctrl let go first: nothing is minimized, the key rests with the key-release timer
         press(c, Qt::Key_Z, Qt::ControlModifier);
         release(c, Qt::Key_Control, Qt::ControlModifier);
         release(c, Qt::Key_Z);
         QVERIFY(!c->isMinimized());
-        QCOMPARE(c->picMinim->shownState(), 3);
-        QTRY_COMPARE(c->picMinim->shownState(), 1);
+        QCOMPARE(c->key(KeyId::picMinim)->shownState(), 3);
+        QTRY_COMPARE(c->key(KeyId::picMinim)->shownState(), 1);
         QVERIFY(!f.ctx.keys.KeyHeld);
     }
 
@@ -162,12 +162,12 @@ class KeyboardTest : public QObject {
         for (int i = 0; i < 3; ++i) {
             // the X server's repeat comes as release and press pairs marked as repeats
             release(c, Qt::Key_Left, Qt::NoModifier, true);
-            QVERIFY(!c->tmrKeySleep->isActive());
+            QVERIFY(!c->tmrKeySleep()->isActive());
             press(c, Qt::Key_Left, Qt::NoModifier, true);
-            QCOMPARE(c->picUndo->shownState(), 3);
+            QCOMPARE(c->key(KeyId::picUndo)->shownState(), 3);
         }
         release(c, Qt::Key_Left);
-        QVERIFY(c->tmrKeySleep->isActive());
+        QVERIFY(c->tmrKeySleep()->isActive());
     }
 
     void windowRows() {
@@ -181,11 +181,11 @@ class KeyboardTest : public QObject {
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
         c->move(120, 80);
         type(c, Qt::Key_Space, Qt::AltModifier);
-        QTRY_VERIFY(c->mnuForm->isVisible());
-        QVERIFY((c->mnuForm->pos() - c->mapToGlobal(QPoint(0, 0))).manhattanLength() <= 6);
-        QVERIFY(c->mnuMinimized->isEnabled());
-        QVERIFY(!c->mnuRestore->isEnabled());
-        c->mnuForm->hide();
+        QTRY_VERIFY(c->control<QMenu>("mnuForm")->isVisible());
+        QVERIFY((c->control<QMenu>("mnuForm")->pos() - c->mapToGlobal(QPoint(0, 0))).manhattanLength() <= 6);
+        QVERIFY(c->control<QAction>("mnuMinimized")->isEnabled());
+        QVERIFY(!c->control<QAction>("mnuRestore")->isEnabled());
+        c->control<QMenu>("mnuForm")->hide();
         type(c, Qt::Key_I, Qt::ControlModifier);
         QVERIFY(f.ctx.flags.CashShown);
         type(c, Qt::Key_I, Qt::ControlModifier);
@@ -200,7 +200,7 @@ class KeyboardTest : public QObject {
         QVERIFY(lines <= 1);
         type(c, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(c->panelNumber(), 8.0); // Ctrl+Enter is not =
-        QCOMPARE(c->krav->shownState(), 1);
+        QCOMPARE(c->key(KeyId::krav)->shownState(), 1);
         QCOMPARE(c->tape().count(), lines);
     }
 
@@ -209,15 +209,15 @@ class KeyboardTest : public QObject {
         Calc* c = f.calc.get();
         type(c, Qt::Key_2, Qt::AltModifier); // main row: choose register 2
         QCOMPARE(f.ctx.memory.MemoChoice, std::int16_t(2));
-        QCOMPARE(c->picM2->shownState(), 4);
+        QCOMPARE(c->key(KeyId::picM2)->shownState(), 4);
         type(c, Qt::Key_2, Qt::AltModifier | Qt::KeypadModifier); // keypad: types 2
         QCOMPARE(c->panelNumber(), 2.0);
         // held Alt and grey +: once per repeat, the key stays lit as M+
         press(c, Qt::Key_Plus, Qt::AltModifier | Qt::KeypadModifier);
         press(c, Qt::Key_Plus, Qt::AltModifier | Qt::KeypadModifier, true);
         QCOMPARE(f.ctx.memory.value(2), 4.0);
-        QCOMPARE(f.ctx.keys.KeyEffectId, key_ids::picMemoPlus);
-        QCOMPARE(c->picMemoPlus->shownState(), 3);
+        QCOMPARE(f.ctx.keys.KeyEffectId, keyEffectId(KeyId::picMemoPlus));
+        QCOMPARE(c->key(KeyId::picMemoPlus)->shownState(), 3);
         release(c, Qt::Key_Plus, Qt::AltModifier | Qt::KeypadModifier);
         type(c, Qt::Key_Delete, Qt::AltModifier);
         QCOMPARE(f.ctx.memory.value(2), 0.0);

@@ -1,12 +1,11 @@
 // The keyboard map without a window: Qt key events as virtual-key codes, and the row
 // that a code and a modifier state pick.
-#include "calculator/key_ids.h"
 #include "calculator/key_map.h"
+#include "calculator/key_table.h"
 
 #include <QtTest>
 
-using keymap::Row;
-Q_DECLARE_METATYPE(keymap::Row)
+Q_DECLARE_METATYPE(Command)
 
 class KeyboardMapTest : public QObject {
     Q_OBJECT
@@ -75,55 +74,65 @@ class KeyboardMapTest : public QObject {
     void rows_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("shift");
-        QTest::addColumn<Row>("row");
-        QTest::newRow("Ctrl+Shift+C: no row") << 67 << 3 << Row::None;
-        QTest::newRow("Ctrl+C") << 67 << 2 << Row::CopyNumber;
-        QTest::newRow("Alt+C") << 67 << 4 << Row::CopyWords;
-        QTest::newRow("C alone") << 67 << 0 << Row::None;
-        QTest::newRow("Ctrl+5 types") << 53 << 2 << Row::Engine;
-        QTest::newRow("Alt+5 types") << 53 << 4 << Row::Engine;
-        QTest::newRow("Shift+5 types") << 53 << 1 << Row::Engine;
-        QTest::newRow("Alt+2 chooses a register") << 50 << 4 << Row::MemorySelect;
-        QTest::newRow("Alt+keypad 2 types") << 98 << 4 << Row::Engine;
-        QTest::newRow("Alt+grey +") << 107 << 4 << Row::MemoryAdd;
-        QTest::newRow("Ctrl+grey -") << 109 << 2 << Row::ChangeSign;
-        QTest::newRow("Shift+grey +") << 107 << 1 << Row::Engine;
-        QTest::newRow("Alt+Delete") << 46 << 4 << Row::MemoryClear;
-        QTest::newRow("Ctrl+Delete erases") << 46 << 2 << Row::Engine;
-        QTest::newRow("Alt+Enter") << 13 << 4 << Row::MemoryRecall;
-        QTest::newRow("Ctrl+Enter") << 13 << 2 << Row::TakeTapeNumber;
-        QTest::newRow("Ctrl+=") << 187 << 2 << Row::TakeTapeNumber;
-        QTest::newRow("Shift+Enter is =") << 13 << 1 << Row::Engine;
-        QTest::newRow("Shift+=") << 187 << 1 << Row::Engine;
-        QTest::newRow("Shift+7") << 55 << 1 << Row::SquareRoot;
-        QTest::newRow("Shift+6") << 54 << 1 << Row::Square;
-        QTest::newRow("Shift+8") << 56 << 1 << Row::Reciprocal;
-        QTest::newRow("Ctrl+Alt+Home moves the tape") << 36 << 6 << Row::MoveTape;
-        QTest::newRow("Shift+Left") << 37 << 1 << Row::UndoRedo;
-        QTest::newRow("Alt+F4") << 115 << 4 << Row::Close;
-        QTest::newRow("Alt+Space") << 32 << 4 << Row::WindowMenu;
-        QTest::newRow("Space") << 32 << 0 << Row::Engine;
-        QTest::newRow("Ctrl+W") << 87 << 2 << Row::SkinChooser;
-        QTest::newRow("Ctrl+Z") << 90 << 2 << Row::MinimizeKey;
-        QTest::newRow("Ctrl+Q") << 81 << 2 << Row::DecimalsMenu;
-        QTest::newRow("Ctrl+I") << 73 << 2 << Row::ToggleCash;
-        QTest::newRow("Ctrl+O") << 79 << 2 << Row::OpenOptions;
-        QTest::newRow("comma") << 188 << 0 << Row::None;
+        QTest::addColumn<Command>("command");
+        QTest::newRow("Ctrl+Shift+C: no row") << 67 << 3 << Command::None;
+        QTest::newRow("Ctrl+C") << 67 << 2 << Command::CopyNumber;
+        QTest::newRow("Alt+C") << 67 << 4 << Command::CopyWords;
+        QTest::newRow("C alone") << 67 << 0 << Command::None;
+        QTest::newRow("Ctrl+5 types") << 53 << 2 << Command::Engine;
+        QTest::newRow("Alt+5 types") << 53 << 4 << Command::Engine;
+        QTest::newRow("Shift+5 types") << 53 << 1 << Command::Engine;
+        QTest::newRow("Alt+2 chooses a register") << 50 << 4 << Command::MemorySelect;
+        QTest::newRow("Alt+keypad 2 types") << 98 << 4 << Command::Engine;
+        QTest::newRow("Alt+grey +") << 107 << 4 << Command::MemoryAdd;
+        QTest::newRow("Ctrl+grey -") << 109 << 2 << Command::ChangeSign;
+        QTest::newRow("Shift+grey +") << 107 << 1 << Command::Engine;
+        QTest::newRow("Alt+Delete") << 46 << 4 << Command::MemoryClear;
+        QTest::newRow("Ctrl+Delete erases") << 46 << 2 << Command::Engine;
+        QTest::newRow("Alt+Enter") << 13 << 4 << Command::MemoryRecall;
+        QTest::newRow("Ctrl+Enter") << 13 << 2 << Command::TakeTapeNumber;
+        QTest::newRow("Ctrl+=") << 187 << 2 << Command::TakeTapeNumber;
+        QTest::newRow("Shift+Enter is =") << 13 << 1 << Command::Engine;
+        QTest::newRow("Shift+=") << 187 << 1 << Command::Engine;
+        QTest::newRow("Shift+7") << 55 << 1 << Command::SquareRoot;
+        QTest::newRow("Shift+6") << 54 << 1 << Command::Square;
+        QTest::newRow("Shift+8") << 56 << 1 << Command::Reciprocal;
+        QTest::newRow("Ctrl+Alt+Home moves the tape") << 36 << 6 << Command::MoveTape;
+        QTest::newRow("Shift+Left") << 37 << 1 << Command::UndoRedo;
+        QTest::newRow("Alt+F4") << 115 << 4 << Command::Close;
+        QTest::newRow("Alt+Space") << 32 << 4 << Command::WindowMenu;
+        QTest::newRow("Space") << 32 << 0 << Command::Engine;
+        QTest::newRow("Ctrl+W") << 87 << 2 << Command::SkinChooser;
+        QTest::newRow("Ctrl+Z") << 90 << 2 << Command::Minimize;
+        QTest::newRow("Ctrl+Q") << 81 << 2 << Command::DecimalsMenu;
+        QTest::newRow("Ctrl+I") << 73 << 2 << Command::ToggleCash;
+        QTest::newRow("Ctrl+O") << 79 << 2 << Command::OpenOptions;
+        QTest::newRow("comma") << 188 << 0 << Command::None;
     }
     void rows() {
         QFETCH(int, code);
         QFETCH(int, shift);
-        QFETCH(Row, row);
-        QCOMPARE(keymap::keyDownRow(code, shift), row);
+        QFETCH(Command, command);
+        QCOMPARE(keymap::keyDownCommand(code, shift), command);
     }
 
     void engineKeys() {
-        QCOMPARE(keymap::engineKeyId(48), key_ids::k0);
-        QCOMPARE(keymap::engineKeyId(105), key_ids::k0 + 9);
-        QCOMPARE(keymap::engineKeyId(220), key_ids::kdel);
-        QCOMPARE(keymap::engineKeyId(189), key_ids::kmin);
-        QCOMPARE(keymap::engineKeyId(8), key_ids::Kud);
-        QCOMPARE(keymap::engineKeyId(188), 0);
+        QVERIFY(engineKey(48) == KeyId::k0);
+        QVERIFY(engineKey(105) == KeyId::k9);
+        QVERIFY(engineKey(220) == KeyId::kdel);
+        QVERIFY(engineKey(189) == KeyId::kmin);
+        QVERIFY(engineKey(8) == KeyId::Kud);
+        QVERIFY(engineKey(46) == KeyId::Kud);
+        QVERIFY(engineKey(110) == KeyId::Kzap);
+        QVERIFY(engineKey(187) == KeyId::krav);
+        QVERIFY(!engineKey(188));
+        QVERIFY(!engineKey(0)); // the percent key hands no code
+        // Every keypad key of the table is typed by its own code.
+        for (const KeyRow& row : kKeyTable) {
+            if (row.command != Command::Engine) continue;
+            QVERIFY2(engineKey(row.code) == row.key, row.name);
+            QVERIFY2(keymap::keyDownCommand(row.code, 0) == Command::Engine, row.name);
+        }
         QVERIFY(keymap::minimizesOnRelease(90, 2));
         QVERIFY(!keymap::minimizesOnRelease(90, 0));
         QVERIFY(!keymap::minimizesOnRelease(90, 3));

@@ -46,7 +46,7 @@ class TestMemoryWindow : public QObject {
         f.open();
         const MemoryBank& m = f.ctx->memory;
         QCOMPARE(m.MemoValues, (std::array<double, 4>{1234.5, -0.25, 0, 999999999999.0}));
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("1,234.50"));
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("1,234.50"));
     }
 
     // The end of the session (logout, SIGTERM) writes the registers like a close does.
@@ -83,7 +83,7 @@ class TestMemoryWindow : public QObject {
         f.close();
         f.open(2);
         QCOMPARE(f.ctx->memory.MemoValues, (std::array<double, 4>{2.5, 0, -7.12, 1000}));
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("2.50"));
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("2.50"));
     }
 
     // After 7, + and a recall of 5, = gives 12; the memory keeps its value.
@@ -91,57 +91,57 @@ class TestMemoryWindow : public QObject {
         f.calc->memoryAdd(5);
         f.press({55, 107});
         f.calc->memoryRecall(f.calc->panelMemoNumber());
-        QCOMPARE(f.calc->panel->text(), QStringLiteral("5.00"));
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("5.00"));
         f.press({13});
-        QCOMPARE(f.calc->panel->text(), QStringLiteral("12.00"));
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("12.00"));
         QCOMPARE(f.ctx->memory.value(1), 5.0);
     }
 
     void memoryDisplayAndItsToolTip() {
         f.calc->memoryAdd(21);
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("21.00"));
-        QCOMPARE(f.calc->panelMemo->toolTip(), f.ctx->vemt.Vemt(21.0, f.ctx->settings));
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("21.00"));
+        QCOMPARE(f.calc->panelMemo()->toolTip(), f.ctx->vemt.Vemt(21.0, f.ctx->settings));
         // refused: the display stays
         f.calc->memoryMultiply(1e11);
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("21.00"));
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("21.00"));
         f.calc->memoryClear();
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("0.00"));
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("0.00"));
         QCOMPARE(f.ctx->memory.value(1), 0.0);
     }
 
     void memoryDisplayEvents() {
         f.calc->memoryAdd(42);
-        QTest::mouseDClick(f.calc->panelMemo, Qt::LeftButton);
-        QCOMPARE(f.calc->panel->text(), QStringLiteral("42.00"));
+        QTest::mouseDClick(f.calc->panelMemo(), Qt::LeftButton);
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("42.00"));
         // a pointer move over it rests every key
         f.ctx->keys.KeyEffectId = 15;
-        QTest::mouseMove(f.calc->panelMemo, QPoint(5, 5));
-        QTest::mouseMove(f.calc->panelMemo, QPoint(8, 6));
+        QTest::mouseMove(f.calc->panelMemo(), QPoint(5, 5));
+        QTest::mouseMove(f.calc->panelMemo(), QPoint(8, 6));
         QCOMPARE(f.ctx->keys.KeyEffectId, 0);
-        QTest::mouseRelease(f.calc->panelMemo, Qt::RightButton);
-        QVERIFY(f.calc->mnuMemo->isVisible());
-        f.calc->mnuMemo->hide();
+        QTest::mouseRelease(f.calc->panelMemo(), Qt::RightButton);
+        QVERIFY(f.calc->control<QMenu>("mnuMemo")->isVisible());
+        f.calc->control<QMenu>("mnuMemo")->hide();
     }
 
     void memoryCopies() {
         AppSettings& s = f.ctx->settings;
         s.DecimalPlaces = FloatPlaces;
         f.calc->memoryAdd(1234.5);
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("1234.5"));
-        f.calc->mnuMemoCopyAsNumber->trigger();
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("1234.5"));
+        f.calc->control<QAction>("mnuMemoCopyAsNumber")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("1,234.5")); // grouped, unlike the display's copy
         s.DecimalPlaces = 2;
         f.calc->memoryShow();
-        f.calc->mnuMemoCopyAsNumber->trigger();
+        f.calc->control<QAction>("mnuMemoCopyAsNumber")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("1234.50"));
         s.NumberSystemFormat = QStringLiteral("0");
         s.NumberPrefix = QStringLiteral("N=");
-        f.calc->mnuMemoCopyAsNumber->trigger();
+        f.calc->control<QAction>("mnuMemoCopyAsNumber")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("N=1,234.50"));
-        f.calc->mnuMemoCopyAsCurrency->trigger();
+        f.calc->control<QAction>("mnuMemoCopyAsCurrency")->trigger();
         QCOMPARE(CalcWindowFixture::clip(), QStringLiteral("$1,234.50"));
         s.WordsCopyFormat = 2;
-        f.calc->mnuMemoCopyAsText->trigger();
+        f.calc->control<QAction>("mnuMemoCopyAsText")->trigger();
         QCOMPARE(CalcWindowFixture::clip(),
                  QStringLiteral("1,234.50 (") + f.ctx->vemt.Vemt(1234.5, s) + QStringLiteral(")"));
     }
@@ -149,20 +149,20 @@ class TestMemoryWindow : public QObject {
     void selectingARegister() {
         MemoryBank& m = f.ctx->memory;
         m.MemoValues = {1, 2, 3, 4};
-        f.calc->mnuMemoReg4->trigger();
+        f.calc->control<QAction>("mnuMemoReg4")->trigger();
         QCOMPARE(m.MemoChoice, std::int16_t(4));
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("4.00"));
-        QCOMPARE(f.calc->picM4->shownState(), 3);
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("4.00"));
+        QCOMPARE(f.calc->key(KeyId::picM4)->shownState(), 3);
         f.calc->memorySelectByKeyboard(3);
         QCOMPARE(m.MemoChoice, std::int16_t(3));
-        QCOMPARE(f.calc->picM3->shownState(), 4);
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("3.00"));
+        QCOMPARE(f.calc->key(KeyId::picM3)->shownState(), 4);
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("3.00"));
         f.calc->memorySelect(2);
         QCOMPARE(f.ctx->keys.KeyEffectId, 12);
-        QCOMPARE(f.calc->panelMemo->text(), QStringLiteral("2.00"));
+        QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("2.00"));
         // operations and clear act on the selected register only
         f.calc->memoryAdd(10);
-        f.calc->mnuMemoClear->trigger();
+        f.calc->control<QAction>("mnuMemoClear")->trigger();
         QCOMPARE(m.MemoValues, (std::array<double, 4>{1, 0, 3, 4}));
     }
 
@@ -170,11 +170,11 @@ class TestMemoryWindow : public QObject {
     void selectorAndMemoryKeyReleases() {
         f.calc->defaultLoadSkin();
         f.calc->takeNumber(8);
-        PictureKey* m2 = f.calc->picM2;
+        PictureKey* m2 = f.calc->key(KeyId::picM2);
         QTest::mousePress(m2, Qt::LeftButton, {}, m2->rect().center());
         QTest::mouseRelease(m2, Qt::LeftButton, {}, m2->rect().bottomRight() + QPoint(30, 30));
         QCOMPARE(f.ctx->memory.MemoChoice, std::int16_t(2));
-        PictureKey* plus = f.calc->picMemoPlus;
+        PictureKey* plus = f.calc->key(KeyId::picMemoPlus);
         QTest::mousePress(plus, Qt::LeftButton, {}, plus->rect().center());
         QTest::mouseRelease(plus, Qt::LeftButton, {}, plus->rect().bottomRight() + QPoint(30, 30));
         QCOMPARE(f.ctx->memory.value(2), 0.0);
@@ -187,17 +187,17 @@ class TestMemoryWindow : public QObject {
         f.ctx->settings.DecimalPlaces = 0;
         f.press({50, 107}); // 2 +
         f.calc->takeNumber(2.5);
-        f.calc->mnuMemoOperationPlus->trigger(); // the display shows 2 (2.5 half to even)
+        f.calc->control<QAction>("mnuMemoOperationPlus")->trigger(); // the display shows 2 (2.5 half to even)
         QCOMPARE(f.ctx->memory.value(1), 2.0);
         Tape& t = f.calc->tape();
         for (int i = 0; i < t.count(); ++i)
             if (t.kind(i) == TapeLineKind::Number) t.select(i);
         QCOMPARE(f.calc->selectedTapeNumber(), QStringLiteral("2"));
-        f.calc->mnuListMemoOperationUm->trigger();
+        f.calc->control<QAction>("mnuListMemoOperationUm")->trigger();
         QCOMPARE(f.ctx->memory.value(1), 4.0);
-        f.calc->mnuListMemoOperationMinus->trigger();
+        f.calc->control<QAction>("mnuListMemoOperationMinus")->trigger();
         QCOMPARE(f.ctx->memory.value(1), 2.0);
-        f.calc->mnuListMemoOperationDel->trigger();
+        f.calc->control<QAction>("mnuListMemoOperationDel")->trigger();
         QCOMPARE(f.ctx->memory.value(1), 1.0);
     }
 };

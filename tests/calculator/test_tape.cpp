@@ -126,7 +126,7 @@ class TapeTest : public QObject {
     }
 
     void undoRedo() {
-        // The Part's tape: Beginning, 12.00, +, 45.00, =, 57.00 with the last line selected.
+        // A worked tape: Beginning, 12.00, +, 45.00, =, 57.00 with the last line selected.
         Tape t = tapeOf(QStringLiteral("Beginning|12.00|+|45.00|=|57.00"), 24);
         QCOMPARE(t.selected(), 5);
         QCOMPARE(t.undoTarget(), 3);
@@ -157,17 +157,17 @@ class TapeTest : public QObject {
         EngineFixture f;
         f.keys(u"12+45=");
         f.code(vk::Left);
-        f.engine.moveUndoRedo();
+        f.engine.moveUndoRedo(vk::Left);
         QCOMPARE(f.engine.display(), QStringLiteral("45.00"));
         QCOMPARE(f.engine.state().EntryState, EntryResult);
-        f.engine.moveUndoRedo();
+        f.engine.moveUndoRedo(vk::Left);
         QCOMPARE(f.engine.display(), QStringLiteral("12.00"));
-        f.engine.moveUndoRedo();
+        f.engine.moveUndoRedo(vk::Left);
         QCOMPARE(f.engine.display(), QStringLiteral("12.00"));
         f.code(vk::Right);
-        f.engine.moveUndoRedo();
+        f.engine.moveUndoRedo(vk::Right);
         QCOMPARE(f.engine.display(), QStringLiteral("45.00"));
-        f.engine.moveUndoRedo();
+        f.engine.moveUndoRedo(vk::Right);
         QCOMPARE(f.engine.display(), QStringLiteral("57.00"));
         QCOMPARE(f.engine.state().EntryText, QStringLiteral("57"));
     }
@@ -252,7 +252,7 @@ class TapeTest : public QObject {
         QCOMPARE(s.Accumulator, 0.0);
         // Undo on a tape with a marker only does nothing.
         f.code(vk::Left);
-        f.engine.moveUndoRedo();
+        f.engine.moveUndoRedo(vk::Left);
         QCOMPARE(f.engine.display(), QStringLiteral("0.00"));
     }
 

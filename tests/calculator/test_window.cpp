@@ -39,21 +39,21 @@ class WindowTest : public QObject {
         QCOMPARE(f.ctx.settings.AlwaysOnTop, 0);
         f.calc->PicTop_Clicked(); // the first switch after a fresh start puts it on top
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
-        QCOMPARE(f.calc->PicTop->shownState(), 4);
-        QCOMPARE(f.calc->PicTop->toolTip(), QStringLiteral("Disable always on top (Ctrl+T)"));
+        QCOMPARE(f.calc->key(KeyId::PicTop)->shownState(), 4);
+        QCOMPARE(f.calc->key(KeyId::PicTop)->toolTip(), QStringLiteral("Disable always on top (Ctrl+T)"));
         QVERIFY(f.calc->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(f.calc->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         QVERIFY(f.calc->isVisible()); // switching does not hide or recreate the window
         f.calc->PicTop_Clicked();
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -2);
-        QCOMPARE(f.calc->PicTop->shownState(), 2);
-        QCOMPARE(f.calc->PicTop->toolTip(), QStringLiteral("Enable always on top (Ctrl+T)"));
+        QCOMPARE(f.calc->key(KeyId::PicTop)->shownState(), 2);
+        QCOMPARE(f.calc->key(KeyId::PicTop)->toolTip(), QStringLiteral("Enable always on top (Ctrl+T)"));
         QVERIFY(!(f.calc->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
         f.calc->PicTop_Clicked();
         QCOMPARE(f.ctx.settings.AlwaysOnTop, -1);
         f.ctx.settings.UiLanguage = 1;
         f.calc->PicTop_Clicked();
-        QCOMPARE(f.calc->PicTop->toolTip(), QStringLiteral("Включить поверх всех окон (Ctrl+T)"));
+        QCOMPARE(f.calc->key(KeyId::PicTop)->toolTip(), QStringLiteral("Включить поверх всех окон (Ctrl+T)"));
     }
 
     void smallAndBigView() {
@@ -63,29 +63,30 @@ class WindowTest : public QObject {
         f.calc->PicCl_Clicked();
         QCOMPARE(f.ctx.settings.BigView, std::int16_t(1));
         QCOMPARE(f.calc->size(), QSize(look.BigViewWidth / 15, look.BigViewHeight / 15));
-        QVERIFY(f.calc->PicNiz->isHidden());
-        QVERIFY(f.calc->picPravo->isHidden());
-        QCOMPARE(f.calc->PicCl->shownState(), 4);
-        const QString bigTip = f.calc->PicCl->toolTip();
+        QVERIFY(f.calc->PicNiz()->isHidden());
+        QVERIFY(f.calc->picPravo()->isHidden());
+        QCOMPARE(f.calc->key(KeyId::PicCl)->shownState(), 4);
+        const QString bigTip = f.calc->key(KeyId::PicCl)->toolTip();
         QCOMPARE(f.calc->mask().boundingRect(), QRect(0, 0, f.calc->width() + 1, f.calc->height() + 1));
 
         f.calc->PicCl_Clicked();
         QCOMPARE(f.ctx.settings.BigView, std::int16_t(0));
         QCOMPARE(f.calc->size(),
                  QSize(qRound(look.SmallViewWidth / 15.0), qRound(look.SmallViewHeight / 15.0)));
-        QVERIFY(!f.calc->PicNiz->isHidden());  // HorizontalStripVisible 1
-        QVERIFY(f.calc->picPravo->isHidden()); // VerticalStripVisible 0
-        QCOMPARE(f.calc->PicCl->shownState(), 2);
-        QCOMPARE(f.calc->PicCl->toolTip(), bigTip);
+        QVERIFY(!f.calc->PicNiz()->isHidden());  // HorizontalStripVisible 1
+        QVERIFY(f.calc->picPravo()->isHidden()); // VerticalStripVisible 0
+        QCOMPARE(f.calc->key(KeyId::PicCl)->shownState(), 2);
+        QCOMPARE(f.calc->key(KeyId::PicCl)->toolTip(), bigTip);
         QCOMPARE(bigTip, QStringLiteral("Change the size of calculator (Ctrl+M)"));
         // the region follows the new size
         QCOMPARE(f.calc->mask().boundingRect(), QRect(0, 0, f.calc->width() + 1, f.calc->height() + 1));
 
         f.ctx.settings.UiLanguage = 1;
         f.calc->PicCl_Clicked();
-        QCOMPARE(f.calc->PicCl->toolTip(), QStringLiteral("Скрыть подробные данные (Ctrl+M)"));
+        QCOMPARE(f.calc->key(KeyId::PicCl)->toolTip(), QStringLiteral("Скрыть подробные данные (Ctrl+M)"));
         f.calc->PicCl_Clicked();
-        QCOMPARE(f.calc->PicCl->toolTip(), QStringLiteral("Отобразить подробные данные (Ctrl+M)"));
+        QCOMPARE(f.calc->key(KeyId::PicCl)->toolTip(),
+                 QStringLiteral("Отобразить подробные данные (Ctrl+M)"));
     }
 
     void region() {
@@ -139,7 +140,7 @@ class WindowTest : public QObject {
         WindowFixture f;
         f.ctx.settings.HotKeyLock = 1;
         f.ctx.settings.HotKeyLamp = lamp;
-        f.calc->tmrOffAllEffect->start();
+        f.calc->tmrOffAllEffect()->start();
         // a tap between two polls reads 1, then 0
         f.keyboard.tap(144);
         f.calc->tmrHotKey_Timer();
@@ -147,8 +148,8 @@ class WindowTest : public QObject {
         f.calc->tmrHotKey_Timer();
         QVERIFY(!f.calc->isVisible());
         QCOMPARE(f.keyboard.light(144), lightHidden);
-        QVERIFY(!f.calc->tmrAnim->isActive());
-        QVERIFY(!f.calc->tmrOffAllEffect->isActive());
+        QVERIFY(!f.calc->tmrAnim()->isActive());
+        QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
         QCOMPARE(f.ctx.flags.KeyboardState[144], std::uint8_t(lightHidden ? 129 : 128));
 
         f.keyboard.tap(144);
@@ -156,8 +157,8 @@ class WindowTest : public QObject {
         f.calc->tmrHotKey_Timer();
         QVERIFY(f.calc->isVisible());
         QCOMPARE(f.keyboard.light(144), lightShown);
-        QVERIFY(f.calc->tmrAnim->isActive());
-        QVERIFY(f.calc->tmrOffAllEffect->isActive());
+        QVERIFY(f.calc->tmrAnim()->isActive());
+        QVERIFY(f.calc->tmrOffAllEffect()->isActive());
         QVERIFY(!f.keyboard.light(145)); // only the chosen key's light
     }
 
@@ -196,13 +197,13 @@ class WindowTest : public QObject {
         f.calc->cornerAnimation.setRandomSource([] { return 0.5f; });
         f.ctx.skin.AnimProbability = 100;
         f.calc->tmrAnim_Timer();
-        QCOMPARE(f.calc->Ugol->picture().cacheKey(), f.calc->ImageList3.picture(2).cacheKey());
-        QCOMPARE(f.calc->tmrAnim->interval(), 100);
+        QCOMPARE(f.calc->Ugol()->picture().cacheKey(), f.calc->ImageList3().picture(2).cacheKey());
+        QCOMPARE(f.calc->tmrAnim()->interval(), 100);
         QCOMPARE(f.calc->windowTitle(), QStringLiteral("C"));
         for (int i = 0; i < 9; ++i)
             f.calc->tmrAnim_Timer();
-        QCOMPARE(f.calc->Ugol->picture().cacheKey(), f.calc->ImageList3.picture(1).cacheKey());
-        QCOMPARE(f.calc->tmrAnim->interval(), 10000);
+        QCOMPARE(f.calc->Ugol()->picture().cacheKey(), f.calc->ImageList3().picture(1).cacheKey());
+        QCOMPARE(f.calc->tmrAnim()->interval(), 10000);
         QCOMPARE(f.calc->windowTitle(), QStringLiteral("Calculator"));
 
         // switched off, or probability 0: the corner rests and the caption stays
@@ -212,54 +213,54 @@ class WindowTest : public QObject {
         f.ctx.skin.AnimProbability = 100;
         f.ctx.settings.AnimationOn = false;
         f.calc->tmrAnim_Timer();
-        QCOMPARE(f.calc->Ugol->picture().cacheKey(), f.calc->ImageList3.picture(1).cacheKey());
+        QCOMPARE(f.calc->Ugol()->picture().cacheKey(), f.calc->ImageList3().picture(1).cacheKey());
         QCOMPARE(f.calc->windowTitle(), QStringLiteral("Calculator"));
     }
 
     void minimizeStopsTimers() {
         WindowFixture f;
-        f.calc->tmrOffAllEffect->start();
+        f.calc->tmrOffAllEffect()->start();
         f.calc->showMinimized();
-        QVERIFY(!f.calc->tmrAnim->isActive());
-        QVERIFY(!f.calc->tmrOffAllEffect->isActive());
+        QVERIFY(!f.calc->tmrAnim()->isActive());
+        QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
         f.calc->showNormal();
-        QVERIFY(f.calc->tmrAnim->isActive());
-        QVERIFY(f.calc->tmrOffAllEffect->isActive());
+        QVERIFY(f.calc->tmrAnim()->isActive());
+        QVERIFY(f.calc->tmrOffAllEffect()->isActive());
     }
 
     void activationFocusesTheSink() {
         WindowFixture f;
         f.calc->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.calc.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), f.calc->opb);
+        QTRY_COMPARE(QApplication::focusWidget(), f.calc->opb());
         QCOMPARE(f.calc->cursor().shape(), Qt::ArrowCursor);
     }
 
     void dragMovesTheWindow() {
         WindowFixture f;
-        for (PictureKey* surface : {f.calc->picMain, f.calc->Ugol}) {
+        for (PictureKey* surface : {f.calc->picMain(), f.calc->Ugol()}) {
             const QPoint start = f.calc->pos();
             QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
             moveWithLeft(surface, QPoint(5, 5));
             moveWithLeft(surface, QPoint(25, 15));
             QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
             QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
-            QVERIFY(!f.calc->mnuForm->isVisible()); // a left release opens nothing
+            QVERIFY(!f.calc->control<QMenu>("mnuForm")->isVisible()); // a left release opens nothing
         }
         // a move over the background rests the lit key
-        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
-        f.calc->kplus->showState(2);
-        QTest::mouseMove(f.calc->picMain, QPoint(3, 3));
+        f.calc->key(KeyId::kplus)->showState(2);
+        QTest::mouseMove(f.calc->picMain(), QPoint(3, 3));
         QCOMPARE(f.ctx.keys.KeyEffectId, 0);
-        QCOMPARE(f.calc->kplus->shownState(), 1);
+        QCOMPARE(f.calc->key(KeyId::kplus)->shownState(), 1);
     }
 
     void displaySurface() {
         WindowFixture f;
-        QLabel* panel = f.calc->panel;
+        QLabel* panel = f.calc->panel();
         // a pointer move over the display rests the lit key, as the background does
-        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
         QTest::mouseMove(panel, QPoint(4, 4));
         QTRY_COMPARE(f.ctx.keys.KeyEffectId, 0);
@@ -268,15 +269,16 @@ class WindowTest : public QObject {
         QTest::mouseDClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
         QVERIFY2(panel->text().startsWith(QLatin1Char('-')), qPrintable(panel->text()));
         // Tab moves no focus away from the sink
-        f.calc->opb->setFocus();
-        QTest::keyClick(f.calc->opb, Qt::Key_Tab);
-        QCOMPARE(f.calc->calcState().KeyCode, std::uint8_t(9));
+        f.calc->opb()->setFocus();
+        f.ctx.keys.KeyHeld = false;
+        QTest::keyClick(f.calc->opb(), Qt::Key_Tab);
+        QVERIFY(f.ctx.keys.KeyHeld);
     }
 
     void wordsLineSurface() {
         WindowFixture f;
-        QLabel* words = f.calc->text_vemt;
-        f.ctx.keys.KeyEffectId = key_ids::kplus;
+        QLabel* words = f.calc->text_vemt();
+        f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
         const QPoint start = f.calc->pos();
         // a move rests the keys but starts no drag
@@ -295,20 +297,20 @@ class WindowTest : public QObject {
 
     void windowMenu() {
         WindowFixture f;
-        QCOMPARE(menuNames(f.calc->mnuForm),
+        QCOMPARE(menuNames(f.calc->control<QMenu>("mnuForm")),
                  (QStringList{"mnuHelp", "-", "mnuScins", "mnuOption", "mnuTools", "-", "mnuRestore",
                               "mnuMinimized", "-", "mnuClose"}));
-        QTest::mouseRelease(f.calc->Ugol, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
-        QTRY_VERIFY(f.calc->mnuForm->isVisible());
-        QVERIFY(!f.calc->mnuRestore->isEnabled()); // the calculator is visible
-        f.calc->mnuForm->hide();
+        QTest::mouseRelease(f.calc->Ugol(), Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        QTRY_VERIFY(f.calc->control<QMenu>("mnuForm")->isVisible());
+        QVERIFY(!f.calc->control<QAction>("mnuRestore")->isEnabled()); // the calculator is visible
+        f.calc->control<QMenu>("mnuForm")->hide();
         // picMain only inside the picture
-        QTest::mouseRelease(f.calc->picMain, Qt::RightButton, Qt::NoModifier, QPoint(-3, 2));
-        QVERIFY(!f.calc->mnuForm->isVisible());
-        QTest::mouseRelease(f.calc->picMain, Qt::RightButton, Qt::NoModifier, QPoint(3, 2));
-        QTRY_VERIFY(f.calc->mnuForm->isVisible());
-        f.calc->mnuForm->hide();
-        f.calc->mnuHelp->trigger(); // the help of the interface language
+        QTest::mouseRelease(f.calc->picMain(), Qt::RightButton, Qt::NoModifier, QPoint(-3, 2));
+        QVERIFY(!f.calc->control<QMenu>("mnuForm")->isVisible());
+        QTest::mouseRelease(f.calc->picMain(), Qt::RightButton, Qt::NoModifier, QPoint(3, 2));
+        QTRY_VERIFY(f.calc->control<QMenu>("mnuForm")->isVisible());
+        f.calc->control<QMenu>("mnuForm")->hide();
+        f.calc->control<QAction>("mnuHelp")->trigger(); // the help of the interface language
         QCOMPARE(f.shell.opened.size(), size_t(1));
     }
 
@@ -318,14 +320,16 @@ class WindowTest : public QObject {
         CCash* cash = f.ctx.forms.cash;
         QVERIFY(cash && cash->isVisible());
         QVERIFY(f.ctx.flags.CashShown);
-        QCOMPARE(f.calc->PicCash->shownState(), 4);
-        QCOMPARE(f.calc->PicCash->toolTip(), QStringLiteral("Hide cash money and Date Calculator (Ctrl+I)"));
+        QCOMPARE(f.calc->key(KeyId::PicCash)->shownState(), 4);
+        QCOMPARE(f.calc->key(KeyId::PicCash)->toolTip(),
+                 QStringLiteral("Hide cash money and Date Calculator (Ctrl+I)"));
         cash->move(150, 90);
         f.calc->toggleCashWindow();
         QVERIFY(!cash->isVisible());
         QVERIFY(!f.ctx.flags.CashShown);
-        QCOMPARE(f.calc->PicCash->shownState(), 1);
-        QCOMPARE(f.calc->PicCash->toolTip(), QStringLiteral("Show cash money and Date Calculator (Ctrl+I)"));
+        QCOMPARE(f.calc->key(KeyId::PicCash)->shownState(), 1);
+        QCOMPARE(f.calc->key(KeyId::PicCash)->toolTip(),
+                 QStringLiteral("Show cash money and Date Calculator (Ctrl+I)"));
         const QString ini = f.ctx.settings.IniPath;
         QCOMPARE(iniRead(ini, "Cash", "Top", ""), QString::number(cash->pos().y() * 15));
         QCOMPARE(iniRead(ini, "Cash", "Left", ""), QString::number(cash->pos().x() * 15));
@@ -334,16 +338,16 @@ class WindowTest : public QObject {
     void optionsHideBothAndStopTimers() {
         WindowFixture f;
         f.calc->toggleCashWindow();
-        f.calc->tmrOffAllEffect->start();
-        f.calc->tmrHotKey->start();
+        f.calc->tmrOffAllEffect()->start();
+        f.calc->tmrHotKey()->start();
         f.calc->openOptions();
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());
         QVERIFY(f.ctx.flags.CalcWasShown);
         QVERIFY(f.ctx.flags.CashShown);
-        QVERIFY(!f.calc->tmrAnim->isActive());
-        QVERIFY(!f.calc->tmrOffAllEffect->isActive());
-        QVERIFY(!f.calc->tmrHotKey->isActive());
+        QVERIFY(!f.calc->tmrAnim()->isActive());
+        QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
+        QVERIFY(!f.calc->tmrHotKey()->isActive());
         QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
     }
 
@@ -354,7 +358,7 @@ class WindowTest : public QObject {
         int opened = 0;
         f.calc->openSkinChooser = [&] { ++opened; };
         f.calc->toggleCashWindow();
-        f.calc->mnuScins->trigger();
+        f.calc->control<QAction>("mnuScins")->trigger();
         QCOMPARE(opened, 1);
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());

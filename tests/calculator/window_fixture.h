@@ -1,11 +1,13 @@
 #pragma once
 // The calculator window with the built-in look, shown offscreen, with a fake keyboard.
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "calculator/key_ids.h"
-#include "core/app_context.h"
-#include "platform/keyboard/fake_keyboard.h"
+#include "calculator/key_table.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"
+#include "support/fake_keyboard.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -14,9 +16,9 @@
 struct WindowFixture {
     testing_support::TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
-    platform::FakeKeyboard keyboard;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::RecordingShell shell;
+    testing_support::FakeKeyboard keyboard;
     std::unique_ptr<Calc> calc;
     bool exposed = false;
 
@@ -27,10 +29,10 @@ struct WindowFixture {
         ctx.programDir = env.programDir();
         ctx.settings.IniPath = env.programDir() + QStringLiteral("/TL.INI");
         calc = std::make_unique<Calc>(ctx);
-        calc->tmrOffAllEffect->stop(); // the pointer of an offscreen screen is wherever
+        calc->tmrOffAllEffect()->stop(); // the pointer of an offscreen screen is wherever
         calc->defaultLoadSkin();
         calc->transpar();
-        ctx.keys.KeyEffectId = key_ids::RefreshAfterStart;
+        ctx.keys.KeyEffectId = key_refresh::AfterStart;
         calc->offAllPicturesEffect();
         calc->unsetCursor();
         if (!shown) return;

@@ -1,14 +1,16 @@
 #pragma once
 // A run of the whole program inside the test: a fresh world (TestEnv), scripted dialogs,
 // Numvox registered as the build registers it, and startUp as main() calls it.
+#include "app/app_context.h"
+#include "app/startup.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
-#include "core/startup.h"
 #include "platform/automation/registrar.h"
 #include "platform/registry/settings_store.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/single_instance.h"
 #include "platform/ui/dialogs.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QSignalSpy>
@@ -36,8 +38,8 @@ inline void setOption(const char* key, const QString& value) {
 // One program run; the world (env) outlives several runs.
 struct Run {
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::RecordingShell shell;
     platform::SingleInstance instance{QStringLiteral("Tallimo")};
     StartUpResult started;
     std::unique_ptr<QSignalSpy> ended;

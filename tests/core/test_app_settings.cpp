@@ -118,11 +118,39 @@ class AppSettingsTest : public QObject {
 
 void AppSettingsTest::emptyStoreGivesDefaults() {
     TestEnv env;
-    const AppSettings s = loadFrom({});
-    QCOMPARE(dump(s), dump(AppSettings{}));
-    QCOMPARE(s.CurrencyMask, QString("#,###,###,###,##0.00"));
-    QCOMPARE(s.CurrencyPrefix, QString("$ "));
-    QCOMPARE(s.UnitSingular, QString("dollar ")); // the trailing blank belongs to the default
+    const QStringList defaults = {
+        "HotKeyLock=0",
+        "HotKeyLamp=0",
+        "RoundTextSum=0",
+        "UiLanguage=0",
+        "CurrencyMask=#,###,###,###,##0.00",
+        "CurrencyPrefix=$ ",
+        "AddWordsPrefix=false",
+        "WordsPrefix=",
+        "CurrencySystemFormat=1",
+        "NumberMask=#,###,###,###,##0.00#",
+        "NumberPrefix=",
+        "NumberSystemFormat=1",
+        "WordsCase=2",
+        "AnimationOn=true",
+        "StartPlace=0",
+        "WordsCopyFormat=0",
+        "TapeSubtotals=true",
+        "UnitSingular=dollar ", // the trailing blank belongs to the default
+        "UnitPlural=dollars ",
+        "SubunitSingular=cent",
+        "SubunitPlural=cents",
+        "PointWord=and ",
+        "FractionInWords=true",
+        "CashInDollars=true",
+        "DecimalPlaces=2",
+        "BigView=0",
+        "AlwaysOnTop=0",
+    };
+    QCOMPARE(dump(loadFrom({})), defaults);
+    // A fresh record holds the same defaults before anything is read.
+    QCOMPARE(dump(AppSettings{}), defaults);
+    QCOMPARE(AppSettings{}.IniPath, QString());
 }
 
 void AppSettingsTest::russianDefaults() {

@@ -1,5 +1,5 @@
+#include "app/language.h"
 #include "cash/preview.h"
-#include "core/language.h"
 #include "core/texts.h"
 #include "start_fixture.h"
 
@@ -26,9 +26,9 @@ QMap<QString, QString> calcTextsNow(Calc& calc) {
             text = w->toolTip();
         now.insert(QString::fromLatin1(row.control), text);
     }
-    now.insert(QStringLiteral("PicPlusMin"), calc.PicPlusMin->toolTip());
-    now.insert(QStringLiteral("PicTop"), calc.PicTop->toolTip());
-    now.insert(QStringLiteral("PicCl"), calc.PicCl->toolTip());
+    now.insert(QStringLiteral("PicPlusMin"), calc.key(KeyId::PicPlusMin)->toolTip());
+    now.insert(QStringLiteral("PicTop"), calc.key(KeyId::PicTop)->toolTip());
+    now.insert(QStringLiteral("PicCl"), calc.key(KeyId::PicCl)->toolTip());
     return now;
 }
 
@@ -124,11 +124,11 @@ class LanguageTest : public QObject {
         Run run(env);
         QCOMPARE(run.start(), StartResult::Running);
         Calc& calc = run.calc();
-        QCOMPARE(calc.mnuClose->text(), QStringLiteral("&Закрыть"));
-        QCOMPARE(calc.mnuRestore->text(), QStringLiteral("&Восстановить"));
-        QCOMPARE(calc.mnuMinimized->text(), QStringLiteral("&Свернуть"));
-        QCOMPARE(calc.mnuOption->text(), QStringLiteral("Option"));
-        QCOMPARE(calc.mnuListRep->text(), QStringLiteral("&Создать отчёт"));
+        QCOMPARE(calc.control<QAction>("mnuClose")->text(), QStringLiteral("&Закрыть"));
+        QCOMPARE(calc.control<QAction>("mnuRestore")->text(), QStringLiteral("&Восстановить"));
+        QCOMPARE(calc.control<QAction>("mnuMinimized")->text(), QStringLiteral("&Свернуть"));
+        QCOMPARE(calc.control<QAction>("mnuOption")->text(), QStringLiteral("Option"));
+        QCOMPARE(calc.control<QAction>("mnuListRep")->text(), QStringLiteral("&Создать отчёт"));
         QCOMPARE(run.ctx.HelpFile, QString());
         run.close();
     }

@@ -1,12 +1,14 @@
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/tape.h"
-#include "core/app_context.h"
 #include "core/file_type.h"
 #include "core/report_file.h"
 #include "core/tape_report.h"
 #include "platform/registry/settings_store.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -28,8 +30,8 @@ std::string stored(const std::string& key) {
 struct World {
     TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::RecordingShell shell;
     std::unique_ptr<Calc> calc;
 
     explicit World(int lines) {
@@ -47,6 +49,8 @@ struct World {
             tape.appendNumber(QString::number(i * 11), 12);
         QCOMPARE(tape.count(), lines);
     }
+    // The calculator's report command.
+    void report() { reportList(ctx, calc.get(), calc->tape().lines()); }
 };
 
 } // namespace
@@ -71,7 +75,7 @@ class ReportTest : public QObject {
         QFETCH(QString, title);
         World w(2);
         w.ctx.settings.UiLanguage = language;
-        reportList(w.ctx);
+        w.report();
         QCOMPARE(w.dialogs.messages.size(), size_t(1));
         QCOMPARE(w.dialogs.messages[0].text, text);
         QCOMPARE(w.dialogs.messages[0].title, title);
@@ -86,7 +90,7 @@ class ReportTest : public QObject {
         QDir().mkpath(w.env.root() + QStringLiteral("/out"));
         w.dialogs.savePaths.push_back(path);
         const QDateTime before = QDateTime::currentDateTime();
-        reportList(w.ctx);
+        w.report();
         const QDateTime after = QDateTime::currentDateTime();
 
         QVERIFY(w.dialogs.messages.empty());
@@ -136,7 +140,7 @@ class ReportTest : public QObject {
         World w(3);
         const QString path = w.env.root() + QStringLiteral("/no such folder/tape.tlr");
         w.dialogs.savePaths.push_back(path);
-        reportList(w.ctx);
+        w.report();
         QCOMPARE(w.dialogs.messages.size(), size_t(1));
         QCOMPARE(w.dialogs.messages[0].text,
                  QStringLiteral("Path/File Access Error. Can't write file ") + path);
@@ -172,11 +176,11 @@ class ReportTest : public QObject {
         World w(3);
         const QString first = w.env.root() + QStringLiteral("/first.tlr");
         w.dialogs.savePaths.push_back(first);
-        reportList(w.ctx);
+        w.report();
         QVERIFY(QFile::exists(first));
 
         // Cancel: nothing written, the setting stays, the next dialog starts there again.
-        reportList(w.ctx);
+        w.report();
         QCOMPARE(w.ctx.report.ReportPath, QString());
         QCOMPARE(stored("SaveReport"), first.toStdString());
         QCOMPARE(w.dialogs.saveRequests.at(1).initialPath, first);
@@ -184,11 +188,11 @@ class ReportTest : public QObject {
 
         // A remembered file that is gone is not offered.
         QFile::remove(first);
-        reportList(w.ctx);
+        w.report();
         QCOMPARE(w.dialogs.saveRequests.at(2).initialPath, QString());
         // A remembered folder is.
         platform::SettingsStore("Tallimo").write("Options", "SaveReport", w.env.root().toStdString());
-        reportList(w.ctx);
+        w.report();
         QCOMPARE(w.dialogs.saveRequests.at(3).initialPath, w.env.root());
     }
 

@@ -1,11 +1,13 @@
+#include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/picture_key.h"
-#include "core/app_context.h"
 #include "core/shell_services.h"
 #include "platform/shell/desktop_entry.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/text_editor.h"
 #include "platform/ui/dialogs.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -22,8 +24,8 @@ namespace {
 struct World {
     TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingShell shell;
+    testing_support::ScriptedDialogs dialogs;
+    testing_support::RecordingShell shell;
 
     World() {
         ctx.dialogs = &dialogs;
@@ -122,10 +124,10 @@ class ShellTest : public QObject {
         w.ctx.forms.calc = &calc;
         calc.show();
         QVERIFY(QTest::qWaitForWindowExposed(&calc));
-        minimizeCalc(w.ctx);
+        minimizeCalc(calc);
         QVERIFY(calc.windowState().testFlag(Qt::WindowMinimized));
-        if (calc.picMinim) QCOMPARE(calc.picMinim->shownState(), 1);
-        restoreCalc(w.ctx);
+        QCOMPARE(calc.key(KeyId::picMinim)->shownState(), 1);
+        restoreCalc(calc);
         QVERIFY(!calc.windowState().testFlag(Qt::WindowMinimized));
     }
 

@@ -1,6 +1,7 @@
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
 #include "platform/ui/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -11,7 +12,7 @@ class SmokeTest : public QObject {
     void windowComesUp() {
         testing_support::TestEnv env;
         AppContext ctx;
-        platform::ScriptedDialogs dialogs;
+        testing_support::ScriptedDialogs dialogs;
         ctx.dialogs = &dialogs;
         ctx.programDir = env.programDir();
         Calc calc(ctx);

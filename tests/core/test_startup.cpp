@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <csignal>
 
-#include "core/shutdown.h"
-#include "platform/keyboard/fake_keyboard.h"
+#include "app/shutdown.h"
+#include "support/fake_keyboard.h"
 
 #include <QTimer>
 
@@ -308,13 +308,13 @@ class StartupTest : public QObject {
         registerNumvox();
         setOption("HotKey", QString::number(hotKey));
         setOption("HotKeyActive", QString::number(lamp));
-        platform::FakeKeyboard keyboard;
+        testing_support::FakeKeyboard keyboard;
         Run run(env);
         run.ctx.keyboard = &keyboard;
         QCOMPARE(run.start(), StartResult::Running);
         QCOMPARE(keyboard.light(144), numLight);
         QCOMPARE(keyboard.light(145), scrollLight);
-        QCOMPARE(run.calc().tmrHotKey->isActive(), polled);
+        QCOMPARE(run.calc().tmrHotKey()->isActive(), polled);
         if (!polled) QCOMPARE(keyboard.writes, 0);
         // A close that only hides (the cash window is shown) gives the hidden calculator's light.
         run.ctx.flags.CashShown = true;

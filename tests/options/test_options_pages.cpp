@@ -222,9 +222,9 @@ class OptionsPagesTest : public QObject {
                               "FontSize=7\r\n[ListBox]\r\nVisible= 1 \r\n[Label]\r\nVisible=abc\r\n");
         r.ctx().skin.SkinPath = folder;
         Calc& calc = r.calc();
-        setFont(calc.panel, 9.75, true);
-        setFont(calc.panelMemo, 8.25, false);
-        setFont(calc.ListBox, 11, false);
+        setFont(calc.panel(), 9.75, true);
+        setFont(calc.panelMemo(), 8.25, false);
+        setFont(calc.ListBox(), 11, false);
         r.ctx().skin.TapeWidth = 24;
         QTest::keyClick(&calc, Qt::Key_1);
         QTest::keyClick(&calc, Qt::Key_2);
@@ -263,15 +263,15 @@ class OptionsPagesTest : public QObject {
         QCOMPARE(key("Label", "FontSize"), QStringLiteral("<missing>"));
         QVERIFY(testing_support::TestEnv::readFile(ini).contains("Space= 30"));
         // The calculator's fonts change at once, disabled groups' areas too; the tape re-pads.
-        QCOMPARE(calc.panel->font().pointSizeF(), 14.0);
-        QVERIFY(calc.panel->font().italic() && calc.panel->font().bold());
-        QCOMPARE(calc.panelMemo->font().pointSizeF(), 8.0);
-        QVERIFY(calc.ListBox->font().underline());
+        QCOMPARE(calc.panel()->font().pointSizeF(), 14.0);
+        QVERIFY(calc.panel()->font().italic() && calc.panel()->font().bold());
+        QCOMPARE(calc.panelMemo()->font().pointSizeF(), 8.0);
+        QVERIFY(calc.ListBox()->font().underline());
         QCOMPARE(r.ctx().skin.TapeWidth, 30);
         bool padded = false;
-        for (int i = 0; i < calc.ListBox->count(); ++i)
-            if (calc.ListBox->item(i)->text().trimmed().startsWith(QStringLiteral("12"))) {
-                QCOMPARE(calc.ListBox->item(i)->text().size(), 31);
+        for (int i = 0; i < calc.ListBox()->count(); ++i)
+            if (calc.ListBox()->item(i)->text().trimmed().startsWith(QStringLiteral("12"))) {
+                QCOMPARE(calc.ListBox()->item(i)->text().size(), 31);
                 padded = true;
             }
         QVERIFY(padded);
@@ -283,7 +283,7 @@ class OptionsPagesTest : public QObject {
         const QString folder = skinFolder(r.env, original);
         r.ctx().skin.SkinPath = folder;
         Calc& calc = r.calc();
-        setFont(calc.panel, 72, false);
+        setFont(calc.panel(), 72, false);
         r.ctx().skin.TapeWidth = 55;
         Options& d = r.open();
         r.showPage(2);
@@ -293,19 +293,19 @@ class OptionsPagesTest : public QObject {
         const QString ini = folder + QStringLiteral("/skin.ini");
         QCOMPARE(iniRead(ini, "Display", "FontSize", {}), QStringLiteral("72"));
         QCOMPARE(iniRead(ini, "ListBox", "Space", {}), QStringLiteral("55"));
-        QCOMPARE(calc.panel->font().pointSizeF(), 72.0);
+        QCOMPARE(calc.panel()->font().pointSizeF(), 72.0);
         QCOMPARE(r.ctx().skin.TapeWidth, 55);
     }
 
     void builtInLookDisablesThePageAndWritesNothing() {
         OptionsRun r;
         Calc& calc = r.calc();
-        const QFont before = calc.panel->font();
+        const QFont before = calc.panel()->font();
         Options& d = r.open();
         QVERIFY(!d.frmFont->isEnabled() && !d.control("cmbSizeDisplay")->isEnabled());
         r.set("cmbSizeDisplay", "30");
         QTest::mouseClick(d.cmndOK, Qt::LeftButton);
-        QCOMPARE(calc.panel->font(), before);
+        QCOMPARE(calc.panel()->font(), before);
     }
 
     void unwritableSkinFolderStillChangesTheFonts() {
@@ -317,7 +317,7 @@ class OptionsPagesTest : public QObject {
         r.set("cmbSizeDisplay", "19");
         r.set("cmbSpace", "9");
         QTest::mouseClick(d.cmndOK, Qt::LeftButton);
-        QCOMPARE(r.calc().panel->font().pointSizeF(), 20.0);
+        QCOMPARE(r.calc().panel()->font().pointSizeF(), 20.0);
         QCOMPARE(r.ctx().skin.TapeWidth, 10);
         QCOMPARE(testing_support::TestEnv::readFile(folder), QByteArray("not a folder"));
     }

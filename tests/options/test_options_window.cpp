@@ -368,14 +368,14 @@ class OptionsWindowTest : public QObject {
         }
         if (!calcShown) calc.hide();
         if (fromCash)
-            openOptionsFromCash(r.ctx());
+            r.ctx().windows->openOptionsFromCash();
         else
             calc.openOptions();
         Options& d = r.dialog();
         QVERIFY(d.isVisible());
         QVERIFY(!calc.isVisible() && !cash.isVisible());
-        QVERIFY(!calc.tmrAnim->isActive() && !calc.tmrHotKey->isActive() &&
-                !calc.tmrOffAllEffect->isActive());
+        QVERIFY(!calc.tmrAnim()->isActive() && !calc.tmrHotKey()->isActive() &&
+                !calc.tmrOffAllEffect()->isActive());
         QCOMPARE(r.ctx().flags.CalcWasShown, calcShown);
         QCOMPARE(r.ctx().flags.CashShown, cashShown);
 
@@ -383,10 +383,10 @@ class OptionsWindowTest : public QObject {
         QVERIFY(!d.isVisible());
         QCOMPARE(calc.isVisible(), calcShown);
         QCOMPARE(cash.isVisible(), cashShown);
-        QCOMPARE(calc.tmrAnim->isActive(), calcShown);
+        QCOMPARE(calc.tmrAnim()->isActive(), calcShown);
         // The hot key keeps working, so a hidden calculator can come back.
-        QVERIFY(calc.tmrHotKey->isActive());
-        if (cashShown) QCOMPARE(calc.PicCash->shownState(), 3);
+        QVERIFY(calc.tmrHotKey()->isActive());
+        if (cashShown) QCOMPARE(calc.key(KeyId::PicCash)->shownState(), 3);
     }
 
     // ---- what the user does ----
@@ -402,7 +402,8 @@ class OptionsWindowTest : public QObject {
         r.set("cmbKzn", "4");
         QTest::mouseClick(d.cmndOK, Qt::LeftButton);
         QVERIFY(calc.isVisible());
-        QCOMPARE(calc.panel->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0000"));
+        QCOMPARE(calc.panel()->text(),
+                 QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0000"));
         r.run->close();
         QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("4"));
     }
@@ -426,9 +427,9 @@ class OptionsWindowTest : public QObject {
         Options& d = r.open();
         r.set("opb32"); // upper case at once
         QTest::mouseClick(d.cmndOK, Qt::LeftButton);
-        QVERIFY(!calc.text_vemt->text().isEmpty());
-        QCOMPARE(calc.text_vemt->text(), calc.text_vemt->text().toUpper());
-        QCOMPARE(calc.panel->toolTip(), calc.text_vemt->text());
+        QVERIFY(!calc.text_vemt()->text().isEmpty());
+        QCOMPARE(calc.text_vemt()->text(), calc.text_vemt()->text().toUpper());
+        QCOMPARE(calc.panel()->toolTip(), calc.text_vemt()->text());
     }
 
     // ---- the Scrollable Tape page ----

@@ -1,10 +1,11 @@
 // Builds the calculator window offscreen in its built-in look, works one sum with the
 // mouse on its real keys and saves a grab of the window: the README's screenshot.
 //   tallimo_screenshot <file.png> [small]
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", env.dataHome().toLocal8Bit());
 
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     ctx.dialogs = &dialogs;
     ctx.programDir = env.programDir();
     // The words line needs the number-to-words component, registered as an installer would.
@@ -44,10 +45,12 @@ int main(int argc, char** argv) {
     calc.show();
     if (!QTest::qWaitForWindowExposed(&calc)) return 1;
     for (PictureKey* key :
-         {calc.K2, calc.k5, calc.k0, calc.kplus, calc.k7, calc.k5, calc.Kzap, calc.k5, calc.k0, calc.krav})
+         {calc.key(KeyId::K2), calc.key(KeyId::k5), calc.key(KeyId::k0), calc.key(KeyId::kplus),
+          calc.key(KeyId::k7), calc.key(KeyId::k5), calc.key(KeyId::Kzap), calc.key(KeyId::k5),
+          calc.key(KeyId::k0), calc.key(KeyId::krav)})
         click(key);
     // Rest with the pointer over the equals key, as a user would leave it.
-    QTest::mouseMove(calc.krav, calc.krav->rect().center());
+    QTest::mouseMove(calc.key(KeyId::krav), calc.key(KeyId::krav)->rect().center());
     QApplication::processEvents();
     if (!calc.grab().save(out)) return 2;
     return 0;

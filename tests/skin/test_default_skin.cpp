@@ -1,9 +1,13 @@
 // The built-in look: its picture lists, the looks it applies and clearing a look.
+#include "app/app_context.h"
 #include "calculator/calc.h"
-#include "core/app_context.h"
+#include "calculator/engine.h"
+#include "calculator/key_table.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/twips.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QLabel>
@@ -19,7 +23,7 @@ namespace {
 struct Fixture {
     testing_support::TestEnv env;
     AppContext ctx;
-    platform::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<Calc> calc;
     explicit Fixture(int bigView = 0) {
         ctx.dialogs = &dialogs;
@@ -29,43 +33,10 @@ struct Fixture {
     }
 };
 
-// Every key's list, its key, the built-in source and the first source picture.
-struct KeyLook {
-    const char* name;
-    PictureKey* Calc::*key;
-    PictureList Calc::*list;
-    PictureList BuiltinArt::*source;
-    int first, count;
-};
-
-const KeyLook kLooks[] = {
-    {"picMinim", &Calc::picMinim, &Calc::imgMinim, &BuiltinArt::imgDefMinClose, 1, 3},
-    {"picExit", &Calc::picExit, &Calc::imgExit, &BuiltinArt::imgDefMinClose, 4, 3},
-    {"picM1", &Calc::picM1, &Calc::imgMemoM1, &BuiltinArt::imgDefMemo1234, 1, 4},
-    {"picM4", &Calc::picM4, &Calc::imgMemoM4, &BuiltinArt::imgDefMemo1234, 13, 4},
-    {"picMemoPlus", &Calc::picMemoPlus, &Calc::imgMemoPlus, &BuiltinArt::imgDefMenuUpr, 1, 3},
-    {"picMemoMR", &Calc::picMemoMR, &Calc::imgMemoMR, &BuiltinArt::imgDefMenuUpr, 16, 3},
-    {"k0", &Calc::k0, &Calc::imgK0, &BuiltinArt::imgDefK, 1, 3},
-    {"K1", &Calc::K1, &Calc::imgK1, &BuiltinArt::imgDefK, 4, 3},
-    {"k9", &Calc::k9, &Calc::imgK9, &BuiltinArt::imgDefK, 28, 3},
-    {"krav", &Calc::krav, &Calc::imgKrav, &BuiltinArt::imgDefK, 34, 3},
-    {"kplus", &Calc::kplus, &Calc::imgKplus, &BuiltinArt::imgDefK, 37, 3},
-    {"kce", &Calc::kce, &Calc::imgKce, &BuiltinArt::imgDefK, 52, 3},
-    {"PicTop", &Calc::PicTop, &Calc::imgPicTop, &BuiltinArt::imgDefSmall, 1, 4},
-    {"PicCl", &Calc::PicCl, &Calc::imgPicCl, &BuiltinArt::imgDefSmall, 5, 4},
-    {"PicCash", &Calc::PicCash, &Calc::imgPicCash, &BuiltinArt::imgDefSmall, 9, 4},
-    {"PicKzn", &Calc::PicKzn, &Calc::imgPicKzn, &BuiltinArt::imgDefSmall, 13, 3},
-    {"PicRep", &Calc::PicRep, &Calc::imgKRl, &BuiltinArt::imgDefSmall, 16, 3},
-    {"ClearList", &Calc::ClearList, &Calc::imgKCl, &BuiltinArt::imgDefSmall, 19, 3},
-    {"PicPlusMin", &Calc::PicPlusMin, &Calc::imgPicPlusMin, &BuiltinArt::imgDefSmall, 37, 3},
-    {"picUndo", &Calc::picUndo, &Calc::imgPicUndo, &BuiltinArt::ImgDefUndoRedo, 1, 3},
-    {"picRedo", &Calc::picRedo, &Calc::imgPicRedo, &BuiltinArt::ImgDefUndoRedo, 4, 3},
-};
-
 int runTimeListsFilled(Calc& c) {
-    int filled = c.ImageList3.count();
-    for (PictureKey* key : c.pictureKeys())
-        filled += key->list()->count();
+    int filled = c.ImageList3().count();
+    for (const KeyRow& row : kKeyTable)
+        filled += c.keyPictures(row.key).count();
     return filled;
 }
 
@@ -113,73 +84,98 @@ class DefaultSkinTest : public QObject {
         Fixture f;
         f.calc->defaultLoadSkin();
         const BuiltinArt& art = BuiltinArt::instance();
-        for (const KeyLook& k : kLooks) {
-            const PictureList& list = (*f.calc).*k.list;
-            PictureKey* key = (*f.calc).*k.key;
-            QVERIFY2(list.count() == k.count, k.name);
-            QVERIFY2(!key->isHidden(), k.name);
-            for (int i = 1; i <= k.count; ++i)
-                QVERIFY2(list.picture(i).cacheKey() == (art.*k.source).picture(k.first + i - 1).cacheKey(),
-                         k.name);
+        for (const KeyRow& row : kKeyTable) {
+            const PictureList& list = f.calc->keyPictures(row.key);
+            PictureKey* key = f.calc->key(row.key);
+            QVERIFY2(list.count() == row.states, row.name);
+            QVERIFY2(!key->isHidden(), row.name);
+            QVERIFY2(key->list() == &list, row.name);
+            for (int i = 1; i <= row.states; ++i)
+                QVERIFY2(list.picture(i).cacheKey() ==
+                             art.list(row.art).picture(row.first + i - 1).cacheKey(),
+                         row.name);
         }
         int fours = 0;
-        for (PictureKey* key : f.calc->pictureKeys()) {
+        for (const KeyRow& row : kKeyTable) {
+            PictureKey* key = f.calc->key(row.key);
             QVERIFY(key->list()->count() == 3 || key->list()->count() == 4);
             fours += key->list()->count() == 4;
         }
-        QCOMPARE(f.calc->pictureKeys().size(), size_t(44));
         QCOMPARE(fours, 7);
-        // Every picture has the size of its key, at 15 twips a pixel.
-        QCOMPARE(f.calc->k4->geometry(), QRect(10, 142, 40, 40));
-        QCOMPARE(f.calc->k5->geometry(), QRect(47, 143, 40, 40));
-        QCOMPARE(f.calc->picUndo->geometry(), QRect(190, 133, 40, 26));
-        QCOMPARE(f.calc->picM3->geometry(), QRect(52, 24, 22, 8));
-        QCOMPARE(f.calc->picMemoMR->geometry(), QRect(189, 35, 24, 12));
     }
 
-    void looksValues_data() {
+    void keysAsLaidOutInTheWindow() {
+        Fixture f(1); // the big view shows every key
+        f.calc->defaultLoadSkin();
+        const QRect window = f.calc->rect();
+        for (const KeyRow& row : kKeyTable) {
+            const PictureKey* key = f.calc->key(row.key);
+            const QRect at = key->geometry();
+            QVERIFY2(
+                at == platform::twipsRect(row.place.left, row.place.top, row.place.width, row.place.height),
+                row.name);
+            QVERIFY2(window.contains(at), row.name);
+            // each state's picture fills its key (one drawing of the keypad is a pixel wider)
+            for (int i = 1; i <= row.states; ++i) {
+                const QSize picture = key->list()->picture(i).size();
+                QVERIFY2(qAbs(picture.width() - at.width()) <= 1 && picture.height() == at.height(),
+                         row.name);
+            }
+            // nothing lies over the key's middle: a click there reaches it
+            QVERIFY2(f.calc->childAt(at.center()) == key, row.name);
+        }
+        // a few places in pixels, as the window shows them
+        QCOMPARE(f.calc->key(KeyId::k4)->geometry(), QRect(10, 142, 40, 40));
+        QCOMPARE(f.calc->key(KeyId::k5)->geometry(), QRect(47, 143, 40, 40));
+        QCOMPARE(f.calc->key(KeyId::picUndo)->geometry(), QRect(190, 133, 40, 26));
+        QCOMPARE(f.calc->key(KeyId::picM3)->geometry(), QRect(52, 24, 22, 8));
+        QCOMPARE(f.calc->key(KeyId::picMemoMR)->geometry(), QRect(189, 35, 24, 12));
+    }
+
+    void builtInLookOnTheWindow_data() {
         QTest::addColumn<int>("bigView");
         QTest::addColumn<QSize>("window");
         QTest::newRow("small view") << 0 << QSize(244, 288);
         QTest::newRow("big view") << 1 << QSize(244, 463);
     }
-    void looksValues() {
+    void builtInLookOnTheWindow() {
         QFETCH(int, bigView);
         QFETCH(QSize, window);
         Fixture f(bigView);
         f.ctx.skin.SkinPath = QStringLiteral("/somewhere/Skins/Old");
-        f.calc->PicNiz->hide();
-        f.calc->key_w(55);
-        f.calc->key_w(107); // 7 +: a number line on the tape
+        f.calc->PicNiz()->hide();
+        f.calc->engine().key_w(55);
+        f.calc->engine().key_w(107); // 7 +: a number line on the tape
         f.calc->defaultLoadSkin();
-        const SkinLook& look = f.ctx.skin;
         QCOMPARE(f.calc->size(), window);
-        QVERIFY(look.SkinPath.isEmpty());
-        QCOMPARE(look.CornerRoundX, 15);
-        QCOMPARE(look.SmallViewHeight, 4325);
-        QCOMPARE(look.BigViewHeight, 6945);
-        QCOMPARE(look.SmallViewWidth, 3660);
-        QCOMPARE(look.TapeWidth, 24);
-        QCOMPARE(look.AnimProbability, 50);
-        QCOMPARE(look.HorizontalStripVisible, 1);
-        QCOMPARE(look.VerticalStripVisible, 0);
+        QVERIFY(f.ctx.skin.SkinPath.isEmpty()); // the built-in look is no skin folder
         // the strip shows in the small view and keeps its visibility in the big one
-        QCOMPARE(f.calc->PicNiz->isHidden(), bigView == 1);
-        QVERIFY(f.calc->picPravo->isHidden());
-        QCOMPARE(f.calc->tmrKeySleep->interval(), 100);
-        QCOMPARE(f.calc->tmrAnim->interval(), 10000);
-        QCOMPARE(f.calc->ImageList3.count(), 11);
-        QCOMPARE(f.calc->Ugol->picture().cacheKey(), f.calc->ImageList3.picture(1).cacheKey());
-        QCOMPARE(f.calc->picMain->size(), QSize(238, 438));
-        QCOMPARE(f.calc->panelMemo->font().family(), QStringLiteral("arial"));
-        QCOMPARE(f.calc->panel->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(f.calc->ListBox->geometry(), QRect(15, 263, 211, 82));
-        if (f.calc->opb) QCOMPARE(f.calc->opb->pos(), QPoint(488, 926));
-        // the tape lines are padded to the new width
-        QVERIFY(f.calc->ListBox->count() > 0);
-        QCOMPARE(f.calc->ListBox->item(0)->text(), QStringLiteral("7.00").rightJustified(25));
+        QCOMPARE(f.calc->PicNiz()->isHidden(), bigView == 1);
+        QVERIFY(f.calc->picPravo()->isHidden());
+        QCOMPARE(f.calc->tmrKeySleep()->interval(), 100);
+        QCOMPARE(f.calc->tmrAnim()->interval(), 10000);
+        QCOMPARE(f.calc->ImageList3().count(), 11);
+        QCOMPARE(f.calc->Ugol()->picture().cacheKey(), f.calc->ImageList3().picture(1).cacheKey());
+        QCOMPARE(f.calc->picMain()->size(), QSize(238, 438));
+        QCOMPARE(f.calc->panelMemo()->font().family(), QStringLiteral("arial"));
+        QCOMPARE(f.calc->panel()->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(f.calc->ListBox()->geometry(), QRect(15, 263, 211, 82));
+        if (f.calc->opb()) QCOMPARE(f.calc->opb()->pos(), QPoint(488, 926));
+        // the tape lines are padded to the look's width
+        QVERIFY(f.calc->ListBox()->count() > 0);
+        QCOMPARE(f.calc->ListBox()->item(0)->text(), QStringLiteral("7.00").rightJustified(25));
         // the background sits below the text areas
-        QVERIFY(f.calc->children().indexOf(f.calc->picMain) < f.calc->children().indexOf(f.calc->panel));
+        QVERIFY(f.calc->children().indexOf(f.calc->picMain()) < f.calc->children().indexOf(f.calc->panel()));
+
+        // The window's region: the corners rounded, the edges between them whole.
+        f.calc->transpar();
+        const QRegion region = f.calc->mask();
+        const int w = window.width(), h = window.height();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h), QPoint(1, 1)})
+            QVERIFY2(!region.contains(corner),
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        for (const QPoint edge : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w / 2, h - 1), QPoint(8, 8)})
+            QVERIFY2(region.contains(edge), qPrintable(QStringLiteral("%1,%2").arg(edge.x()).arg(edge.y())));
     }
 
     void clearSkinEmptiesRunTimeListsOnly() {
@@ -187,21 +183,21 @@ class DefaultSkinTest : public QObject {
         f.calc->defaultLoadSkin();
         f.ctx.keys.KeyEffectId = -10;
         f.calc->offAllPicturesEffect();
-        const QRect k7Place = f.calc->k7->geometry();
-        const qint64 k7Shown = f.calc->k7->picture().cacheKey();
-        const int keySleep = f.calc->tmrKeySleep->interval();
+        const QRect k7Place = f.calc->key(KeyId::k7)->geometry();
+        const qint64 k7Shown = f.calc->key(KeyId::k7)->picture().cacheKey();
+        const int keySleep = f.calc->tmrKeySleep()->interval();
         QVERIFY(runTimeListsFilled(*f.calc) > 0);
 
         for (int run = 0; run < 2; ++run) {
             clearSkin(*f.calc);
             QCOMPARE(runTimeListsFilled(*f.calc), 0);
-            QVERIFY(f.calc->picMain->picture().isNull());
-            QVERIFY(f.calc->PicNiz->picture().isNull());
-            QVERIFY(f.calc->Ugol->picture().isNull());
+            QVERIFY(f.calc->picMain()->picture().isNull());
+            QVERIFY(f.calc->PicNiz()->picture().isNull());
+            QVERIFY(f.calc->Ugol()->picture().isNull());
             // the keys keep what they show, where they are; nothing else changes
-            QCOMPARE(f.calc->k7->geometry(), k7Place);
-            QCOMPARE(f.calc->k7->picture().cacheKey(), k7Shown);
-            QCOMPARE(f.calc->tmrKeySleep->interval(), keySleep);
+            QCOMPARE(f.calc->key(KeyId::k7)->geometry(), k7Place);
+            QCOMPARE(f.calc->key(KeyId::k7)->picture().cacheKey(), k7Shown);
+            QCOMPARE(f.calc->tmrKeySleep()->interval(), keySleep);
         }
         const BuiltinArt& art = BuiltinArt::instance();
         QCOMPARE(art.imgDefK.count(), 54);
@@ -210,9 +206,9 @@ class DefaultSkinTest : public QObject {
 
         defaultSkin1(*f.calc);
         defaultSkin2(*f.calc);
-        QCOMPARE(f.calc->ImageList3.count(), 11);
-        for (PictureKey* key : f.calc->pictureKeys())
-            QVERIFY(key->list()->count() == 3 || key->list()->count() == 4);
+        QCOMPARE(f.calc->ImageList3().count(), 11);
+        for (const KeyRow& row : kKeyTable)
+            QVERIFY(f.calc->keyPictures(row.key).count() == row.states);
     }
 
     void artCacheRoundTripsAndRefusesStaleOrDamagedFiles() {

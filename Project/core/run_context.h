@@ -1,32 +1,24 @@
 #pragma once
-// The application context: the shared records of one run and the platform services
-// the windows use. main() builds one; every test builds a fresh one, with its own
-// program folder and scripted dialogs. No mutable globals.
-#include "calculator/calc_state.h"
-#include "calculator/key_effects.h"
-#include "calculator/memory_bank.h"
-#include "core/app_forms.h"
+// RunContext: the records of one run that every window shares, and the platform services
+// they use. The application root (app/AppContext) builds one per run, every test a fresh
+// one, with its own program folder and scripted dialogs. No mutable globals.
 #include "core/app_settings.h"
 #include "core/report_file.h"
 #include "core/vemt_object.h"
 #include "core/window_flags.h"
-#include "skin/skin_look.h"
 
 #include <QString>
 
+class WindowHub;
 namespace platform {
 class Dialogs;
 class Keyboard;
 class Shell;
 } // namespace platform
 
-struct AppContext {
+struct RunContext {
     AppSettings settings;
-    SkinLook skin;
-    MemoryBank memory;
-    KeyEffects keys;
     ReportFile report;
-    AppForms forms;
     VemtObject vemt;
     WindowFlags flags;
 
@@ -39,7 +31,9 @@ struct AppContext {
     platform::Dialogs* dialogs = nullptr;
     platform::Keyboard* keyboard = nullptr; // lock keys and their light; none without X (platform/keyboard)
     platform::Shell* shell = nullptr;       // the desktop's opener (platform/shell/shell.h)
+    WindowHub* windows = nullptr;           // the other windows, through the root (core/window_hub.h)
 
-    // The program folder of the running binary.
-    static QString defaultProgramDir();
+    RunContext() = default;
+    RunContext(const RunContext&) = delete;
+    RunContext& operator=(const RunContext&) = delete;
 };

@@ -1,33 +1,14 @@
-#include "core/startup.h"
+#include "core/start_rules.h"
 
-#include "calculator/calc.h"
-#include "core/app_context.h"
-#include "core/file_type.h"
-#include "platform/registry/settings_store.h"
-#include "platform/shell/single_instance.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_convert.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
 #ifndef TALLIMO_VERSION
 #define TALLIMO_VERSION "0.0.0"
 #endif
-
-namespace {
-
-// The application title, also of the start-up failure box.
-const char* const kProduct = "Tallimo";
-
-QString optionsValue(const char* key, const char* fallback) {
-    return QString::fromStdString(
-        platform::SettingsStore(kSettingsApplication).read(kOptionsSection, key, fallback));
-}
-
-} // namespace
 
 QString runningVersion() {
     return QStringLiteral(TALLIMO_VERSION);
@@ -50,33 +31,6 @@ QString wordsObjectErrorText() {
     return QStringLiteral(
         "Run-Time Error '429':\r\n\r\nActiveX component can't create object - numvox.dll\r\n"
         "Please reinstall 'Tallimo'");
-}
-
-StartUpResult startUp(AppContext& ctx, platform::SingleInstance& instance) {
-    StartUpResult r;
-    QCoreApplication::setApplicationName(QString::fromLatin1(kProduct));
-
-    // Every copy registers itself as running, whatever its own "Double".
-    const bool another = instance.anotherRunning();
-    if (another && vb::toNumber(optionsValue(OptionKey::Double, "0")).value_or(0) == 1) {
-        r.result = StartResult::AnotherCopyRunning;
-        return r;
-    }
-
-    if (reportTypeNeedsRegistration(optionsValue(OptionKey::RegIco, "0.0.0"), runningVersion()))
-        registerReportType(ctx, runningVersion());
-
-    if (!ctx.vemt.create(QStringLiteral("Numvox.vemt"))) {
-        if (ctx.dialogs)
-            ctx.dialogs->message(nullptr, wordsObjectErrorText(), QString::fromLatin1(kProduct),
-                                 platform::MsgIcon::Critical, platform::MsgButtons::Ok);
-        r.result = StartResult::NoWordsObject;
-        return r;
-    }
-
-    r.calc = std::make_unique<Calc>(ctx);
-    r.calc->Form_Load();
-    return r;
 }
 
 namespace {

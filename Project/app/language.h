@@ -3,6 +3,8 @@
 // the cash window, the preview and the settings dialog in the language of UiLanguage
 // (0 English, 1 Russian; any other value changes nothing) and chooses the help file.
 // A window that does not exist yet is created hidden, with its own load steps, first.
+// Each window's own table is written by that window's steps (cash/cash_texts.h,
+// options/options_texts.h); this step is the root's, because it reaches them all.
 struct AppContext;
 class Calc;
 class QObject;
@@ -14,13 +16,3 @@ void englishCalc(AppContext& ctx);
 void russianCalc(AppContext& ctx);
 // The control of Calc that a table row names (nullptr for a name the window lacks).
 QObject* calcControl(Calc& calc, const char* name);
-
-// The other windows' tables (their texts come with those windows).
-void englishOptions(AppContext& ctx);
-void russianOptions(AppContext& ctx);
-void englishCash(AppContext& ctx);
-void russianCash(AppContext& ctx);
-void englishPreview(AppContext& ctx);
-void russianPreview(AppContext& ctx);
-void cashDollarLabels(AppContext& ctx);
-void cashPoundLabels(AppContext& ctx);

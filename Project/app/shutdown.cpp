@@ -1,4 +1,4 @@
-#include "core/shutdown.h"
+#include "app/shutdown.h"
 
 #include "calculator/calc.h"
 

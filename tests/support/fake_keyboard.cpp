@@ -1,6 +1,6 @@
-#include "platform/keyboard/fake_keyboard.h"
+#include "support/fake_keyboard.h"
 
-namespace platform {
+namespace testing_support {
 
 namespace {
 constexpr int kLockKeys[] = {144, 145};
@@ -39,17 +39,17 @@ std::int16_t FakeKeyboard::asyncKeyState(int vk) {
     return static_cast<std::int16_t>(reading);
 }
 
-void FakeKeyboard::readState(KeyboardStateBuffer& state) {
+void FakeKeyboard::readState(platform::KeyboardStateBuffer& state) {
     for (int vk : kLockKeys) {
         const Key& k = keys_[vk];
         state[vk] = static_cast<std::uint8_t>((k.toggle ? 1 : 0) | (k.down ? 0x80 : 0));
     }
 }
 
-void FakeKeyboard::writeState(const KeyboardStateBuffer& state) {
+void FakeKeyboard::writeState(const platform::KeyboardStateBuffer& state) {
     ++writes;
     for (int vk : kLockKeys)
         keys_[vk].toggle = (state[vk] & 1) != 0;
 }
 
-} // namespace platform
+} // namespace testing_support

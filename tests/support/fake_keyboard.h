@@ -2,12 +2,13 @@
 // A keyboard for tests: keys are pressed and released by the test, a press toggles the
 // lock key's light as the hardware does, and every write is counted.
 #include "platform/keyboard/keyboard.h"
+#include "support/fake_keyboard.h"
 
 #include <map>
 
-namespace platform {
+namespace testing_support {
 
-class FakeKeyboard final : public Keyboard {
+class FakeKeyboard final : public platform::Keyboard {
   public:
     void press(int virtualKey);
     void release(int virtualKey);
@@ -18,8 +19,8 @@ class FakeKeyboard final : public Keyboard {
     int writes = 0;
 
     std::int16_t asyncKeyState(int virtualKey) override;
-    void readState(KeyboardStateBuffer& state) override;
-    void writeState(const KeyboardStateBuffer& state) override;
+    void readState(platform::KeyboardStateBuffer& state) override;
+    void writeState(const platform::KeyboardStateBuffer& state) override;
 
   private:
     struct Key {
@@ -30,4 +31,4 @@ class FakeKeyboard final : public Keyboard {
     std::map<int, Key> keys_;
 };
 
-} // namespace platform
+} // namespace testing_support
