@@ -92,8 +92,13 @@ Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     TabStrip = named<QTabBar>(this, "TabStrip");
     for (int i = 0; i < options::kPageCount; ++i)
         TabStrip->addTab(QString());
+    // Seven tabs in the dialog's width: a smaller type, and scroll buttons where it is not enough.
     TabStrip->setExpanding(false);
-    TabStrip->setUsesScrollButtons(false);
+    TabStrip->setUsesScrollButtons(true);
+    TabStrip->setElideMode(Qt::ElideNone);
+    QFont tabs = small;
+    tabs.setPointSizeF(7);
+    TabStrip->setFont(tabs);
     place(TabStrip, 45, 90, 5325, 540);
 
     buildMainPage();

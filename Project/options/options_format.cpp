@@ -48,7 +48,7 @@ MaskFrame buildMaskFrame(QWidget* parent, double left, const char* frame, const 
     place(f.maskBox, 750, 780, 1740, 300);
     f.caption = named<QLabel>(f.frame, caption);
     options_ui::makeExampleCaption(f.caption);
-    place(f.caption, 120, 1230, 700, 240);
+    place(f.caption, 120, 1230, 1100, 240);
     f.example = named<QLabel>(f.frame, example);
     options_ui::makeExampleText(f.example);
     f.example->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -23,7 +23,7 @@ constexpr int kWordsPrefixMax = 250;
 
 void Options::buildTextFormPage() {
     frm3 = named<QGroupBox>(this, "frm3");
-    place(frm3, 90, 720, 5235, 1440);
+    place(frm3, 90, 660, 5235, 1440);
     auto* cases = new QVBoxLayout(frm3);
     cases->setContentsMargins(6, 0, 4, 2);
     cases->setSpacing(0);
@@ -44,7 +44,7 @@ void Options::buildTextFormPage() {
     cases->addLayout(caseRow);
 
     frmNew = named<QGroupBox>(this, "frmNew");
-    place(frmNew, 90, 2175, 5235, 1500);
+    place(frmNew, 90, 2115, 5235, 1860);
     auto* layouts = new QGridLayout(frmNew);
     layouts->setContentsMargins(6, 0, 4, 2);
     layouts->setSpacing(0);
@@ -54,31 +54,35 @@ void Options::buildTextFormPage() {
     opbN4 = named<QRadioButton>(frmNew, "opbN4");
     opbN5 = named<QRadioButton>(frmNew, "opbN5");
     opbN1->setChecked(true);
-    layouts->addWidget(opbN1, 0, 0);
-    layouts->addWidget(opbN2, 1, 0);
-    layouts->addWidget(opbN3, 2, 0);
-    layouts->addWidget(opbN4, 1, 1);
-    layouts->addWidget(opbN5, 2, 1);
+    for (QRadioButton* o : {opbN1, opbN2, opbN3, opbN4, opbN5})
+        layouts->addWidget(o, layouts->rowCount(), 0, 1, 2);
     lblN1 = named<QLabel>(frmNew, "lblN1");
     options_ui::makeExampleCaption(lblN1);
+    lblN1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblN2 = named<QLabel>(frmNew, "lblN2");
     options_ui::makeExampleText(lblN2);
     lblN2->setAlignment(Qt::AlignCenter);
     lblN2->setWordWrap(true);
     lblN2->setMinimumHeight(platform::twipsToPixels(420));
-    layouts->addWidget(lblN1, 3, 0, 1, 2);
-    layouts->addWidget(lblN2, 4, 0, 1, 2);
+    const int exampleRow = layouts->rowCount();
+    layouts->addWidget(lblN1, exampleRow, 0);
+    layouts->addWidget(lblN2, exampleRow, 1);
+    layouts->setColumnStretch(1, 1);
 
     frmTextPrefix = named<QGroupBox>(this, "frmTextPrefix");
-    place(frmTextPrefix, 90, 3690, 5235, 615);
+    place(frmTextPrefix, 90, 3975, 5235, 405);
     chkTextPrefix = named<QCheckBox>(frmTextPrefix, "chkTextPrefix");
     txtAddTextPrefix = named<QLineEdit>(frmTextPrefix, "txtAddTextPrefix");
     txtAddTextPrefix->setMaxLength(kWordsPrefixMax);
     txtAddTextPrefix->setAlignment(Qt::AlignRight);
     txtAddTextPrefix->setToolTip(QStringLiteral("Prefix"));
     options_ui::selectAllOnFocus(txtAddTextPrefix);
-    place(chkTextPrefix, 90, 180, 1035, 300);
-    place(txtAddTextPrefix, 1350, 180, 3775, 300);
+    // The caption fits the box's width in the original's smaller type.
+    QFont narrow = chkTextPrefix->font();
+    narrow.setPointSizeF(7);
+    chkTextPrefix->setFont(narrow);
+    place(chkTextPrefix, 90, 60, 1035, 300);
+    place(txtAddTextPrefix, 1350, 60, 3775, 300);
 }
 
 void Options::wireTextFormPage() {
