@@ -1,7 +1,8 @@
 #pragma once
 // Options: the settings dialog. One instance (AppForms), created hidden by the first
 // language step at start-up, shown not modal by the calculator and the cash window
-// (openOptionsFromCalc, openOptionsFromCash), hidden again by OK and Cancel.
+// (the window hub's openOptionsFromCalc, openOptionsFromCash), hidden again by OK and
+// Cancel. It reaches the calculator and the cash window only through the hub.
 //
 //   AppSettings --Form_Activate (the table of option_bindings.h)--> controls
 //   controls --ApplyOptions (OK)--> AppSettings, the calculator's display and words, "Double"
