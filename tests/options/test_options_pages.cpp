@@ -79,6 +79,19 @@ class OptionsPagesTest : public QObject {
         QCOMPARE(d.lblPrimer2->text(), masked);
     }
 
+    void aBoxTakingTheFocusSelectsItsText() {
+        OptionsRun r(Stored{{"copyNumberDefault", "False"}, {"copyPrefixNumber", "N "}});
+        Options& d = r.open();
+        r.showPage(4);
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        for (QLineEdit* box : {d.txtPrefix1, d.txtMask1}) {
+            box->deselect();
+            box->setFocus(Qt::MouseFocusReason);
+            QTRY_COMPARE(box->selectedText(), box->text());
+        }
+    }
+
     void roundingExample() {
         OptionsRun r;
         Options& d = r.open();
