@@ -1,16 +1,17 @@
 // The calculator's hot paths through the real window (offscreen): one key press with
 // the display and the words line, alignList on a 100,000-line tape, and appending a
-// line and one undo step on a long tape against a short one.
+// line and one undo step on a long tape against a short one; the heap a tape line costs.
 #include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -106,6 +107,18 @@ double secondsPerStep(int lines, int steps) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / steps;
 }
 
+// Heap bytes a tape line costs in the running window: its text, its kind and what the
+// view keeps of it.
+double bytesPerLine(int lines) {
+    World w(10);
+    const auto before = mallinfo2().uordblks;
+    w.fill(lines);
+    // what the event loop would have done meanwhile (the scroll bar's queued updates)
+    QCoreApplication::processEvents();
+    w.calc->ListBox()->repaint();
+    return double(mallinfo2().uordblks - before) / (w.calc->tape().count() - 10);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -118,5 +131,6 @@ int main(int argc, char** argv) {
     const double longTape = secondsPerStep(100000, 20000);
     std::printf("append + undo: %.2f us on 10 lines, %.2f us on 100,000 lines, ratio %.2f\n", shortTape * 1e6,
                 longTape * 1e6, longTape / shortTape);
+    std::printf("tape memory: %.0f bytes a line on 100,000 lines\n", bytesPerLine(100000));
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "options/options_texts.h"
 
 #include <QAction>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 
 namespace {

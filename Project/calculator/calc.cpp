@@ -2,12 +2,12 @@
 
 #include "calculator/calc_context.h"
 #include "calculator/engine.h"
-#include "calculator/tape_list_widget.h"
+#include "calculator/tape_view.h"
 #include "platform/ui/twips.h"
 
 #include <QFont>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPalette>
 #include <QTimer>
@@ -79,7 +79,7 @@ Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWin
     setForeground(panelMemo_, 5789784);
     panelMemo_->setGeometry(platform::twipsRect(1200, 315, 1965, 285));
 
-    tapeList_ = new TapeListWidget(engine_->tape(), this);
+    tapeList_ = new TapeView(engine_->tape(), this);
     ListBox_ = tapeList_;
     ListBox_->setFrameShape(QFrame::NoFrame);
     QFont tapeFont = designFont(QStringLiteral("Courier New Cyr"), 9, false, QFont::TypeWriter);

@@ -20,13 +20,13 @@
 class Engine;
 class EngineView;
 class Tape;
-class TapeListWidget;
+class TapeView;
 enum class TapeMarker : std::uint8_t;
 struct CalcState;
 class QAction;
 class QMenu;
 class QLabel;
-class QListWidget;
+class QListView;
 class QTimer;
 struct CalcContext;
 
@@ -47,7 +47,7 @@ class Calc : public QWidget {
     void tapeMouseMoved();
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<EngineView> engineView_;
-    TapeListWidget* tapeList_ = nullptr;
+    TapeView* tapeList_ = nullptr;
 
   public:
     // The engine's state and the tape model; the widgets only show them.
@@ -281,7 +281,7 @@ class Calc : public QWidget {
     // window and the settings dialog read and write the texts and fonts.
     QLabel* panel() const { return panel_; }
     QLabel* panelMemo() const { return panelMemo_; }
-    QListWidget* ListBox() const { return ListBox_; }
+    QListView* ListBox() const { return ListBox_; }
     QLabel* text_vemt() const { return text_vemt_; }
     // The timers: the looks set the intervals of the first two; the windows that hide the
     // calculator stop and start the others.
@@ -300,7 +300,7 @@ class Calc : public QWidget {
   private:
     QLabel* panel_ = nullptr;
     QLabel* panelMemo_ = nullptr;
-    QListWidget* ListBox_ = nullptr;
+    QListView* ListBox_ = nullptr;
     QLabel* text_vemt_ = nullptr;
     QTimer* tmrKeySleep_ = nullptr;
     QTimer* tmrAnim_ = nullptr;

@@ -6,8 +6,6 @@
 
 #include "calculator/calc_context.h"
 #include "calculator/key_table.h"
-#include "core/shell_services.h"
-#include "core/tape_report.h"
 #include "core/window_hub.h"
 #include "platform/ui/twips.h"
 

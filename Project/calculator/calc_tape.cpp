@@ -2,18 +2,17 @@
 
 #include "calculator/calc_context.h"
 #include "calculator/engine.h"
-#include "calculator/tape_list_widget.h"
+#include "calculator/tape_view.h"
 #include "core/tape_report.h"
 
 #include <QMenu>
 
 void Calc::setupTape() {
-    connect(tapeList_, &TapeListWidget::doubleClicked, this, [this] { takeTapeNumber(); });
-    connect(tapeList_, &TapeListWidget::rightReleased, this,
-            [this](const QPoint& pos) { showTapeMenu(pos); });
-    connect(tapeList_, &TapeListWidget::pointerMoved, this, [this] { tapeMouseMoved(); });
+    connect(tapeList_, &TapeView::doubleClicked, this, [this] { takeTapeNumber(); });
+    connect(tapeList_, &TapeView::rightReleased, this, [this](const QPoint& pos) { showTapeMenu(pos); });
+    connect(tapeList_, &TapeView::pointerMoved, this, [this] { tapeMouseMoved(); });
     // The keyboard keeps driving the calculator: the tape never keeps the focus.
-    connect(tapeList_, &TapeListWidget::focusGained, this, [this] {
+    connect(tapeList_, &TapeView::focusGained, this, [this] {
         if (opb_) opb_->setFocus(Qt::OtherFocusReason);
     });
 

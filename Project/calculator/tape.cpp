@@ -1,5 +1,6 @@
 #include "calculator/tape.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -19,11 +20,16 @@ QStringView trimmedBlanks(QStringView t) {
     return t;
 }
 
+// Blanks, then `tail`, in one allocation of the exact size: a long tape holds many lines.
+QString blanksThen(qsizetype blanks, QStringView tail) {
+    QString out(blanks + tail.size(), QLatin1Char(' '));
+    std::copy(tail.begin(), tail.end(), out.begin() + blanks);
+    return out;
+}
+
 QString padded(QStringView text, qsizetype length) {
     if (text.size() >= length) return text.toString();
-    QString out(length - text.size(), QLatin1Char(' '));
-    out += text;
-    return out;
+    return blanksThen(length - text.size(), text);
 }
 
 } // namespace
@@ -58,9 +64,7 @@ QString Tape::percentLine(const QString& numberText, int width) {
 }
 
 QString Tape::operatorLine(QStringView sign, int width) {
-    QString out(qMax(width, 0), QLatin1Char(' '));
-    out += sign;
-    return out;
+    return blanksThen(qMax(width, 0), sign);
 }
 
 QStringList Tape::lines() const {
@@ -113,8 +117,7 @@ void Tape::clear(int language) {
 }
 
 void Tape::align(int width) {
-    std::vector<Line> out;
-    out.reserve(lines_.size());
+    std::size_t kept = 0;
     for (Line& l : lines_) {
         const QStringView t = trimmedBlanks(l.text);
         QString text;
@@ -129,13 +132,18 @@ void Tape::align(int width) {
         } else {
             continue;
         }
-        const TapeLineKind k = kindOf(text);
-        out.push_back({std::move(text), k});
+        Line& out = lines_[kept++];
+        out.kind = kindOf(text);
+        out.text = std::move(text);
     }
-    lines_ = std::move(out);
+    const bool dropped = kept != lines_.size();
+    lines_.resize(kept);
     selected_ = count() - 1;
     if (observer_) {
-        observer_->tapeReset();
+        if (dropped)
+            observer_->tapeReset();
+        else
+            observer_->tapeRepadded();
         observer_->tapeSelected(selected_);
     }
 }

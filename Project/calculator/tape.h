@@ -1,7 +1,7 @@
 #pragma once
 // Tape: the calculator's record of numbers, signs, results and marks, as lines of
 // text with their kinds. The engine appends to it, undo and redo and the reports read
-// it, alignList re-pads it; the ListBox widget only shows it (through TapeObserver).
+// it, alignList re-pads it in place; the ListBox shows it through TapeModel (TapeObserver).
 // A line's kind follows from its text alone, so lines of either language are known.
 #include <QString>
 #include <QStringList>
@@ -17,6 +17,7 @@ class TapeObserver {
   public:
     virtual ~TapeObserver() = default;
     virtual void tapeAppended(int index) = 0; // one line added at the end
+    virtual void tapeRepadded() = 0;          // the same lines, each padded anew
     virtual void tapeReset() = 0;             // every line may have changed
     virtual void tapeSelected(int index) = 0; // -1: no line selected
 };
@@ -49,7 +50,7 @@ class Tape {
     void appendMarker(TapeMarker marker, int language, bool select);
     // Empties the tape, leaving "Clear the list" (or "Очистка") and no selection.
     void clear(int language);
-    // Re-pads every line to width, drops empty ones, selects the last line.
+    // Re-pads every line to width in place, drops empty ones, selects the last line.
     void align(int width);
 
     // The line that undo (back) or redo (forward) would take from the selection, or -1.

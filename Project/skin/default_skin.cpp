@@ -10,7 +10,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPalette>
 #include <QTimer>
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "support/test_env.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
@@ -22,11 +22,16 @@ QString blanks(int n) {
     return QString(n, QLatin1Char(' '));
 }
 
-QStringList listLines(const QListWidget* list) {
+// The lines the tape view shows, as its model gives them.
+QStringList listLines(const QListView* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        out << list->model()->index(i, 0).data().toString();
     return out;
+}
+
+int currentRow(const QListView* list) {
+    return list->currentIndex().isValid() ? list->currentIndex().row() : -1;
 }
 
 } // namespace
@@ -103,7 +108,7 @@ class DisplayWindowTest : public QObject {
         QCOMPARE(listLines(calc->ListBox()),
                  QStringList({"Beginning", blanks(21) + "7.00", blanks(24) + "+", blanks(21) + "5.00",
                               blanks(24) + "=", blanks(20) + "12.00"}));
-        QCOMPARE(calc->ListBox()->currentRow(), 5);
+        QCOMPARE(currentRow(calc->ListBox()), 5);
         const QString words = ctx->vemt.Vemt(12.0, ctx->settings);
         QVERIFY(words.contains(QStringLiteral("welve"), Qt::CaseInsensitive));
         QCOMPARE(calc->text_vemt()->text(), words);
@@ -162,12 +167,12 @@ class DisplayWindowTest : public QObject {
         press({56, 111, 48, 13}); // 8 / 0 =  -> ... "/", 0.00, Error
         press({27});              // Clear the stack
         press({51, 107, 52, 13}); // 3 + 4 = 7
-        QListWidget* list = calc->ListBox();
+        QListView* list = calc->ListBox();
         auto doubleClickRow = [&](int row) {
-            const QRect r = list->visualItemRect(list->item(row));
-            list->scrollToItem(list->item(row));
+            const QRect r = list->visualRect(list->model()->index(row, 0));
+            list->scrollTo(list->model()->index(row, 0));
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                               list->visualItemRect(list->item(row)).center());
+                               list->visualRect(list->model()->index(row, 0)).center());
             Q_UNUSED(r);
         };
         const QStringList lines = listLines(list);
@@ -187,21 +192,21 @@ class DisplayWindowTest : public QObject {
         press({49, 50, 107, 52, 53, 13}); // 12 + 45 = 57
         calc->runCommand(Command::UndoRedo, 37);
         QCOMPARE(calc->panel()->text(), QStringLiteral("45.00"));
-        QCOMPARE(calc->ListBox()->currentItem()->text().trimmed(), QStringLiteral("45.00"));
+        QCOMPARE(calc->ListBox()->currentIndex().data().toString().trimmed(), QStringLiteral("45.00"));
         calc->runCommand(Command::MoveTape, 38); // Up
-        QCOMPARE(calc->ListBox()->currentItem()->text().trimmed(), QStringLiteral("+"));
+        QCOMPARE(calc->ListBox()->currentIndex().data().toString().trimmed(), QStringLiteral("+"));
         QCOMPARE(calc->panel()->text(), QStringLiteral("45.00"));
     }
 
     void tapeMenuEnabling() {
         press({49, 50, 107}); // Beginning, 12.00 selected
-        QListWidget* list = calc->ListBox();
+        QListView* list = calc->ListBox();
         auto rightClick = [&](int row) {
             QTest::mouseClick(list->viewport(), Qt::RightButton, {},
-                              list->visualItemRect(list->item(row)).center());
+                              list->visualRect(list->model()->index(row, 0)).center());
         };
         rightClick(0);
-        QCOMPARE(list->currentRow(), 1); // the right click keeps the selection
+        QCOMPARE(currentRow(list), 1); // the right click keeps the selection
         QVERIFY(calc->control<QMenu>("mnuList")->isVisible());
         QVERIFY(calc->control<QAction>("mnuListPast")->isEnabled());
         QVERIFY(calc->control<QAction>("mnuListCopy")->isEnabled());
@@ -209,10 +214,10 @@ class DisplayWindowTest : public QObject {
         QVERIFY(!calc->control<QAction>("mnuListRep")->isEnabled()); // two lines
         QVERIFY(calc->control<QAction>("mnuListClear")->isEnabled());
         calc->control<QMenu>("mnuList")->close();
-        list->setCurrentRow(0);
+        list->setCurrentIndex(list->model()->index(0, 0));
         QCOMPARE(calc->tape().selected(), 0);
         press({51, 13});
-        list->setCurrentRow(2); // "+"
+        list->setCurrentIndex(list->model()->index(2, 0)); // "+"
         rightClick(0);
         QVERIFY(!calc->control<QAction>("mnuListPast")->isEnabled());
         QVERIFY(!calc->control<QAction>("mnuListCopyVemt")->isEnabled());
@@ -220,7 +225,7 @@ class DisplayWindowTest : public QObject {
         calc->control<QMenu>("mnuList")->close();
         calc->control<QAction>("mnuListClear")->trigger();
         QCOMPARE(listLines(list), QStringList({"Clear the list"}));
-        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(currentRow(list), -1);
         QCOMPARE(calc->panel()->text(), QStringLiteral("0.00"));
     }
 
@@ -235,7 +240,7 @@ class DisplayWindowTest : public QObject {
 
     void dragCarriesTheLineWithoutBlanks() {
         press({55, 107});
-        QListWidget* list = calc->ListBox();
+        QListView* list = calc->ListBox();
         std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(1, 0)}));
         QVERIFY(data);
         QCOMPARE(data->text(), QStringLiteral("7.00"));
@@ -255,7 +260,7 @@ class DisplayWindowTest : public QObject {
         QCOMPARE(listLines(calc->ListBox()),
                  QStringList({"Beginning", blanks(7) + "7.00", blanks(10) + "+", blanks(7) + "5.00",
                               blanks(10) + "=", blanks(6) + "12.00"}));
-        QCOMPARE(calc->ListBox()->currentRow(), 5);
+        QCOMPARE(currentRow(calc->ListBox()), 5);
     }
 
     void takeNumberFromOutside() {

@@ -1,8 +1,10 @@
 // The picture keys driven with the mouse on the real window, offscreen.
 #include "window_fixture.h"
 
+#include "calculator/tape.h"
+
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QtTest>
 
 namespace {
@@ -123,11 +125,11 @@ class KeysTest : public QObject {
         for (PictureKey* key : {f.calc->key(KeyId::k7), f.calc->key(KeyId::kplus), f.calc->key(KeyId::k5),
                                 f.calc->key(KeyId::krav)})
             f.click(key);
-        const int before = f.calc->ListBox()->count();
+        const int before = f.calc->tape().count();
         QVERIFY(before > 1);
         f.ctx.keys.KeyHeld = true;
         QTest::mousePress(f.calc->key(KeyId::ClearList), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        QVERIFY(f.calc->ListBox()->count() < before);
+        QVERIFY(f.calc->tape().count() < before);
         QVERIFY(!f.ctx.keys.KeyHeld);
     }
 
@@ -150,8 +152,8 @@ class KeysTest : public QObject {
             f.click(key);
         QCOMPARE(f.calc->panel()->text(), QStringLiteral("12.00"));
         QStringList tape;
-        for (int i = 0; i < f.calc->ListBox()->count(); ++i)
-            tape << f.calc->ListBox()->item(i)->text();
+        for (int i = 0; i < f.calc->tape().count(); ++i)
+            tape << f.calc->tape().text(i);
         const QString blanks(24, QLatin1Char(' '));
         const QStringList expected = {QStringLiteral("7.00").rightJustified(25), blanks + QStringLiteral("+"),
                                       QStringLiteral("5.00").rightJustified(25), blanks + QStringLiteral("="),

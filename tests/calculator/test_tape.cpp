@@ -1,5 +1,9 @@
 #include "calculator/engine_fixture.h"
 #include "calculator/tape.h"
+#include "calculator/tape_model.h"
+
+#include <QMimeData>
+#include <QSignalSpy>
 
 #include <QtTest>
 
@@ -123,6 +127,41 @@ class TapeTest : public QObject {
         t.appendNumber(QStringLiteral("1"), 3);
         t.align(3);
         QCOMPARE(t.lines(), QStringList({"Beginning", "   1"}));
+    }
+
+    // The model reads the tape's own lines: appends insert one row, re-padding changes the
+    // rows in place, only dropping lines resets it.
+    void modelFollowsTheTape() {
+        Tape t;
+        TapeModel model(t);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy selected(&model, &TapeModel::lineSelected);
+        t.appendMarker(TapeMarker::Beginning, 0, false);
+        t.appendNumber(QStringLiteral("12.00"), 24);
+        QCOMPARE(inserted.size(), 2);
+        QCOMPARE(inserted.last().at(1).toInt(), 1);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.index(1).data().toString(), blanks(20) + "12.00");
+        QCOMPARE(selected.last().at(0).toInt(), 1);
+
+        t.align(10);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(1).data().toString(), blanks(6) + "12.00");
+        std::unique_ptr<QMimeData> drag(model.mimeData({model.index(1)}));
+        QCOMPARE(drag->text(), QStringLiteral("12.00"));
+
+        t.appendNumber(QString(), 3); // blanks only: align drops it
+        t.align(10);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(model.rowCount(), 2);
+        t.clear(0);
+        QCOMPARE(reset.size(), 2);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(selected.last().at(0).toInt(), -1);
+        QVERIFY(!model.index(5).data().isValid());
     }
 
     void undoRedo() {

@@ -11,7 +11,7 @@
 #include "support/test_env.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -162,8 +162,9 @@ class DefaultSkinTest : public QObject {
         QCOMPARE(f.calc->ListBox()->geometry(), QRect(15, 263, 211, 82));
         if (f.calc->opb()) QCOMPARE(f.calc->opb()->pos(), QPoint(488, 926));
         // the tape lines are padded to the look's width
-        QVERIFY(f.calc->ListBox()->count() > 0);
-        QCOMPARE(f.calc->ListBox()->item(0)->text(), QStringLiteral("7.00").rightJustified(25));
+        QVERIFY(f.calc->tape().count() > 0);
+        QCOMPARE(f.calc->ListBox()->model()->index(0, 0).data().toString(),
+                 QStringLiteral("7.00").rightJustified(25));
         // the background sits below the text areas
         QVERIFY(f.calc->children().indexOf(f.calc->picMain()) < f.calc->children().indexOf(f.calc->panel()));
 

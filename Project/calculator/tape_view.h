@@ -1,21 +1,16 @@
 #pragma once
-// TapeListWidget: the ListBox that shows a Tape. It mirrors the model's lines and
+// TapeView: the ListBox that shows a Tape through its TapeModel. It follows the tape's
 // selection, reports the user's row choice back, and drags a line out as plain text.
 // Its rows all have one height, so it places and paints them itself: the list view's
 // own layout walks every row on each insert, which a long tape cannot afford.
-#include "calculator/tape.h"
+#include "calculator/tape_model.h"
 
-#include <QListWidget>
+#include <QListView>
 
-class TapeListWidget final : public QListWidget, public TapeObserver {
+class TapeView final : public QListView {
     Q_OBJECT
   public:
-    explicit TapeListWidget(Tape& tape, QWidget* parent = nullptr);
-    ~TapeListWidget() override;
-
-    void tapeAppended(int index) override;
-    void tapeReset() override;
-    void tapeSelected(int index) override;
+    explicit TapeView(Tape& tape, QWidget* parent = nullptr);
 
   signals:
     void doubleClicked();
@@ -41,8 +36,6 @@ class TapeListWidget final : public QListWidget, public TapeObserver {
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void changeEvent(QEvent* event) override;
-    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
-    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -56,7 +49,9 @@ class TapeListWidget final : public QListWidget, public TapeObserver {
     int rowHeight() const;
     int firstRow() const;
     int visibleRows() const;
+    int count() const { return model_.rowCount(); }
+    void showSelection(int row);
 
-    Tape& tape_;
+    TapeModel model_;
     bool syncing_ = false;
 };

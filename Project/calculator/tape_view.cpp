@@ -1,4 +1,4 @@
-#include "calculator/tape_list_widget.h"
+#include "calculator/tape_view.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
-TapeListWidget::TapeListWidget(Tape& tape, QWidget* parent) : QListWidget(parent), tape_(tape) {
+TapeView::TapeView(Tape& tape, QWidget* parent) : QListView(parent), model_(tape) {
+    setModel(&model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setMouseTracking(true);
@@ -16,124 +17,106 @@ TapeListWidget::TapeListWidget(Tape& tape, QWidget* parent) : QListWidget(parent
     setDefaultDropAction(Qt::CopyAction);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!syncing_ && row != tape_.selected()) tape_.select(row);
-    });
-    tape_.setObserver(this);
-    tapeReset();
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                const int row = current.isValid() ? current.row() : -1;
+                if (!syncing_ && row != model_.tape().selected()) model_.select(row);
+            });
+    connect(&model_, &TapeModel::lineSelected, this, [this](int row) { showSelection(row); });
+    connect(&model_, &QAbstractItemModel::modelReset, this,
+            [this] { showSelection(model_.tape().selected()); });
+    showSelection(model_.tape().selected());
 }
 
-TapeListWidget::~TapeListWidget() {
-    tape_.setObserver(nullptr);
-}
-
-void TapeListWidget::tapeAppended(int index) {
-    insertItem(index, tape_.text(index));
-}
-
-void TapeListWidget::tapeReset() {
+void TapeView::showSelection(int row) {
     syncing_ = true;
-    setUpdatesEnabled(false);
-    clear();
-    addItems(tape_.lines());
-    setUpdatesEnabled(true);
-    syncing_ = false;
-}
-
-void TapeListWidget::tapeSelected(int index) {
-    syncing_ = true;
-    if (index < 0) {
-        setCurrentRow(-1);
+    if (row < 0) {
+        selectionModel()->clearCurrentIndex();
         clearSelection();
     } else {
-        setCurrentRow(index);
-        scrollToItem(item(index));
+        const QModelIndex index = model_.index(row);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        scrollTo(index);
     }
     syncing_ = false;
 }
 
-QMimeData* TapeListWidget::mimeData(const QList<QListWidgetItem*>& items) const {
-    auto* data = new QMimeData;
-    if (!items.isEmpty()) data->setText(items.front()->text().trimmed());
-    return data;
-}
-
 // The right button only opens the menu; the selection stays.
-void TapeListWidget::mousePressEvent(QMouseEvent* event) {
+void TapeView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
-void TapeListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
+void TapeView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListView::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
 
-void TapeListWidget::mouseReleaseEvent(QMouseEvent* event) {
+void TapeView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
         emit rightReleased(event->globalPosition().toPoint());
         return;
     }
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
 }
 
-void TapeListWidget::mouseMoveEvent(QMouseEvent* event) {
+void TapeView::mouseMoveEvent(QMouseEvent* event) {
     emit pointerMoved();
-    QListWidget::mouseMoveEvent(event);
+    QListView::mouseMoveEvent(event);
 }
 
-void TapeListWidget::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
+void TapeView::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
     emit focusGained();
 }
 
 // A drop shows the copy effect and changes nothing.
-void TapeListWidget::dragEnterEvent(QDragEnterEvent* event) {
+void TapeView::dragEnterEvent(QDragEnterEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
-void TapeListWidget::dragMoveEvent(QDragMoveEvent* event) {
+void TapeView::dragMoveEvent(QDragMoveEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
-void TapeListWidget::dropEvent(QDropEvent* event) {
+void TapeView::dropEvent(QDropEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
 // ---- rows of one height, placed by their index ----
 
-int TapeListWidget::rowHeight() const {
+int TapeView::rowHeight() const {
     return qMax(1, fontMetrics().height());
 }
-int TapeListWidget::firstRow() const {
+int TapeView::firstRow() const {
     return verticalScrollBar()->value();
 }
-int TapeListWidget::visibleRows() const {
+int TapeView::visibleRows() const {
     return qMax(1, viewport()->height() / rowHeight());
 }
-int TapeListWidget::verticalOffset() const {
+int TapeView::verticalOffset() const {
     return firstRow() * rowHeight();
 }
 
-QRect TapeListWidget::visualRect(const QModelIndex& index) const {
+QRect TapeView::visualRect(const QModelIndex& index) const {
     if (!index.isValid()) return {};
     return QRect(0, (index.row() - firstRow()) * rowHeight(), viewport()->width(), rowHeight());
 }
 
-QModelIndex TapeListWidget::indexAt(const QPoint& point) const {
+QModelIndex TapeView::indexAt(const QPoint& point) const {
     if (point.y() < 0) return {};
     const int row = firstRow() + point.y() / rowHeight();
-    return row < count() ? model()->index(row, 0) : QModelIndex();
+    return row < count() ? model_.index(row) : QModelIndex();
 }
 
-void TapeListWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+void TapeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid()) return;
     updateGeometries();
     const int row = index.row();
@@ -158,11 +141,11 @@ void TapeListWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
     }
 }
 
-void TapeListWidget::doItemsLayout() {
+void TapeView::doItemsLayout() {
     QAbstractItemView::doItemsLayout();
 }
 
-void TapeListWidget::updateGeometries() {
+void TapeView::updateGeometries() {
     QAbstractItemView::updateGeometries();
     const int rows = viewport()->height() / rowHeight();
     QScrollBar* bar = verticalScrollBar();
@@ -171,7 +154,7 @@ void TapeListWidget::updateGeometries() {
     bar->setRange(0, qMax(0, count() - rows));
 }
 
-void TapeListWidget::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
+void TapeView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
     const QRect r = rect.normalized();
     int top = firstRow() + qMax(0, r.top()) / rowHeight();
     int bottom = firstRow() + qMax(0, r.bottom()) / rowHeight();
@@ -180,10 +163,10 @@ void TapeListWidget::setSelection(const QRect& rect, QItemSelectionModel::Select
         selectionModel()->select(QItemSelection(), flags);
         return;
     }
-    selectionModel()->select(QItemSelection(model()->index(top, 0), model()->index(bottom, 0)), flags);
+    selectionModel()->select(QItemSelection(model_.index(top), model_.index(bottom)), flags);
 }
 
-QRegion TapeListWidget::visualRegionForSelection(const QItemSelection& selection) const {
+QRegion TapeView::visualRegionForSelection(const QItemSelection& selection) const {
     QRegion region;
     const int first = firstRow();
     const int last = first + visibleRows();
@@ -197,14 +180,14 @@ QRegion TapeListWidget::visualRegionForSelection(const QItemSelection& selection
     return region;
 }
 
-void TapeListWidget::paintEvent(QPaintEvent* event) {
+void TapeView::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     const QPalette& pal = palette();
     p.fillRect(event->rect(), pal.brush(QPalette::Base));
     const int h = rowHeight();
     const int first = firstRow();
     const int last = qMin(count() - 1, first + visibleRows());
-    const int selected = currentRow();
+    const int selected = currentIndex().isValid() ? currentIndex().row() : -1;
     const int margin = 2;
     for (int row = first; row <= last; ++row) {
         const QRect r(0, (row - first) * h, viewport()->width(), h);
@@ -213,27 +196,27 @@ void TapeListWidget::paintEvent(QPaintEvent* event) {
         if (isSelected) p.fillRect(r, pal.brush(QPalette::Highlight));
         p.setPen(pal.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
         p.drawText(r.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   item(row)->text());
+                   model_.tape().text(row));
     }
 }
 
-void TapeListWidget::scrollContentsBy(int, int) {
+void TapeView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
 // The list view's own handlers would lay out every row again; rows here need no layout.
-void TapeListWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
+void TapeView::rowsInserted(const QModelIndex& parent, int start, int end) {
     QAbstractItemView::rowsInserted(parent, start, end);
     updateGeometries();
     viewport()->update();
 }
 
-void TapeListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+void TapeView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
     viewport()->update();
 }
 
-void TapeListWidget::changeEvent(QEvent* event) {
-    QListWidget::changeEvent(event);
+void TapeView::changeEvent(QEvent* event) {
+    QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange) updateGeometries();
 }
