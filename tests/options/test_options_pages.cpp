@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
@@ -282,11 +283,14 @@ class OptionsPagesTest : public QObject {
         QVERIFY(calc.ListBox()->font().underline());
         QCOMPARE(r.ctx().skin.TapeWidth, 30);
         bool padded = false;
-        for (int i = 0; i < calc.ListBox()->count(); ++i)
-            if (calc.ListBox()->item(i)->text().trimmed().startsWith(QStringLiteral("12"))) {
-                QCOMPARE(calc.ListBox()->item(i)->text().size(), 31);
+        const QAbstractItemModel* tape = calc.ListBox()->model();
+        for (int i = 0; i < tape->rowCount(); ++i) {
+            const QString line = tape->index(i, 0).data().toString();
+            if (line.trimmed().startsWith(QStringLiteral("12"))) {
+                QCOMPARE(line.size(), 31);
                 padded = true;
             }
+        }
         QVERIFY(padded);
     }
 
