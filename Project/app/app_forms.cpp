@@ -39,6 +39,24 @@ void AppForms::cashHidden() {
     if (calc) calc->cashKeyAtRest();
 }
 
+void AppForms::setCashKeyTip(const QString& tip) {
+    if (calc) calc->setCashKeyTip(tip);
+}
+
+void AppForms::showCalculator() {
+    if (calc) calc->showFromOtherWindow();
+}
+
+void AppForms::takeCashTotal(double total) {
+    if (!calc) return;
+    calc->takeCashTotal(total);
+    calc->showFromOtherWindow();
+}
+
+void AppForms::stopCalcTimers() {
+    if (calc) calc->stopTimers();
+}
+
 void AppForms::applyBuiltInLook() {
     if (!calc) return;
     defaultSkin1(*calc);
@@ -70,21 +88,11 @@ QWidget& AppForms::optionsWindow() {
     return optionsForm(ctx_);
 }
 
-namespace {
-
-void stopCalcTimers(Calc& calc) {
-    calc.tmrOffAllEffect()->stop();
-    calc.tmrAnim()->stop();
-    calc.tmrHotKey()->stop();
-}
-
-} // namespace
-
 void AppForms::openOptionsFromCalc() {
     if (calc) calc->hide();
     ctx_.flags.CalcWasShown = true;
     if (ctx_.flags.CashShown && cash) cash->hide();
-    if (calc) stopCalcTimers(*calc);
+    if (calc) calc->stopTimers();
     optionsForm(ctx_).show();
 }
 
@@ -94,7 +102,7 @@ void AppForms::openOptionsFromCash() {
     ctx_.flags.CalcWasShown = calc && calc->isVisible();
     if (calc) calc->hide();
     if (cash) cash->hide();
-    if (calc) stopCalcTimers(*calc);
+    if (calc) calc->stopTimers();
     optionsForm(ctx_).show();
 }
 

@@ -16,6 +16,15 @@ class WindowHub {
     virtual void calcCreated(QWidget& calc) = 0;
     // The calculator's cash key and its tool tip back at rest: the cash window was hidden.
     virtual void cashHidden() = 0;
+    // The cash key's tool tip as the language step writes it.
+    virtual void setCashKeyTip(const QString& tip) = 0;
+    // The calculator shown, restored and focused, its close key at rest, with the lock-key
+    // light of a shown calculator.
+    virtual void showCalculator() = 0;
+    // The cash total taken into the calculator as a finished result, then the calculator shown.
+    virtual void takeCashTotal(double total) = 0;
+    // The calculator's timers stopped, as before the settings dialog opens.
+    virtual void stopCalcTimers() = 0;
     // The calculator in the built-in look (defaultSkin1, then defaultSkin2).
     virtual void applyBuiltInLook() = 0;
     // The skin folder's look in three parts, each only when the one before succeeded.

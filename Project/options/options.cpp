@@ -29,13 +29,8 @@ using options::Binding;
 using options::ControlKind;
 using options::DefaultRule;
 using options_ui::named;
-using options_ui::place;
 
 namespace options_ui {
-
-void place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(platform::twipsRect(left, top, width, height));
-}
 
 void makeExampleCaption(QWidget* label) {
     QPalette p = label->palette();
@@ -99,7 +94,7 @@ Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     QFont tabs = small;
     tabs.setPointSizeF(7);
     TabStrip->setFont(tabs);
-    place(TabStrip, 45, 90, 5325, 540);
+    platform::placeTwips(TabStrip, 45, 90, 5325, 540);
 
     buildMainPage();
     buildFontPage();
@@ -112,9 +107,9 @@ Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     cmndDefault = named<QPushButton>(this, "cmndDefault");
     cmndOK = named<QPushButton>(this, "cmndOK");
     cmndCancel = named<QPushButton>(this, "cmndCancel");
-    place(cmndDefault, 90, 4395, 1695, 360);
-    place(cmndOK, 2700, 4395, 1245, 360);
-    place(cmndCancel, 4035, 4395, 1290, 360);
+    platform::placeTwips(cmndDefault, 90, 4395, 1695, 360);
+    platform::placeTwips(cmndOK, 2700, 4395, 1245, 360);
+    platform::placeTwips(cmndCancel, 4035, 4395, 1290, 360);
     for (QPushButton* b : {cmndDefault, cmndOK, cmndCancel})
         b->setAutoDefault(false);
     cmndOK->setDefault(true);

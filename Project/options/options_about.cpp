@@ -16,7 +16,6 @@
 #include <cmath>
 
 using options_ui::named;
-using options_ui::place;
 
 namespace {
 
@@ -57,12 +56,12 @@ void underline(QLabel* l, bool on) {
 
 void Options::buildAboutPage() {
     frmAbout = named<QGroupBox>(this, "frmAbout");
-    place(frmAbout, 45, 600, 5280, 3615);
+    platform::placeTwips(frmAbout, 45, 600, 5280, 3615);
     frmAbout->setMouseTracking(true);
     frmAbout->installEventFilter(this);
 
     PicNew = named<QLabel>(frmAbout, "PicNew");
-    place(PicNew, 60, 150, 2355, 1365);
+    platform::placeTwips(PicNew, 60, 150, 2355, 1365);
     PicNew->setAutoFillBackground(true);
     QPalette grey = PicNew->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -86,7 +85,7 @@ void Options::buildAboutPage() {
     lblAuthor->setFont(sans);
     lblAuthor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     colour(lblAuthor, kDarkBlue);
-    place(lblAuthor, 2640, 165, 660, 255);
+    platform::placeTwips(lblAuthor, 2640, 165, 660, 255);
     lblZev = named<QLabel>(frmAbout, "lblZev");
     lblZev->setFont(sans);
     lblZev->setText(kMaker);
@@ -103,8 +102,8 @@ void Options::buildAboutPage() {
         link->installEventFilter(this);
         colour(link, Qt::blue);
     }
-    place(lblLetter, 585, 1800, 4200, 255);
-    place(lblHP, 1335, 2160, 3000, 255);
+    platform::placeTwips(lblLetter, 585, 1800, 4200, 255);
+    platform::placeTwips(lblHP, 1335, 2160, 3000, 255);
     lblHP->setToolTip(homePage());
 
     tmrPic = new QTimer(this);

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 
 using options_ui::named;
-using options_ui::place;
 
 namespace {
 constexpr int kWordMax = 128;
@@ -19,12 +18,12 @@ constexpr int kWordMax = 128;
 void Options::buildCurrencyPage() {
     frmCurrency = named<QGroupBox>(this, "frmCurrency");
     frmCurrency->setTitle(QStringLiteral("Edit characteristics of currency"));
-    place(frmCurrency, 90, 720, 5235, 3585);
+    platform::placeTwips(frmCurrency, 90, 720, 5235, 3585);
     auto box = [this](const char* name, double left, double top) {
         auto* b = named<QLineEdit>(frmCurrency, name);
         b->setMaxLength(kWordMax);
         options_ui::selectAllOnFocus(b);
-        place(b, left, top, 2355, 300);
+        platform::placeTwips(b, left, top, 2355, 300);
         return b;
     };
     txtCurrencyBancEd = box("txtCurrencyBancEd", 120, 300);
@@ -32,14 +31,14 @@ void Options::buildCurrencyPage() {
     lblCurrencyDecPoint = named<QLabel>(frmCurrency, "lblCurrencyDecPoint");
     lblCurrencyDecPoint->setText(QStringLiteral("Decimal point:"));
     lblCurrencyDecPoint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(lblCurrencyDecPoint, 120, 720, 2355, 300);
+    platform::placeTwips(lblCurrencyDecPoint, 120, 720, 2355, 300);
     txtCurrencyDecPoint = box("txtCurrencyDecPoint", 2760, 720);
     txtCurrencyMelEd = box("txtCurrencyMelEd", 120, 1140);
     txtCurrencyMelMn = box("txtCurrencyMelMn", 2760, 1140);
 
     frmCurrencyText = named<QGroupBox>(frmCurrency, "frmCurrencyText");
     frmCurrencyText->setTitle(QStringLiteral("After decimal point"));
-    place(frmCurrencyText, 120, 1530, 4995, 570);
+    platform::placeTwips(frmCurrencyText, 120, 1530, 4995, 570);
     opbCurrencyAllText = named<QRadioButton>(frmCurrencyText, "opbCurrencyAllText");
     opbCurrencyAllText->setText(QStringLiteral("&Only text"));
     opbCurrencyTextAndNumber = named<QRadioButton>(frmCurrencyText, "opbCurrencyTextAndNumber");
@@ -54,11 +53,11 @@ void Options::buildCurrencyPage() {
         auto* c = named<QLabel>(frmCurrency, captionName);
         c->setText(QString::fromLatin1(caption));
         options_ui::makeExampleCaption(c);
-        place(c, 120, top, 900, 240);
+        platform::placeTwips(c, 120, top, 900, 240);
         auto* t = named<QLabel>(frmCurrency, textName);
         options_ui::makeExampleText(t);
         t->setWordWrap(true);
-        place(t, 1050, top, 4065, 600);
+        platform::placeTwips(t, 1050, top, 4065, 600);
         return std::pair{c, t};
     };
     std::tie(lblCurrencyExample1, lblCurrencyEx1) =

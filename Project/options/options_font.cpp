@@ -13,7 +13,6 @@
 #include <QListWidget>
 
 using options_ui::named;
-using options_ui::place;
 
 namespace {
 
@@ -76,19 +75,19 @@ QStringList numbers(int last) {
 
 void Options::buildFontPage() {
     frmFont = named<QGroupBox>(this, "frmFont");
-    place(frmFont, 90, 690, 5235, 3645);
+    platform::placeTwips(frmFont, 90, 690, 5235, 3645);
     for (int g = 0; g < options::kFontGroups; ++g) {
         const GroupNames& n = kGroups[g];
         FontGroupControls& c = fontGroups[g];
         c.frame = named<QGroupBox>(frmFont, n.frame);
         c.frame->setTitle(QLatin1String(n.caption));
-        place(c.frame, 60, 60 + g * 885, 5115, 855);
+        platform::placeTwips(c.frame, 60, 60 + g * 885, 5115, 855);
         c.label = named<QLabel>(c.frame, n.label);
         c.label->setText(QStringLiteral("Size"));
-        place(c.label, 120, 270, 450, 270);
+        platform::placeTwips(c.label, 120, 270, 450, 270);
         c.size = named<QComboBox>(c.frame, n.size);
         c.size->addItems(numbers(options::kFontSizeMax));
-        place(c.size, 600, 240, 855, 315);
+        platform::placeTwips(c.size, 600, 240, 855, 315);
         for (int s = 0; s < 4; ++s) {
             c.style[s] = named<QCheckBox>(c.frame, n.style[s]);
             c.style[s]->setText(QLatin1String(kStyleCaptions[s]));
@@ -97,16 +96,16 @@ void Options::buildFontPage() {
             f.setPointSizeF(9.75);
             setFontStyle(f, s, true);
             c.style[s]->setFont(f);
-            place(c.style[s], 120 + s * 1245, 570, 1215, 255);
+            platform::placeTwips(c.style[s], 120 + s * 1245, 570, 1215, 255);
         }
     }
     FontGroupControls& list = fontGroups[options::ListBoxGroup];
     lblSpace = named<QLabel>(list.frame, "lblSpace");
     lblSpace->setText(QStringLiteral("Spacce"));
-    place(lblSpace, 1800, 270, 700, 270);
+    platform::placeTwips(lblSpace, 1800, 270, 700, 270);
     cmbSpace = named<QComboBox>(list.frame, "cmbSpace");
     cmbSpace->addItems(numbers(options::kTapeWidthMax));
-    place(cmbSpace, 2520, 240, 855, 315);
+    platform::placeTwips(cmbSpace, 2520, 240, 855, 315);
 }
 
 void Options::fillFontPage() {

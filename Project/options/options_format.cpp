@@ -10,7 +10,6 @@
 #include <QRadioButton>
 
 using options_ui::named;
-using options_ui::place;
 
 namespace {
 
@@ -29,12 +28,12 @@ MaskFrame buildMaskFrame(QWidget* parent, double left, const char* frame, const 
                          const char* example) {
     MaskFrame f;
     f.frame = named<QGroupBox>(parent, frame);
-    place(f.frame, left, 720, 2580, 1800);
+    platform::placeTwips(f.frame, left, 720, 2580, 1800);
     f.system = named<QRadioButton>(f.frame, system);
     f.mask = named<QRadioButton>(f.frame, mask);
     f.system->setChecked(true);
-    place(f.system, 120, 240, 2400, 240);
-    place(f.mask, 120, 495, 2400, 240);
+    platform::placeTwips(f.system, 120, 240, 2400, 240);
+    platform::placeTwips(f.mask, 120, 495, 2400, 240);
     f.prefix = named<QLineEdit>(f.frame, prefix);
     f.maskBox = named<QLineEdit>(f.frame, maskBox);
     f.prefix->setMaxLength(kPrefixMax);
@@ -44,15 +43,15 @@ MaskFrame buildMaskFrame(QWidget* parent, double left, const char* frame, const 
         box->setAlignment(Qt::AlignRight);
         options_ui::selectAllOnFocus(box);
     }
-    place(f.prefix, 120, 780, 600, 300);
-    place(f.maskBox, 750, 780, 1740, 300);
+    platform::placeTwips(f.prefix, 120, 780, 600, 300);
+    platform::placeTwips(f.maskBox, 750, 780, 1740, 300);
     f.caption = named<QLabel>(f.frame, caption);
     options_ui::makeExampleCaption(f.caption);
-    place(f.caption, 120, 1230, 1100, 240);
+    platform::placeTwips(f.caption, 120, 1230, 1100, 240);
     f.example = named<QLabel>(f.frame, example);
     options_ui::makeExampleText(f.example);
     f.example->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(f.example, 120, 1470, 2370, 255);
+    platform::placeTwips(f.example, 120, 1470, 2370, 255);
     return f;
 }
 
@@ -70,18 +69,18 @@ void Options::buildFormatPage() {
     lbl20 = c.caption, lblPrimer2 = c.example;
 
     frmTextRound = named<QGroupBox>(this, "frmTextRound");
-    place(frmTextRound, 90, 2580, 5235, 1725);
+    platform::placeTwips(frmTextRound, 90, 2580, 5235, 1725);
     ckbTextRound = named<QCheckBox>(frmTextRound, "ckbTextRound");
-    place(ckbTextRound, 120, 270, 5000, 255);
+    platform::placeTwips(ckbTextRound, 120, 270, 5000, 255);
     lblTextRound = named<QLabel>(frmTextRound, "lblTextRound");
     options_ui::makeExampleCaption(lblTextRound);
-    place(lblTextRound, 120, 630, 800, 240);
+    platform::placeTwips(lblTextRound, 120, 630, 800, 240);
     lblNumberTextRound = named<QLabel>(frmTextRound, "lblNumberTextRound");
-    place(lblNumberTextRound, 960, 630, 1200, 240);
+    platform::placeTwips(lblNumberTextRound, 960, 630, 1200, 240);
     lblTextRoundVemt = named<QLabel>(frmTextRound, "lblTextRoundVemt");
     options_ui::makeExampleText(lblTextRoundVemt);
     lblTextRoundVemt->setWordWrap(true);
-    place(lblTextRoundVemt, 120, 900, 5000, 720);
+    platform::placeTwips(lblTextRoundVemt, 120, 900, 5000, 720);
 }
 
 void Options::wireFormatPage() {

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 using options_ui::named;
-using options_ui::place;
 
 namespace {
 
@@ -28,7 +27,7 @@ QVBoxLayout* column(QWidget* frame) {
 
 void Options::buildMainPage() {
     frm4 = named<QGroupBox>(this, "frm4");
-    place(frm4, 90, 720, 1695, 930);
+    platform::placeTwips(frm4, 90, 720, 1695, 930);
     opbA1 = named<QRadioButton>(frm4, "opbA1");
     opbA2 = named<QRadioButton>(frm4, "opbA2");
     opbA1->setChecked(true);
@@ -37,7 +36,7 @@ void Options::buildMainPage() {
     l->addWidget(opbA2);
 
     frmShow = named<QGroupBox>(this, "frmShow");
-    place(frmShow, 1875, 720, 3450, 930);
+    platform::placeTwips(frmShow, 1875, 720, 3450, 930);
     opbSh1 = named<QRadioButton>(frmShow, "opbSh1");
     opbSh2 = named<QRadioButton>(frmShow, "opbSh2");
     opbSh3 = named<QRadioButton>(frmShow, "opbSh3");
@@ -47,7 +46,7 @@ void Options::buildMainPage() {
         l->addWidget(o);
 
     frm5 = named<QGroupBox>(this, "frm5");
-    place(frm5, 60, 1695, 1725, 735);
+    platform::placeTwips(frm5, 60, 1695, 1725, 735);
     opbEnglish = named<QRadioButton>(frm5, "opbEnglish");
     opbRuss = named<QRadioButton>(frm5, "opbRuss");
     opbEnglish->setChecked(true);
@@ -56,34 +55,34 @@ void Options::buildMainPage() {
     l->addWidget(opbRuss);
 
     frmKzn = named<QGroupBox>(this, "frmKzn");
-    place(frmKzn, 1875, 1695, 3450, 735);
+    platform::placeTwips(frmKzn, 1875, 1695, 3450, 735);
     cmbKzn = named<QComboBox>(frmKzn, "cmbKzn");
     l = column(frmKzn);
     l->addWidget(cmbKzn);
 
     frmHotKey = named<QGroupBox>(this, "frmHotKey");
-    place(frmHotKey, 90, 2460, 5235, 825);
+    platform::placeTwips(frmHotKey, 90, 2460, 5235, 825);
     lblHotKey = named<QLabel>(frmHotKey, "lblHotKey");
     lblHotKey->setText(QStringLiteral("Hot Key"));
-    place(lblHotKey, 120, 240, 1100, 240);
+    platform::placeTwips(lblHotKey, 120, 240, 1100, 240);
     cmbHotKey = named<QComboBox>(frmHotKey, "cmbHotKey");
     cmbHotKey->addItems(
         {QStringLiteral("<<no>>"), QStringLiteral("Num Lock"), QStringLiteral("Scroll Lock")});
-    place(cmbHotKey, 120, 480, 1500, 300);
+    platform::placeTwips(cmbHotKey, 120, 480, 1500, 300);
     opbHKdefault = named<QRadioButton>(frmHotKey, "opbHKdefault");
     opbHKenabled = named<QRadioButton>(frmHotKey, "opbHKenabled");
     opbHKdisabled = named<QRadioButton>(frmHotKey, "opbHKdisabled");
     opbHKdefault->setChecked(true);
-    place(opbHKdefault, 1800, 180, 3360, 210);
-    place(opbHKenabled, 1800, 390, 3360, 210);
-    place(opbHKdisabled, 1800, 600, 3360, 210);
+    platform::placeTwips(opbHKdefault, 1800, 180, 3360, 210);
+    platform::placeTwips(opbHKenabled, 1800, 390, 3360, 210);
+    platform::placeTwips(opbHKdisabled, 1800, 600, 3360, 210);
 
     chkDouble = named<QCheckBox>(this, "chkDouble");
-    place(chkDouble, 90, 3315, 5235, 270);
+    platform::placeTwips(chkDouble, 90, 3315, 5235, 270);
     cmdLnk = named<QPushButton>(this, "cmdLnk");
-    place(cmdLnk, 90, 3600, 5235, 330);
+    platform::placeTwips(cmdLnk, 90, 3600, 5235, 330);
     cmdRemoveLnk = named<QPushButton>(this, "cmdRemoveLnk");
-    place(cmdRemoveLnk, 90, 3945, 5235, 330);
+    platform::placeTwips(cmdRemoveLnk, 90, 3945, 5235, 330);
     for (QPushButton* b : {cmdLnk, cmdRemoveLnk})
         b->setAutoDefault(false);
 }

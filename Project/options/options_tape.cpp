@@ -10,23 +10,22 @@
 #include <QRadioButton>
 
 using options_ui::named;
-using options_ui::place;
 
 void Options::buildTapePage() {
     frmScrollTape = named<QGroupBox>(this, "frmScrollTape");
-    place(frmScrollTape, 90, 720, 5235, 3585);
+    platform::placeTwips(frmScrollTape, 90, 720, 5235, 3585);
     opbScrollTapeAll = named<QRadioButton>(frmScrollTape, "opbScrollTapeAll");
     opbScrollTapeNotSubtotal = named<QRadioButton>(frmScrollTape, "opbScrollTapeNotSubtotal");
     opbScrollTapeAll->setChecked(true);
-    place(opbScrollTapeAll, 120, 240, 5000, 240);
-    place(opbScrollTapeNotSubtotal, 120, 495, 5000, 240);
+    platform::placeTwips(opbScrollTapeAll, 120, 240, 5000, 240);
+    platform::placeTwips(opbScrollTapeNotSubtotal, 120, 495, 5000, 240);
     Frame1 = named<QFrame>(frmScrollTape, "Frame1");
     Frame1->setFrameShape(QFrame::HLine);
     Frame1->setFrameShadow(QFrame::Sunken);
-    place(Frame1, 60, 780, 5115, 75);
+    platform::placeTwips(Frame1, 60, 780, 5115, 75);
     lblScrollTapeExample = named<QLabel>(frmScrollTape, "lblScrollTapeExample");
     options_ui::makeExampleCaption(lblScrollTapeExample);
-    place(lblScrollTapeExample, 120, 960, 900, 240);
+    platform::placeTwips(lblScrollTapeExample, 120, 960, 900, 240);
     listScrollTape = named<QListWidget>(frmScrollTape, "listScrollTape");
     listScrollTape->setFont(QFont(QStringLiteral("Courier New"), 9));
     QPalette p = listScrollTape->palette();
@@ -34,7 +33,7 @@ void Options::buildTapePage() {
     p.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     listScrollTape->setPalette(p);
     listScrollTape->setSelectionMode(QAbstractItemView::NoSelection);
-    place(listScrollTape, 1080, 900, 3975, 2580);
+    platform::placeTwips(listScrollTape, 1080, 900, 3975, 2580);
 
     connect(opbScrollTapeAll, &QRadioButton::toggled, this, [this](bool on) {
         if (on) showTapeExampleAll();

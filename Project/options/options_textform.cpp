@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 using options_ui::named;
-using options_ui::place;
 
 namespace {
 constexpr int kWordsPrefixMax = 250;
@@ -23,7 +22,7 @@ constexpr int kWordsPrefixMax = 250;
 
 void Options::buildTextFormPage() {
     frm3 = named<QGroupBox>(this, "frm3");
-    place(frm3, 90, 660, 5235, 1440);
+    platform::placeTwips(frm3, 90, 660, 5235, 1440);
     auto* cases = new QVBoxLayout(frm3);
     cases->setContentsMargins(6, 0, 4, 2);
     cases->setSpacing(0);
@@ -44,7 +43,7 @@ void Options::buildTextFormPage() {
     cases->addLayout(caseRow);
 
     frmNew = named<QGroupBox>(this, "frmNew");
-    place(frmNew, 90, 2115, 5235, 1860);
+    platform::placeTwips(frmNew, 90, 2115, 5235, 1860);
     auto* layouts = new QGridLayout(frmNew);
     layouts->setContentsMargins(6, 0, 4, 2);
     layouts->setSpacing(0);
@@ -70,7 +69,7 @@ void Options::buildTextFormPage() {
     layouts->setColumnStretch(1, 1);
 
     frmTextPrefix = named<QGroupBox>(this, "frmTextPrefix");
-    place(frmTextPrefix, 90, 3975, 5235, 405);
+    platform::placeTwips(frmTextPrefix, 90, 3975, 5235, 405);
     chkTextPrefix = named<QCheckBox>(frmTextPrefix, "chkTextPrefix");
     txtAddTextPrefix = named<QLineEdit>(frmTextPrefix, "txtAddTextPrefix");
     txtAddTextPrefix->setMaxLength(kWordsPrefixMax);
@@ -81,8 +80,8 @@ void Options::buildTextFormPage() {
     QFont narrow = chkTextPrefix->font();
     narrow.setPointSizeF(7);
     chkTextPrefix->setFont(narrow);
-    place(chkTextPrefix, 90, 60, 1035, 300);
-    place(txtAddTextPrefix, 1350, 60, 3775, 300);
+    platform::placeTwips(chkTextPrefix, 90, 60, 1035, 300);
+    platform::placeTwips(txtAddTextPrefix, 1350, 60, 3775, 300);
 }
 
 void Options::wireTextFormPage() {

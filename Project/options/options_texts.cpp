@@ -34,12 +34,10 @@ void writeCaption(QWidget* w, const QString& text) {
 void Options::applyLanguageTexts(int language) {
     const bool english = language == 0;
     // The longer Russian caption of the check box gets the wider box.
-    const QRect prefixBox = txtAddTextPrefix->geometry();
-    options_ui::place(txtAddTextPrefix, english ? 1350 : 2050, platform::pixelsToTwips(prefixBox.y()),
-                      english ? 3775 : 3075, platform::pixelsToTwips(prefixBox.height()));
-    const QRect check = chkTextPrefix->geometry();
-    options_ui::place(chkTextPrefix, platform::pixelsToTwips(check.x()), platform::pixelsToTwips(check.y()),
-                      english ? 1035 : 1755, platform::pixelsToTwips(check.height()));
+    const platform::TwipsPlace box = platform::twipsOf(txtAddTextPrefix);
+    platform::placeTwips(txtAddTextPrefix, english ? 1350 : 2050, box.top, english ? 3775 : 3075, box.height);
+    const platform::TwipsPlace check = platform::twipsOf(chkTextPrefix);
+    platform::placeTwips(chkTextPrefix, check.left, check.top, english ? 1035 : 1755, check.height);
 
     for (const options::TextRow& row : options::optionsTexts()) {
         const QString text = options::rowText(row, language);

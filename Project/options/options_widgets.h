@@ -1,7 +1,7 @@
 #pragma once
 // Building the dialog's controls: each is created with its name, so the table of bound
-// controls and the text table find it, and placed in twips within its parent.
-#include "platform/ui/twips.h"
+// controls and the text table find it; platform::placeTwips places it within its parent.
+#include "platform/ui/twips_place.h"
 
 #include <QWidget>
 #include <utility>
@@ -13,9 +13,6 @@ template <class T, class... Args> T* named(QWidget* parent, const char* name, Ar
     w->setObjectName(QLatin1String(name));
     return w;
 }
-
-// Left, top, width and height in twips.
-void place(QWidget* w, double left, double top, double width, double height);
 
 // Example labels: the red "Example:" label and the blue example beside it.
 void makeExampleCaption(QWidget* label);

@@ -6,7 +6,7 @@
 #include "core/start_fixture.h"
 #include "options/options.h"
 
-#include "platform/ui/twips.h"
+#include "platform/ui/twips_place.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -107,8 +107,8 @@ QString shownText(Options& d, const Expected& e) {
     return QStringLiteral("<no caption>");
 }
 
-int twipsOf(int pixels) {
-    return platform::pixelsToTwips(pixels);
+platform::TwipsPlace placeOf(const QWidget* w) {
+    return platform::twipsOf(w);
 }
 
 } // namespace
@@ -138,9 +138,9 @@ class OptionsTextsTest : public QObject {
         Options& d = r.open();
         for (int round = 0; round < 2; ++round) {
             r.set("opbRuss");
-            QCOMPARE(twipsOf(d.txtAddTextPrefix->x()), 2055); // 2050 twips, to the pixel
-            QCOMPARE(twipsOf(d.txtAddTextPrefix->width()), 3075);
-            QCOMPARE(twipsOf(d.chkTextPrefix->width()), 1755);
+            QCOMPARE(placeOf(d.txtAddTextPrefix).left, 2050.0);
+            QCOMPARE(placeOf(d.txtAddTextPrefix).width, 3075.0);
+            QCOMPARE(placeOf(d.chkTextPrefix).width, 1755.0);
             QVERIFY(!d.frmCurrency->isEnabled() && !d.txtCurrencyBancEd->isEnabled());
             QVERIFY(!d.opbCurrencyAllText->isEnabled() && !d.lblCurrencyEx1->isEnabled());
             const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
@@ -148,9 +148,9 @@ class OptionsTextsTest : public QObject {
             QCOMPARE(d.TabStrip->tabText(5), QStringLiteral("Forma&t of Currency"));
 
             r.set("opbEnglish");
-            QCOMPARE(twipsOf(d.txtAddTextPrefix->x()), 1350);
-            QCOMPARE(twipsOf(d.txtAddTextPrefix->width()), 3780); // 3775 twips, to the pixel
-            QCOMPARE(twipsOf(d.chkTextPrefix->width()), 1035);
+            QCOMPARE(placeOf(d.txtAddTextPrefix).left, 1350.0);
+            QCOMPARE(placeOf(d.txtAddTextPrefix).width, 3775.0);
+            QCOMPARE(placeOf(d.chkTextPrefix).width, 1035.0);
             QVERIFY(d.frmCurrency->isEnabled() && d.txtCurrencyBancEd->isEnabled());
             QCOMPARE(d.txtCurrencyMelMn->palette().color(QPalette::Base),
                      QApplication::palette().color(QPalette::Base));

@@ -368,7 +368,7 @@ class OptionsWindowTest : public QObject {
         }
         if (!calcShown) calc.hide();
         if (fromCash)
-            r.ctx().windows->openOptionsFromCash();
+            cash.openOptionsFromCash(); // the cash window's Option command
         else
             calc.openOptions();
         Options& d = r.dialog();
