@@ -368,7 +368,7 @@ class OptionsWindowTest : public QObject {
         }
         if (!calcShown) calc.hide();
         if (fromCash)
-            cash.openOptionsFromCash(); // the cash window's Option command
+            QTest::keyClick(&cash, Qt::Key_O, Qt::ControlModifier); // the cash window's Ctrl+O
         else
             calc.openOptions();
         Options& d = r.dialog();
