@@ -167,6 +167,21 @@ QWidget* AppForms::createdPreview() {
     return preview;
 }
 
+void AppForms::clearPreview() {
+    previewForm(ctx_).clearLines();
+}
+
+void AppForms::addPreviewLines(const QStringList& lines) {
+    previewForm(ctx_).addLines(lines);
+}
+
+void AppForms::showPreview() {
+    Preview& p = previewForm(ctx_);
+    p.show();
+    p.raise();
+    p.activateWindow();
+}
+
 void AppForms::setLanguage() {
     ::setLanguage(ctx_);
 }

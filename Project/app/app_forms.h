@@ -57,6 +57,9 @@ class AppForms : public WindowHub {
     int tapeWidth() override;
     void setTapeWidth(int width) override;
     QWidget* createdPreview() override;
+    void clearPreview() override;
+    void addPreviewLines(const QStringList& lines) override;
+    void showPreview() override;
     void setLanguage() override;
     void closeOtherWindows() override;
 

@@ -1,5 +1,5 @@
 // Copy and paste through the clipboard, as plain text. The texts themselves are made by
-// calculator/copy_text; this file reads the window's numbers and settings.
+// core/copy_text; this file reads the window's numbers and settings.
 #include "calculator/calc.h"
 
 #include "calculator/calc_context.h"

@@ -74,9 +74,12 @@ void englishCash(CCash& cash) {
 void russianCash(CCash& cash) {
     cash.russianCash();
 }
-// The preview's texts come with the preview.
-void englishPreview(Preview&) {}
-void russianPreview(Preview&) {}
+void englishPreview(Preview& preview) {
+    preview.writeTexts(0);
+}
+void russianPreview(Preview& preview) {
+    preview.writeTexts(1);
+}
 void cashDollarLabels(CCash& cash) {
     cash.cashDollarLabels();
 }

@@ -31,6 +31,10 @@ struct RunContext;
 namespace platform {
 class UpDown;
 }
+namespace cash {
+struct CalendarReportFields;
+struct ReportSource;
+} // namespace cash
 
 // The Calendar page's own controls and state (ccash_calendar*.cpp).
 struct CalendarPage;
@@ -140,9 +144,12 @@ class CCash : public QWidget {
     void openOptionsFromCash();
     void minimizeWindow();
 
-    // ---- reports (ccash_reports.cpp; the cash and calendar reports come later) ----
+    // ---- reports (ccash_reports.cpp: cash/report_commands.h on this window's fields) ----
     void previewReport();
     void saveReportFile();
+    // The page, the counts and the Calendar page's fields, read when a command asks.
+    cash::ReportSource reportSource();
+    cash::CalendarReportFields calendarReportFields() const;
 
     // ---- the Calendar page (ccash_calendar.cpp) ----
     // Builds the page's controls into frmDate1, frmDate2, frmDate3 and frmDateAdd.

@@ -2,7 +2,8 @@
 // WindowHub: how one window reaches another. The application root (app/AppForms) owns the
 // windows and implements it, so no window includes another window's header. Windows are
 // handed over as plain QWidgets; anything more particular is a verb of its own here.
-class QFont;
+#include <QStringList>
+
 class QString;
 class QWidget;
 
@@ -68,6 +69,11 @@ class WindowHub {
     virtual void setTapeWidth(int width) = 0;
     // The print preview, nullptr unless it exists.
     virtual QWidget* createdPreview() = 0;
+    // The preview's list, the preview created hidden with its load steps when it does not
+    // exist: emptied, lines added at its end; then the window shown, not modal.
+    virtual void clearPreview() = 0;
+    virtual void addPreviewLines(const QStringList& lines) = 0;
+    virtual void showPreview() = 0;
 
     // The language step: the texts of every window and the help file.
     virtual void setLanguage() = 0;
