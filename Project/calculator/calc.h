@@ -8,6 +8,7 @@
 #include "calculator/hot_key.h"     // window behaviour
 #include "calculator/key_table.h"
 #include "calculator/picture_key.h"
+#include "core/ini_file.h"
 #include "platform/ui/picture_list.h"
 #include <functional> // window behaviour
 
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Engine;
@@ -124,6 +126,8 @@ class Calc : public QWidget {
     // Memory registers (the bank is context().memory).
     void memoryLoad();
     void memorySave();
+    // What memorySave writes, for the shut-down's one write.
+    QList<IniValue> memoryIniValues() const;
     void memoryShow();
     void memoryRecall(double value);
     void memoryClear();
@@ -189,6 +193,11 @@ class Calc : public QWidget {
     void Form_Resize();
     bool dragging_ = false;
     QPoint dragAnchor_;
+    std::optional<QPoint> dragPress_; // a left press that may become a drag, screen pixels
+    void armDrag(const QPoint& globalPos);
+    // True, and the drag's anchor set, once the pointer is the drag distance from the press.
+    bool dragDistanceReached(const QPoint& globalPos);
+    void startDrag(const QPoint& globalPos);
     QPoint pointerPos_;        // the pointer position, screen pixels
     QRect clientRect_;         // as OpredRect measured it
     double measuredWidth_ = 0; // the window's size in pixels as last measured
@@ -241,6 +250,7 @@ class Calc : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

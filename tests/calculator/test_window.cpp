@@ -242,6 +242,9 @@ class WindowTest : public QObject {
             const QPoint start = f.calc->pos();
             QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
             moveWithLeft(surface, QPoint(5, 5));
+            // less than the drag distance: still a click
+            moveWithLeft(surface, QPoint(5, 5 + QApplication::startDragDistance() - 1));
+            QCOMPARE(f.calc->pos(), start);
             moveWithLeft(surface, QPoint(25, 15));
             QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
             QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
@@ -286,8 +289,11 @@ class WindowTest : public QObject {
         moveWithLeft(words, QPoint(25, 15));
         QCOMPARE(f.calc->pos(), start);
         QCOMPARE(f.ctx.keys.KeyEffectId, 0);
-        // the press does, and the release ends it
+        // the press does once the pointer has moved the drag distance, and the release ends it
         QTest::mousePress(words, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        const int near = QApplication::startDragDistance() - 1;
+        moveWithLeft(words, QPoint(5 + near, 5));
+        QCOMPARE(f.calc->pos(), start);
         moveWithLeft(words, QPoint(25, 15));
         QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
         QTest::mouseRelease(words, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
@@ -335,20 +341,26 @@ class WindowTest : public QObject {
         QCOMPARE(iniRead(ini, "Cash", "Left", ""), QString::number(cash->pos().x() * 15));
     }
 
-    void optionsHideBothAndStopTimers() {
+    void optionsCommand() {
         WindowFixture f;
         f.calc->toggleCashWindow();
         f.calc->tmrOffAllEffect()->start();
         f.calc->tmrHotKey()->start();
-        f.calc->openOptions();
+        // Ctrl+O, then the menu entry once the dialog is closed again.
+        QTest::keyClick(f.calc.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());
         QVERIFY(f.ctx.flags.CalcWasShown);
         QVERIFY(f.ctx.flags.CashShown);
         QVERIFY(!f.calc->tmrAnim()->isActive());
         QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
+        QTest::keyClick(f.ctx.forms.options, Qt::Key_Escape);
+        QVERIFY(f.calc->isVisible() && f.ctx.forms.cash->isVisible());
+        f.calc->control<QAction>("mnuOption")->trigger();
+        QVERIFY(f.ctx.forms.options->isVisible());
+        QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.calc->tmrHotKey()->isActive());
-        QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
     }
 
     void skinChooserCommand() {
