@@ -254,9 +254,6 @@ class Calc : public QWidget {
     // The two hot-key readings and the corner animation's frame counter (the start-up resets them).
     HotKeyReadings hotKeyReadings;
     CornerAnimation cornerAnimation;
-    // Shows the settings dialog; set by the settings area. While it is unset the options
-    // command (menu and Ctrl+O) does nothing.
-    std::function<void()> openSettingsDialog;
     // Focus sink: a control out of sight that holds the focus so that keys reach the map.
     QWidget* opb() const { return opb_; }
 

@@ -202,7 +202,7 @@ QString Scins::homePage() const {
 }
 
 QString Scins::mailAddress() {
-    return QStringLiteral(TALLIMO_MAIL_ADDRESS);
+    return QStringLiteral(TALLIMO_AUTHOR_MAIL);
 }
 
 void Scins::openHomePage() {
@@ -330,8 +330,7 @@ void Scins::closingStep() {
     if (!ctx_.windows) return;
     // The hot-key poll, the animation and the hover clean-up run again; showing the
     // calculator gives the lock-key light its shown state.
-    ctx_.windows->startCalcTimers();
+    ctx_.windows->restartCalcTimers(true);
     ctx_.windows->showCalculator();
-    if (ctx_.flags.CashShown)
-        if (QWidget* cash = ctx_.windows->createdCash()) cash->show();
+    if (ctx_.flags.CashShown) ctx_.windows->cashShownAgain();
 }
