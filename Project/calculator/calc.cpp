@@ -1,6 +1,7 @@
 #include "calculator/calc.h"
 
 #include "calculator/calc_context.h"
+#include "calculator/digit_label.h"
 #include "calculator/engine.h"
 #include "calculator/tape_view.h"
 #include "platform/ui/twips.h"
@@ -65,14 +66,14 @@ Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWin
     engine_ = std::make_unique<Engine>(ctx_.settings, ctx_.skin.TapeWidth, &ctx_.vemt);
 
     // The text areas as the built-in look places them (twips).
-    panel_ = new QLabel(this);
+    panel_ = new DigitLabel(this);
     panel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panel_->setWordWrap(true);
     panel_->setFont(designFont(QStringLiteral("Arial"), 13, true, QFont::SansSerif));
     setForeground(panel_, 9131815);
     panel_->setGeometry(platform::twipsRect(390, 735, 2775, 285));
 
-    panelMemo_ = new QLabel(this);
+    panelMemo_ = new DigitLabel(this);
     panelMemo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panelMemo_->setWordWrap(true);
     panelMemo_->setFont(designFont(QStringLiteral("arial"), 9, true, QFont::SansSerif));

@@ -5,7 +5,8 @@
 // The window owns the widgets and wires events to the widget-free rules in
 // calculator/ (engine, tape, memory); its methods are split into files by concern.
 #include "calculator/corner_anim.h" // window behaviour
-#include "calculator/hot_key.h"     // window behaviour
+#include "calculator/digit_label.h"
+#include "calculator/hot_key.h" // window behaviour
 #include "calculator/key_table.h"
 #include "calculator/picture_key.h"
 #include "platform/ui/picture_list.h"
@@ -279,8 +280,8 @@ class Calc : public QWidget {
     // ---- what the looks and the other windows reach ----
     // The text areas: the looks set their fonts, colours, alignment and places; the cash
     // window and the settings dialog read and write the texts and fonts.
-    QLabel* panel() const { return panel_; }
-    QLabel* panelMemo() const { return panelMemo_; }
+    DigitLabel* panel() const { return panel_; }
+    DigitLabel* panelMemo() const { return panelMemo_; }
     QListView* ListBox() const { return ListBox_; }
     QLabel* text_vemt() const { return text_vemt_; }
     // The timers: the looks set the intervals of the first two; the windows that hide the
@@ -298,8 +299,8 @@ class Calc : public QWidget {
     }
 
   private:
-    QLabel* panel_ = nullptr;
-    QLabel* panelMemo_ = nullptr;
+    DigitLabel* panel_ = nullptr;
+    DigitLabel* panelMemo_ = nullptr;
     QListView* ListBox_ = nullptr;
     QLabel* text_vemt_ = nullptr;
     QTimer* tmrKeySleep_ = nullptr;

@@ -148,6 +148,17 @@ void Tape::align(int width) {
     }
 }
 
+void Tape::truncate(int count) {
+    count = std::max(count, 1);
+    if (count >= this->count()) return;
+    lines_.resize(static_cast<std::size_t>(count));
+    if (selected_ >= count) selected_ = -1;
+    if (observer_) {
+        observer_->tapeReset();
+        observer_->tapeSelected(selected_);
+    }
+}
+
 int Tape::undoTarget() const {
     for (int n = selected_; n > 1; --n) {
         const Line& prev = lines_[static_cast<size_t>(n - 1)];

@@ -258,7 +258,7 @@ class WindowTest : public QObject {
 
     void displaySurface() {
         WindowFixture f;
-        QLabel* panel = f.calc->panel();
+        DigitLabel* panel = f.calc->panel();
         // a pointer move over the display rests the lit key, as the background does
         f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();

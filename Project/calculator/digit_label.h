@@ -1,0 +1,42 @@
+#pragma once
+// DigitLabel: the text area of the display and the memory display. Its few characters are
+// shaped once per change (QStaticText keeps the laid-out glyphs), so a paint only draws them;
+// a change repaints the boxes of the old and the new text, not the whole area. The looks set
+// its font, colour (WindowText), alignment and place as on any label.
+#include <QFrame>
+#include <QStaticText>
+#include <QString>
+
+class DigitLabel : public QFrame {
+    Q_OBJECT
+  public:
+    explicit DigitLabel(QWidget* parent = nullptr);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+    // A text wider than the area breaks between words onto further lines.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // Shapes the text for the present font and width and finds where it stands.
+    void layout();
+    // Lays the text out again and repaints where it stood and where it stands now.
+    void relayout();
+    QRect textBox() const;
+
+    QString text_;
+    QStaticText prepared_;
+    QPointF at_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap_ = false;
+};
