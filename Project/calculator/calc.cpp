@@ -1,13 +1,12 @@
 #include "calculator/calc.h"
 
 #include "calculator/calc_context.h"
-#include "calculator/digit_label.h"
 #include "calculator/engine.h"
+#include "calculator/shaped_label.h"
 #include "calculator/tape_view.h"
 #include "platform/ui/twips.h"
 
 #include <QFont>
-#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPalette>
@@ -66,14 +65,14 @@ Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWin
     engine_ = std::make_unique<Engine>(ctx_.settings, ctx_.skin.TapeWidth, &ctx_.vemt);
 
     // The text areas as the built-in look places them (twips).
-    panel_ = new DigitLabel(this);
+    panel_ = new ShapedLabel(this);
     panel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panel_->setWordWrap(true);
     panel_->setFont(designFont(QStringLiteral("Arial"), 13, true, QFont::SansSerif));
     setForeground(panel_, 9131815);
     panel_->setGeometry(platform::twipsRect(390, 735, 2775, 285));
 
-    panelMemo_ = new DigitLabel(this);
+    panelMemo_ = new ShapedLabel(this);
     panelMemo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panelMemo_->setWordWrap(true);
     panelMemo_->setFont(designFont(QStringLiteral("arial"), 9, true, QFont::SansSerif));
@@ -92,7 +91,7 @@ Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWin
     ListBox_->setPalette(tapePalette);
     ListBox_->setGeometry(platform::twipsRect(220, 3945, 3170, 1230));
 
-    text_vemt_ = new QLabel(this);
+    text_vemt_ = new ShapedLabel(this);
     text_vemt_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text_vemt_->setWordWrap(true);
     text_vemt_->setFrameShape(QFrame::NoFrame);

@@ -5,10 +5,10 @@
 // The window owns the widgets and wires events to the widget-free rules in
 // calculator/ (engine, tape, memory); its methods are split into files by concern.
 #include "calculator/corner_anim.h" // window behaviour
-#include "calculator/digit_label.h"
-#include "calculator/hot_key.h" // window behaviour
+#include "calculator/hot_key.h"     // window behaviour
 #include "calculator/key_table.h"
 #include "calculator/picture_key.h"
+#include "calculator/shaped_label.h"
 #include "platform/ui/picture_list.h"
 #include <functional> // window behaviour
 
@@ -26,7 +26,6 @@ enum class TapeMarker : std::uint8_t;
 struct CalcState;
 class QAction;
 class QMenu;
-class QLabel;
 class QListView;
 class QTimer;
 struct CalcContext;
@@ -280,10 +279,10 @@ class Calc : public QWidget {
     // ---- what the looks and the other windows reach ----
     // The text areas: the looks set their fonts, colours, alignment and places; the cash
     // window and the settings dialog read and write the texts and fonts.
-    DigitLabel* panel() const { return panel_; }
-    DigitLabel* panelMemo() const { return panelMemo_; }
+    ShapedLabel* panel() const { return panel_; }
+    ShapedLabel* panelMemo() const { return panelMemo_; }
     QListView* ListBox() const { return ListBox_; }
-    QLabel* text_vemt() const { return text_vemt_; }
+    ShapedLabel* text_vemt() const { return text_vemt_; }
     // The timers: the looks set the intervals of the first two; the windows that hide the
     // calculator stop and start the others.
     QTimer* tmrKeySleep() const { return tmrKeySleep_; }
@@ -299,10 +298,10 @@ class Calc : public QWidget {
     }
 
   private:
-    DigitLabel* panel_ = nullptr;
-    DigitLabel* panelMemo_ = nullptr;
+    ShapedLabel* panel_ = nullptr;
+    ShapedLabel* panelMemo_ = nullptr;
     QListView* ListBox_ = nullptr;
-    QLabel* text_vemt_ = nullptr;
+    ShapedLabel* text_vemt_ = nullptr;
     QTimer* tmrKeySleep_ = nullptr;
     QTimer* tmrAnim_ = nullptr;
     QTimer* tmrOffAllEffect_ = nullptr;

@@ -4,7 +4,6 @@
 #include "calculator/engine.h"
 
 #include <QActionGroup>
-#include <QLabel>
 #include <QMenu>
 
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
-// DigitLabel: the text area of the display and the memory display. Its few characters are
-// shaped once per change (QStaticText keeps the laid-out glyphs), so a paint only draws them;
-// a change repaints the boxes of the old and the new text, not the whole area. The looks set
-// its font, colour (WindowText), alignment and place as on any label.
+// ShapedLabel: the text areas of the display, the memory display and the words line. The
+// text is shaped once per change (QStaticText keeps the laid-out glyphs), so a paint only
+// draws them; a change repaints the boxes of the old and the new text, not the whole area.
+// The looks set its font, colour (WindowText), alignment, frame and place as on a label.
 #include <QFrame>
 #include <QStaticText>
 #include <QString>
 
-class DigitLabel : public QFrame {
+class ShapedLabel : public QFrame {
     Q_OBJECT
   public:
-    explicit DigitLabel(QWidget* parent = nullptr);
+    explicit ShapedLabel(QWidget* parent = nullptr);
 
     const QString& text() const { return text_; }
     void setText(const QString& text);

@@ -1,4 +1,4 @@
-#include "calculator/digit_label.h"
+#include "calculator/shaped_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -7,47 +7,49 @@
 #include <QStyle>
 #include <cmath>
 
-DigitLabel::DigitLabel(QWidget* parent) : QFrame(parent) {
+ShapedLabel::ShapedLabel(QWidget* parent) : QFrame(parent) {
     prepared_.setTextFormat(Qt::PlainText);
     prepared_.setPerformanceHint(QStaticText::AggressiveCaching);
 }
 
-void DigitLabel::setText(const QString& text) {
+void ShapedLabel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     relayout();
 }
 
-void DigitLabel::setAlignment(Qt::Alignment alignment) {
+void ShapedLabel::setAlignment(Qt::Alignment alignment) {
     if (alignment == alignment_) return;
     alignment_ = alignment;
     relayout();
 }
 
-void DigitLabel::setWordWrap(bool on) {
+void ShapedLabel::setWordWrap(bool on) {
     if (on == wordWrap_) return;
     wordWrap_ = on;
     relayout();
 }
 
-QSize DigitLabel::sizeHint() const {
+QSize ShapedLabel::sizeHint() const {
     const QFontMetrics fm(font());
     const QMargins m = contentsMargins();
     return QSize(fm.horizontalAdvance(text_) + m.left() + m.right(), fm.height() + m.top() + m.bottom());
 }
 
-void DigitLabel::layout() {
+void ShapedLabel::layout() {
     const QRect area = contentsRect();
     prepared_.setText(text_);
     QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::NoWrap);
     prepared_.setTextWidth(-1);
-    if (wordWrap_ && QFontMetricsF(font()).horizontalAdvance(text_) > area.width()) {
-        option.setWrapMode(QTextOption::WordWrap);
-        prepared_.setTextWidth(area.width());
-    }
     prepared_.setTextOption(option);
     prepared_.prepare(QTransform(), font());
+    if (wordWrap_ && prepared_.size().width() > area.width()) {
+        option.setWrapMode(QTextOption::WordWrap);
+        prepared_.setTextOption(option);
+        prepared_.setTextWidth(area.width());
+        prepared_.prepare(QTransform(), font());
+    }
 
     const QSizeF size = prepared_.size();
     const bool wrapped = prepared_.textWidth() >= 0;
@@ -69,19 +71,19 @@ void DigitLabel::layout() {
     at_ = QPointF(std::round(x), std::round(y));
 }
 
-QRect DigitLabel::textBox() const {
+QRect ShapedLabel::textBox() const {
     if (text_.isEmpty()) return {};
     // A glyph may reach a little past its advance (italic, bold): one pixel of slack each side.
     return QRectF(at_, prepared_.size()).toAlignedRect().adjusted(-2, -1, 2, 1);
 }
 
-void DigitLabel::relayout() {
+void ShapedLabel::relayout() {
     const QRect before = textBox();
     layout();
     update(before.united(textBox()));
 }
 
-void DigitLabel::paintEvent(QPaintEvent* event) {
+void ShapedLabel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (frameShape() != QFrame::NoFrame) drawFrame(&p);
     if (text_.isEmpty() || !event->rect().intersects(textBox())) return;
@@ -90,7 +92,7 @@ void DigitLabel::paintEvent(QPaintEvent* event) {
     p.drawStaticText(at_, prepared_);
 }
 
-void DigitLabel::changeEvent(QEvent* event) {
+void ShapedLabel::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     switch (event->type()) {
     case QEvent::FontChange:
@@ -104,7 +106,7 @@ void DigitLabel::changeEvent(QEvent* event) {
     }
 }
 
-void DigitLabel::resizeEvent(QResizeEvent* event) {
+void ShapedLabel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     layout();
 }
