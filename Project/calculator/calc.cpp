@@ -100,8 +100,8 @@ Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWin
     text_vemt_->setGeometry(platform::twipsRect(210, 5325, 3165, 1035));
 
     tmrKeySleep_ = new QTimer(this);
-    tmrAnim_ = new QTimer(this);
-    tmrOffAllEffect_ = new QTimer(this);
+    tmrAnim_ = new platform::GatedTimer(this);
+    tmrOffAllEffect_ = new platform::GatedTimer(this);
     tmrHotKey_ = new QTimer(this);
 
     setupDisplay();

@@ -9,6 +9,7 @@
 #include "calculator/key_table.h"
 #include "calculator/picture_key.h"
 #include "calculator/shaped_label.h"
+#include "platform/ui/gated_timer.h"
 #include "platform/ui/picture_list.h"
 #include <functional> // window behaviour
 
@@ -284,10 +285,11 @@ class Calc : public QWidget {
     QListView* ListBox() const { return ListBox_; }
     ShapedLabel* text_vemt() const { return text_vemt_; }
     // The timers: the looks set the intervals of the first two; the windows that hide the
-    // calculator stop and start the others.
+    // calculator stop and start the others. Switched on, tmrAnim ticks only while AnimationOn
+    // is set and tmrOffAllEffect only while a key is lit, so the window at rest sleeps.
     QTimer* tmrKeySleep() const { return tmrKeySleep_; }
-    QTimer* tmrAnim() const { return tmrAnim_; }
-    QTimer* tmrOffAllEffect() const { return tmrOffAllEffect_; }
+    platform::GatedTimer* tmrAnim() const { return tmrAnim_; }
+    platform::GatedTimer* tmrOffAllEffect() const { return tmrOffAllEffect_; }
     QTimer* tmrHotKey() const { return tmrHotKey_; }
     // A control by its name: "Calc" (the window), a key (key_table.h), "ListBox", or a menu
     // or menu entry ("mnuPast"); null for any other name. The language step writes the
@@ -303,8 +305,8 @@ class Calc : public QWidget {
     QListView* ListBox_ = nullptr;
     ShapedLabel* text_vemt_ = nullptr;
     QTimer* tmrKeySleep_ = nullptr;
-    QTimer* tmrAnim_ = nullptr;
-    QTimer* tmrOffAllEffect_ = nullptr;
+    platform::GatedTimer* tmrAnim_ = nullptr;
+    platform::GatedTimer* tmrOffAllEffect_ = nullptr;
     QTimer* tmrHotKey_ = nullptr;
     QWidget* opb_ = nullptr;
 

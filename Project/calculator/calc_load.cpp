@@ -97,6 +97,7 @@ void Calc::loadTwo() {
     // 4. The option values; choosing the cash currency creates the cash window, hidden.
     const platform::SettingsStore store(kSettingsApplication);
     loadAppSettings(store, s);
+    tmrAnim_->reconsider(); // the corner animation ticks only while it is on
     // The calculator knows 0 to 5 places and FloatPlaces; anything else reads as the default.
     if (s.DecimalPlaces > FloatPlaces) s.DecimalPlaces = AppSettings{}.DecimalPlaces;
     ctx_.windows->selectCashCurrency(s.CashInDollars ? 0 : 1);
