@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace numvox {
 namespace {
@@ -171,6 +172,41 @@ inline char16_t lower(char16_t c) {
     return c < kMapped ? kLower[c] : lowerOf(c);
 }
 
+// English words are ASCII: eight characters at a time are mapped with a few vector
+// operations and no table when all of them are ASCII; anything else goes through the
+// table one by one.
+using Lanes = std::int16_t __attribute__((vector_size(16)));
+constexpr std::ptrdiff_t kLanes = sizeof(Lanes) / sizeof(char16_t);
+
+template <bool Upper> inline bool mapAsciiLanes(char16_t* p) {
+    Lanes x;
+    std::memcpy(&x, p, sizeof x);
+    Lanes high = x & std::int16_t(0xFF80);
+    std::uint64_t half[2];
+    std::memcpy(half, &high, sizeof half);
+    if ((half[0] | half[1]) != 0) return false;
+    // Every lane is below 0x80 now, so the signed comparisons are exact.
+    if (Upper)
+        x -= (x >= u'a') & (x <= u'z') & 0x20;
+    else
+        x += (x >= u'A') & (x <= u'Z') & 0x20;
+    std::memcpy(p, &x, sizeof x);
+    return true;
+}
+
+template <bool Upper> inline char16_t mapOne(char16_t c) {
+    return Upper ? upper(c) : lower(c);
+}
+
+template <bool Upper> void mapLetters(char16_t* p, char16_t* const end) {
+    for (; end - p >= kLanes; p += kLanes)
+        if (!mapAsciiLanes<Upper>(p))
+            for (char16_t* c = p; c != p + kLanes; ++c)
+                *c = mapOne<Upper>(*c);
+    for (; p != end; ++p)
+        *p = mapOne<Upper>(*p);
+}
+
 } // namespace
 
 char16_t toUpperLetter(char16_t c) {
@@ -180,27 +216,40 @@ char16_t toLowerLetter(char16_t c) {
     return lower(c);
 }
 
-void applyLetterCase(std::u16string& text, std::int32_t registr) {
+void lowerLetters(char16_t* text, std::size_t length) {
+    mapLetters<false>(text, text + length);
+}
+
+void applyLetterCase(char16_t* text, std::size_t length, std::int32_t registr) {
+    char16_t* const end = text + length;
     switch (registr) {
     case AllLettersSmall:
-        for (char16_t& c : text)
-            c = lower(c);
+        mapLetters<false>(text, end);
         break;
     case AllLettersTitle:
-        for (char16_t& c : text)
-            c = upper(c);
+        mapLetters<true>(text, end);
         break;
     case FirstLetterTitle:
-        for (std::size_t i = 0; i < text.size(); ++i)
-            text[i] = i == 0 ? upper(text[i]) : lower(text[i]);
+        if (length == 0) break;
+        *text = upper(*text);
+        mapLetters<false>(text + 1, end);
         break;
-    case EachWordTitle:
-        for (std::size_t i = 0; i < text.size(); ++i)
-            text[i] = i == 0 || startsWord(text[i - 1]) ? upper(text[i]) : lower(text[i]);
+    case EachWordTitle: {
+        bool wordStart = true;
+        for (char16_t* p = text; p != end; ++p) {
+            const char16_t c = *p;
+            *p = wordStart ? upper(c) : lower(c);
+            wordStart = startsWord(c);
+        }
         break;
+    }
     default:
         break; // any other value: the text as built
     }
+}
+
+void applyLetterCase(std::u16string& text, std::int32_t registr) {
+    applyLetterCase(text.data(), text.size(), registr);
 }
 
 } // namespace numvox

@@ -3,12 +3,17 @@
 #include "DLL/module.h"
 #include "DLL/type_library.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace numvox {
 namespace {
 
 using namespace automation;
 
 constexpr HResult kUnknownInterface = HResult(0x80020001u); // GetIDsOfNames and Invoke take IID_NULL only
+
+constexpr std::size_t kMaxTextLength = 0x7FFFFFFE;
 
 constexpr std::u16string_view kDefaultBancnots = u"dollars ";
 constexpr std::u16string_view kDefaultBancnot = u"dollar ";
@@ -37,6 +42,36 @@ void* storageOf(const Variant& v, VarType type, Variant& local) {
         if (inner.type == (type | vt::ByRef)) return inner.ref;
     }
     return nullptr;
+}
+
+// Tallimo passes all nine arguments as references to variables of the declared types:
+// they reach the method as they are, without a look at their other forms.
+struct ReferenceTypes {
+    VarType types[9] = {}; // by argument position, last parameter first
+    std::uint32_t count = 0;
+};
+
+const ReferenceTypes& referenceTypes() {
+    static const ReferenceTypes r = [] {
+        const FuncDesc& f = vemtMethod();
+        ReferenceTypes t;
+        t.count = std::min<std::uint32_t>(f.paramCount, std::size(t.types));
+        for (std::uint32_t p = 0; p < t.count; ++p)
+            t.types[t.count - 1 - p] = VarType((f.params[p].type & vt::TypeMask) | vt::ByRef);
+        return t;
+    }();
+    return r;
+}
+
+bool takeExactReferences(const DispParams& params, void** slots) {
+    const ReferenceTypes& expected = referenceTypes();
+    if (params.argCount != expected.count) return false;
+    for (std::uint32_t i = 0; i < expected.count; ++i) {
+        const Variant& v = params.args[i];
+        if (v.type != expected.types[i] || !v.ref) return false;
+        slots[expected.count - 1 - i] = v.ref;
+    }
+    return true;
 }
 
 } // namespace
@@ -105,6 +140,7 @@ HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_
 
     // Arguments arrive last first: parameter p sits at args[count - 1 - p].
     void* slots[9] = {};
+    if (takeExactReferences(*params, slots)) return callWith(slots, result);
     Variant locals[9];
     for (std::uint32_t p = 0; p < f.paramCount; ++p) {
         Variant* arg = p < count ? &params->args[count - 1 - p] : nullptr;
@@ -121,7 +157,10 @@ HResult vemt::Invoke(DispId member, const Guid& iid, std::uint32_t, std::uint16_
             return hr::TypeMismatch;
         }
     }
+    return callWith(slots, result);
+}
 
+HResult vemt::callWith(void* const* slots, Variant* result) {
     auto text = [&](int p, std::u16string_view fallback) {
         return slots[p] ? bstrView(*static_cast<Bstr*>(slots[p])) : fallback;
     };
@@ -153,8 +192,14 @@ HResult vemt::Vemt(double* itog, std::int32_t* registr, std::int32_t* lng, Bstr*
 Bstr vemt::run(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
                std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,
                std::u16string_view decimalPoint, VariantBool allText) {
-    words_.Vemt(itog, registr, lng, Bancnots, Bancnot, Melochs, Meloch, decimalPoint, allText != 0, text_);
-    return bstrAlloc(text_);
+    const std::size_t length =
+        words_.prepare(itog, registr, lng, Bancnots, Bancnot, Melochs, Meloch, decimalPoint, allText != 0);
+    // A text's length in bytes is 32 bits; longer unit texts cannot make a result.
+    if (length > kMaxTextLength) return nullptr;
+    // Built once, straight into the caller's text.
+    const Bstr text = bstrAlloc(nullptr, std::uint32_t(length));
+    if (text) words_.writeTo(text);
+    return text;
 }
 
 } // namespace numvox

@@ -37,13 +37,14 @@ class vemt final : public _Vemt {
 
   private:
     ~vemt();
+    // The method with its nine arguments in place (nullptr: left out, the default).
+    automation::HResult callWith(void* const* slots, automation::Variant* result);
     automation::Bstr run(double& itog, std::int32_t registr, std::int32_t lng, std::u16string_view Bancnots,
                          std::u16string_view Bancnot, std::u16string_view Melochs, std::u16string_view Meloch,
                          std::u16string_view decimalPoint, automation::VariantBool allText);
 
     std::atomic<std::uint32_t> refs_{1};
     Words words_;
-    std::u16string text_;
 };
 
 } // namespace numvox

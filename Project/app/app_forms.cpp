@@ -35,6 +35,24 @@ void AppForms::cashHidden() {
     if (calc) calc->cashKeyAtRest();
 }
 
+void AppForms::setCashKeyTip(const QString& tip) {
+    if (calc) calc->setCashKeyTip(tip);
+}
+
+void AppForms::showCalculator() {
+    if (calc) calc->showFromOtherWindow();
+}
+
+void AppForms::takeCashTotal(double total) {
+    if (!calc) return;
+    calc->takeCashTotal(total);
+    calc->showFromOtherWindow();
+}
+
+void AppForms::stopCalcTimers() {
+    if (calc) calc->stopTimers();
+}
+
 void AppForms::applyBuiltInLook() {
     if (!calc) return;
     defaultSkin1(*calc);
@@ -68,6 +86,21 @@ QWidget& AppForms::optionsWindow() {
 
 QWidget* AppForms::createdPreview() {
     return preview;
+}
+
+void AppForms::clearPreview() {
+    previewForm(ctx_).clearLines();
+}
+
+void AppForms::addPreviewLines(const QStringList& lines) {
+    previewForm(ctx_).addLines(lines);
+}
+
+void AppForms::showPreview() {
+    Preview& p = previewForm(ctx_);
+    p.show();
+    p.raise();
+    p.activateWindow();
 }
 
 void AppForms::setLanguage() {

@@ -34,6 +34,10 @@ class AppForms : public WindowHub {
     QWidget* calcWindow() override;
     void calcCreated(QWidget& window) override;
     void cashHidden() override;
+    void setCashKeyTip(const QString& tip) override;
+    void showCalculator() override;
+    void takeCashTotal(double total) override;
+    void stopCalcTimers() override;
     void applyBuiltInLook() override;
     void applySkin(const QString& folder) override;
     void skinError() override;
@@ -42,6 +46,9 @@ class AppForms : public WindowHub {
     void selectCashCurrency(int index) override;
     QWidget& optionsWindow() override;
     QWidget* createdPreview() override;
+    void clearPreview() override;
+    void addPreviewLines(const QStringList& lines) override;
+    void showPreview() override;
     void setLanguage() override;
     void closeOtherWindows() override;
 

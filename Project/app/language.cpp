@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "calculator/calc.h"
 #include "cash/cash_texts.h"
+#include "core/text_writer.h"
 #include "core/texts.h"
 #include "options/options_texts.h"
 
@@ -12,29 +13,11 @@
 
 namespace {
 
-void writeRow(QObject* target, TextProperty property, const QString& text) {
-    if (!target) return;
-    switch (property) {
-    case TextProperty::WindowCaption:
-        if (auto* w = qobject_cast<QWidget*>(target)) w->setWindowTitle(text);
-        break;
-    case TextProperty::MenuCaption:
-        if (auto* a = qobject_cast<QAction*>(target))
-            a->setText(text);
-        else if (auto* m = qobject_cast<QMenu*>(target))
-            m->setTitle(text);
-        break;
-    case TextProperty::ToolTip:
-        if (auto* w = qobject_cast<QWidget*>(target)) w->setToolTip(text);
-        break;
-    }
-}
-
 void writeCalcTable(AppContext& ctx, int language) {
     Calc* calc = ctx.forms.calc;
     if (!calc) return;
     for (const TextRow& row : calcTexts())
-        writeRow(calcControl(*calc, row.control), row.property, rowText(row, language));
+        writeTextRow(calcControl(*calc, row.control), row.property, rowText(row, language));
     calc->key(KeyId::PicPlusMin)->setToolTip(plusMinusTip(language));
     calc->key(KeyId::PicTop)->setToolTip(alwaysOnTopTip(language, ctx.settings.AlwaysOnTop));
     {

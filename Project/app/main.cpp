@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "calculator/calc.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/printer/printer.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/single_instance.h"
 #include "platform/ui/dialogs.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     platform::DesktopShell shell;
     ctx.dialogs = &dialogs;
     ctx.shell = &shell;
+    platform::QtPrinter printer;
+    ctx.printer = &printer;
     const std::unique_ptr<platform::Keyboard> keyboard = platform::systemKeyboard();
     ctx.keyboard = keyboard.get();
     ctx.programDir = AppContext::defaultProgramDir();

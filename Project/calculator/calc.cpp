@@ -4,6 +4,7 @@
 #include "calculator/engine.h"
 #include "calculator/shaped_label.h"
 #include "calculator/tape_view.h"
+#include "platform/ui/font_substitutes.h"
 #include "platform/ui/twips.h"
 
 #include <QFont>
@@ -13,23 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-// The looks name fonts of the original platform; these are their metric twins here.
-void installFontSubstitutes() {
-    static const bool done = [] {
-        const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                  QStringLiteral("DejaVu Sans")};
-        const QStringList mono = {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
-                                  QStringLiteral("DejaVu Sans Mono")};
-        for (const char* name :
-             {"Arial", "Arial Cyr", "MS Sans Serif", "MS Sans Serif Cyr", "Microsoft Sans Serif"})
-            QFont::insertSubstitutions(QString::fromLatin1(name), sans);
-        for (const char* name : {"Courier New", "Courier New Cyr", "Courier"})
-            QFont::insertSubstitutions(QString::fromLatin1(name), mono);
-        return true;
-    }();
-    (void)done;
-}
 
 QColor colourNumber(int bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -54,7 +38,7 @@ void setForeground(QWidget* w, int bgr) {
 
 Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), ctx_(ctx) {
     setWindowTitle(QStringLiteral("Calculator"));
-    installFontSubstitutes();
+    platform::installFontSubstitutes();
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(windowPalette);

@@ -250,6 +250,18 @@ class Calc : public QWidget {
     bool focusNextPrevChild(bool next) override;
 
   public:
+    // ---- what the cash window asks of the calculator (calc_cash.cpp) ----
+    // The cash key's tool tip.
+    void setCashKeyTip(const QString& tip);
+    // The cash total taken as a finished result; nothing is written to the tape.
+    void takeCashTotal(double total);
+    // Shown, restored from minimized and focused, its close key at rest, with the lock-key
+    // light of a shown calculator.
+    void showFromOtherWindow();
+    // Stops tmrOffAllEffect, tmrAnim and tmrHotKey, as before the settings dialog opens.
+    void stopTimers();
+
+  public:
     // ---- start-up and shut-down (calc_load.cpp) ----
   private:
     void setupLoad();

@@ -3,8 +3,8 @@
 #include "calculator/calc.h"
 
 #include "calculator/calc_context.h"
-#include "calculator/copy_text.h"
 #include "calculator/engine.h"
+#include "core/copy_text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/number_text.h"
 

@@ -6,8 +6,8 @@
 #include "calculator/calc_context.h"
 #include "calculator/key_map.h"
 #include "calculator/key_table.h"
-#include "calculator/virtual_keys.h"
 #include "core/shell_services.h"
+#include "platform/keyboard/virtual_keys.h"
 
 #include <QKeyEvent>
 #include <QTimer>

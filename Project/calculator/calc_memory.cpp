@@ -4,9 +4,9 @@
 #include "calculator/calc.h"
 
 #include "calculator/calc_context.h"
-#include "calculator/copy_text.h"
 #include "calculator/engine.h"
 #include "calculator/key_table.h"
+#include "core/copy_text.h"
 #include "core/ini_file.h"
 #include "platform/locale/user_locale.h"
 #include "platform/vb/number_text.h"

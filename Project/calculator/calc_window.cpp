@@ -363,9 +363,11 @@ void Calc::toggleCashWindow() {
 void Calc::cashKeyAtRest() {
     PictureKey* cashKey = key(KeyId::PicCash);
     cashKey->showState(1);
-    cashKey->setToolTip(ctx_.settings.UiLanguage == 0
-                            ? QStringLiteral("Show cash money and Date Calculator (Ctrl+I)")
-                            : QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
+    // A language other than these two leaves the tip.
+    if (ctx_.settings.UiLanguage == 0)
+        cashKey->setToolTip(QStringLiteral("Show cash money and Date Calculator (Ctrl+I)"));
+    else if (ctx_.settings.UiLanguage == 1)
+        cashKey->setToolTip(QStringLiteral("Показать расчёт наличных и календарь (Ctrl+I)"));
 }
 
 void Calc::tmrHotKey_Timer() {

@@ -528,6 +528,15 @@ void Engine::finishTakenNumber() {
     st_.LastKey = 1;
 }
 
+void Engine::takeCashTotal(double total) {
+    showTakenNumber(total);
+    words_ = wordsFor(settings_.RoundTextSum == 1 ? total : valueOf(display_));
+    if (view_) view_->showWords(words_);
+    st_.PointTyped = false;
+    st_.FractionDigits = 0;
+    st_.EntryState = EntryResult;
+}
+
 void Engine::takeNumber(double value) {
     showTakenNumber(value);
     finishTakenNumber();

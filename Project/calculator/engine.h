@@ -6,7 +6,7 @@
 #include "calculator/calc_state.h"
 #include "calculator/command.h"
 #include "calculator/tape.h"
-#include "calculator/virtual_keys.h"
+#include "platform/keyboard/virtual_keys.h"
 #include "platform/vb/number_text.h"
 
 #include <QString>
@@ -70,6 +70,10 @@ class Engine {
     void showTakenNumber(double value); // display and EntryText
     void finishTakenNumber();           // words line, PointTyped, FractionDigits, EntryState, LastKey
     void takeNumber(double value);
+    // The cash window's total as a finished result: display, entry and words line (the words
+    // of the total rounded to 2 places with RoundTextSum 1, else of the display's number);
+    // LastKey, the operands and the tape stay as they are.
+    void takeCashTotal(double total);
     void writeMarker(TapeMarker marker, bool select);
 
     // Tape operations.

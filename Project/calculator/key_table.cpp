@@ -1,6 +1,6 @@
 #include "calculator/key_table.h"
 
-#include "calculator/virtual_keys.h"
+#include "platform/keyboard/virtual_keys.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "core/report_file.h"
 
-#include <QFile>
+#include "core/report_writer.h"
+
 #include <QTime>
 
 QByteArray reportFileBytes(const QStringList& lines) {
@@ -17,12 +18,8 @@ QByteArray reportFileBytes(const QStringList& lines) {
 }
 
 bool writeReportFile(const QString& path, const QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray bytes = reportFileBytes(lines);
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    ReportWriter writer;
+    return writer.open(path) && writer.writeLines(lines) && writer.commit();
 }
 
 namespace {

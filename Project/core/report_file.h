@@ -17,8 +17,8 @@ struct ReportFile {
 // The report's bytes: every line followed by CR LF.
 QByteArray reportFileBytes(const QStringList& lines);
 
-// Writes `lines` to `path` (created, or emptied first). False when opening, writing or
-// closing failed; the lines written so far stay in the file.
+// Writes `lines` to `path`, whole or not at all (core/report_writer.h). False when opening,
+// writing or replacing failed; an existing file is then left as it was.
 bool writeReportFile(const QString& path, const QStringList& lines);
 
 // The locale's general date: short date, a blank, the time with seconds; at exactly

@@ -13,6 +13,7 @@ class WindowHub;
 namespace platform {
 class Dialogs;
 class Keyboard;
+class Printer;
 class Shell;
 } // namespace platform
 
@@ -31,6 +32,7 @@ struct RunContext {
     platform::Dialogs* dialogs = nullptr;
     platform::Keyboard* keyboard = nullptr; // lock keys and their light; none without X (platform/keyboard)
     platform::Shell* shell = nullptr;       // the desktop's opener (platform/shell/shell.h)
+    platform::Printer* printer = nullptr;   // the default printer (platform/printer/printer.h)
     WindowHub* windows = nullptr;           // the other windows, through the root (core/window_hub.h)
 
     RunContext() = default;

@@ -5,7 +5,8 @@
 #include <QString>
 #include <span>
 
-enum class TextProperty { WindowCaption, MenuCaption, ToolTip };
+// Caption: the text of a label, frame, button or tab.
+enum class TextProperty { WindowCaption, MenuCaption, ToolTip, Caption };
 
 struct TextRow {
     const char* control; // the control's name in the window

@@ -2,6 +2,8 @@
 // WindowHub: how one window reaches another. The application root (app/AppForms) owns the
 // windows and implements it, so no window includes another window's header. Windows are
 // handed over as plain QWidgets; anything more particular is a verb of its own here.
+#include <QStringList>
+
 class QString;
 class QWidget;
 
@@ -15,6 +17,15 @@ class WindowHub {
     virtual void calcCreated(QWidget& calc) = 0;
     // The calculator's cash key and its tool tip back at rest: the cash window was hidden.
     virtual void cashHidden() = 0;
+    // The cash key's tool tip as the language step writes it.
+    virtual void setCashKeyTip(const QString& tip) = 0;
+    // The calculator shown, restored and focused, its close key at rest, with the lock-key
+    // light of a shown calculator.
+    virtual void showCalculator() = 0;
+    // The cash total taken into the calculator as a finished result, then the calculator shown.
+    virtual void takeCashTotal(double total) = 0;
+    // The calculator's timers stopped, as before the settings dialog opens.
+    virtual void stopCalcTimers() = 0;
     // The calculator in the built-in look (defaultSkin1, then defaultSkin2).
     virtual void applyBuiltInLook() = 0;
     // The skin folder's look in three parts, each only when the one before succeeded.
@@ -31,6 +42,11 @@ class WindowHub {
     virtual QWidget& optionsWindow() = 0;
     // The print preview, nullptr unless it exists.
     virtual QWidget* createdPreview() = 0;
+    // The preview's list, the preview created hidden with its load steps when it does not
+    // exist: emptied, lines added at its end; then the window shown, not modal.
+    virtual void clearPreview() = 0;
+    virtual void addPreviewLines(const QStringList& lines) = 0;
+    virtual void showPreview() = 0;
 
     // The language step: the texts of every window and the help file.
     virtual void setLanguage() = 0;

@@ -64,7 +64,6 @@ void DispatchObject::release() {
 }
 
 HResult DispatchObject::resolve(std::u16string_view member) {
-    if (!cached_.name.empty() && sameMemberName(cached_.name, member)) return hr::Ok;
     cached_ = Member{};
     const std::u16string name(member);
     const char16_t* names[] = {name.c_str()};
@@ -85,7 +84,10 @@ HResult DispatchObject::resolve(std::u16string_view member) {
                 desc = f;
         }
     }
-    cached_ = Member{name, id, desc};
+    cached_ = Member{name, id, desc, {}};
+    if (desc)
+        for (std::uint16_t p = 0; p < desc->paramCount; ++p)
+            cached_.byRefTypes.push_back(VarType((desc->params[p].type & vt::TypeMask) | vt::ByRef));
     return hr::Ok;
 }
 
@@ -94,7 +96,9 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
     if (result) variantClear(*result);
     if (argError) *argError = kNoArgError;
     if (!object_) return hr::Pointer;
-    if (const HResult h = resolve(member); failed(h)) return h;
+    // Callers call one member over and over: the last one's lookup is kept.
+    if (cached_.name.empty() || !sameMemberName(cached_.name, member))
+        if (const HResult h = resolve(member); failed(h)) return h;
 
     const std::size_t n = args.size();
     const FuncDesc* desc = cached_.desc;
@@ -120,9 +124,10 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
     for (std::size_t i = 0; i < n; ++i) {
         Variant* slot = new (&passed[n - 1 - i]) Variant(args[i]);
         const Variant& arg = args[i];
-        if (!desc || isOmitted(arg)) continue;
+        // The usual call first: a variable of the declared type by reference.
+        if (!desc || arg.type == cached_.byRefTypes[i]) continue;
         const VarType declared = VarType(desc->params[i].type & vt::TypeMask);
-        if (passesThrough(arg, declared)) continue;
+        if (isOmitted(arg) || passesThrough(arg, declared)) continue;
         Variant converted;
         if (const HResult h = changeType(converted, arg, declared); failed(h)) {
             freeTemps();

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace automation {
 
@@ -42,7 +43,8 @@ class DispatchObject {
     struct Member {
         std::u16string name;
         DispId id = DispIdUnknown;
-        const FuncDesc* desc = nullptr; // nullptr: the object describes no types
+        const FuncDesc* desc = nullptr;  // nullptr: the object describes no types
+        std::vector<VarType> byRefTypes; // each parameter's type as a reference to it
     };
     HResult resolve(std::u16string_view member);
 

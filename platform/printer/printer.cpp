@@ -14,8 +14,12 @@ QtPrinter::QtPrinter(const QString& pdfPath) : pdfPath_(pdfPath) {}
 
 QtPrinter::~QtPrinter() {
     // A document left open by a failure is abandoned, not sent.
+    abortDoc();
+}
+
+void QtPrinter::abortDoc() {
     if (painter_ && painter_->isActive()) printer_->abort();
-    painter_.reset();
+    reset();
 }
 
 bool QtPrinter::available() {

@@ -22,6 +22,8 @@ class Printer {
     virtual bool printLine(const QString& text) = 0;
     // Sends the document; false when nothing could be sent.
     virtual bool endDoc() = 0;
+    // Drops a document left unfinished by a failure, so that the next one starts afresh.
+    virtual void abortDoc() = 0;
 };
 
 // QPrinter on the default printer (QPrinterInfo::defaultPrinter()), or into a PDF file.
@@ -38,6 +40,7 @@ class QtPrinter final : public Printer {
     bool setFontName(const QString& family) override;
     bool printLine(const QString& text) override;
     bool endDoc() override;
+    void abortDoc() override;
 
     // Pages started for the document under way or the last one sent.
     int pageCount() const { return pages_; }

@@ -1,7 +1,7 @@
 // The clipboard texts without a window: words amount, layouts, number and currency
 // forms, and the reading of pasted texts.
-#include "calculator/copy_text.h"
 #include "core/app_settings.h"
+#include "core/copy_text.h"
 
 #include <QTest>
 

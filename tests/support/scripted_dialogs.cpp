@@ -5,6 +5,7 @@ namespace testing_support {
 platform::MsgResult ScriptedDialogs::message(QWidget*, const QString& text, const QString& title,
                                              platform::MsgIcon icon, platform::MsgButtons buttons) {
     messages.push_back({text, title, icon, buttons});
+    if (onMessage) onMessage();
     if (!answers.empty()) {
         platform::MsgResult a = answers.front();
         answers.pop_front();

@@ -4,6 +4,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testing_support {
@@ -20,6 +21,8 @@ class ScriptedDialogs final : public platform::Dialogs {
     std::vector<platform::SaveFileRequest> saveRequests;
     std::deque<platform::MsgResult> answers;
     std::deque<QString> savePaths;
+    // Runs while each message is shown, to look at the program's state at that moment.
+    std::function<void()> onMessage;
 
     platform::MsgResult message(QWidget* owner, const QString& text, const QString& title,
                                 platform::MsgIcon icon, platform::MsgButtons buttons) override;

@@ -1,4 +1,4 @@
-#include "calculator/copy_text.h"
+#include "core/copy_text.h"
 
 #include "core/app_settings.h"
 #include "platform/vb/format.h"

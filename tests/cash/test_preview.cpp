@@ -1,0 +1,376 @@
+// The print preview offscreen: its texts, font sizes and layout, printing through the printer
+// seam (a recording printer, a PDF file and, where the test run has one, the CUPS default).
+#include "app/app_context.h"
+#include "app/app_forms.h"
+#include "cash/preview.h"
+#include "core/shell_services.h"
+#include "core/window_hub.h"
+#include "platform/printer/printer.h"
+#include "platform/ui/twips.h"
+#include "support/fake_printer.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using testing_support::FakePrinter;
+
+namespace {
+
+QStringList pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("<pdftotext failed>")};
+    QStringList lines;
+    for (QString line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        line = line.remove(QLatin1Char('\f')).trimmed();
+        if (!line.isEmpty()) lines << line;
+    }
+    return lines;
+}
+
+int pdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(30000)) return -1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QStringList numberedLines(int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("Line %1   of the report").arg(i, 3, 10, QLatin1Char('0'));
+    return lines;
+}
+
+// A run context with scripted dialogs and a printer; the preview made as the root makes it.
+struct World {
+    AppContext ctx;
+    testing_support::ScriptedDialogs dialogs;
+    FakePrinter fake;
+
+    explicit World(platform::Printer* printer = nullptr, int language = 0) {
+        ctx.dialogs = &dialogs;
+        ctx.printer = printer ? printer : &fake;
+        ctx.settings.UiLanguage = language;
+    }
+    Preview& preview() { return previewForm(ctx); }
+    // Fills the list and shows the window as the report commands do; waits until it is active.
+    Preview& showLines(const QStringList& lines) {
+        ctx.windows->clearPreview();
+        ctx.windows->addPreviewLines(lines);
+        ctx.windows->showPreview();
+        Preview& p = preview();
+        if (!QTest::qWaitForWindowActive(&p)) qWarning("preview did not become active");
+        return p;
+    }
+};
+
+int twipsWide(const QWidget& w) {
+    return platform::pixelsToTwips(w.frameGeometry().width());
+}
+
+// The outer height; without a window manager's frame (offscreen, bare X) the caption it
+// would add is counted.
+int twipsHigh(const QWidget& w) {
+    const int frame = w.frameGeometry().height();
+    return platform::pixelsToTwips(frame > w.height() ? frame : w.height() + captionHeight());
+}
+
+} // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void freshWindow() {
+        World w;
+        Preview& p = w.preview();
+        QVERIFY(!p.isVisible());
+        QCOMPARE(p.List->count(), 0);
+        QStringList offered;
+        for (int i = 0; i < p.cmbFontSize->count(); ++i)
+            offered << p.cmbFontSize->itemText(i);
+        QCOMPARE(offered, QStringList({"6", "7", "8", "9", "10", "11", "12", "14", "16", "18", "20"}));
+        QCOMPARE(p.cmbFontSize->currentText(), QStringLiteral("10"));
+        QCOMPARE(p.List->font().pointSizeF(), 10.0);
+        QCOMPARE(p.List->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(QFontInfo(p.List->font()).fixedPitch());
+        QCOMPARE(p.Metka1->text(), QStringLiteral("Font Size"));
+        QCOMPARE(p.Metka1->objectName(), QStringLiteral("Метка1"));
+        QCOMPARE(p.Metka1->height(), p.cmbFontSize->height());
+        QVERIFY(p.cmdPrint->isDefault());
+        QVERIFY(!p.cmdPrint->isEnabled());
+        // Designed 4680 twips wide, the first layout widens it to the minimum.
+        QCOMPARE(twipsWide(p), 4800);
+    }
+
+    void texts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("English") << 0 << "Print"
+                                 << "&Print"
+                                 << "&Close";
+        QTest::newRow("Russian") << 1 << "Печать"
+                                 << "&Печать"
+                                 << "&Закрыть";
+        QTest::newRow("language 2 loads Russian") << 2 << "Печать"
+                                                  << "&Печать"
+                                                  << "&Закрыть";
+    }
+    void texts() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, print);
+        QFETCH(QString, close);
+        World w(nullptr, language);
+        Preview& p = w.preview();
+        QCOMPARE(p.windowTitle(), caption);
+        QCOMPARE(p.cmdPrint->text(), print);
+        QCOMPARE(p.cmdClose->text(), close);
+        QCOMPARE(p.Metka1->text(), QStringLiteral("Font Size"));
+    }
+
+    // The preview closed, a language step makes it again, hidden, with the new texts.
+    void languageStepRecreatesTheClosedPreview() {
+        World w;
+        QPointer<Preview> first = &w.preview();
+        first->cmdClose->click();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(!w.ctx.windows->createdPreview());
+        w.ctx.settings.UiLanguage = 1;
+        w.ctx.windows->setLanguage();
+        QVERIFY(w.ctx.windows->createdPreview());
+        QVERIFY(!w.preview().isVisible());
+        QCOMPARE(w.preview().windowTitle(), QStringLiteral("Печать"));
+    }
+
+    void fontSizeChoice() {
+        World w;
+        Preview& p = w.showLines(numberedLines(3));
+        const int rowAt10 = p.List->visualItemRect(p.List->item(0)).height();
+        p.cmbFontSize->setCurrentIndex(p.cmbFontSize->findText(QStringLiteral("20")));
+        QCOMPARE(p.List->font().pointSizeF(), 20.0);
+        QVERIFY(p.List->visualItemRect(p.List->item(0)).height() > rowAt10);
+        p.cmdPrint->click();
+        QCOMPARE(w.fake.fontSize, 20.0);
+        QCOMPARE(w.fake.fontName, p.List->font().family());
+    }
+
+    void showingChecksThePrinter() {
+        World w;
+        Preview& p = w.showLines(numberedLines(2));
+        QVERIFY(p.isVisible());
+        QVERIFY(p.cmdPrint->isEnabled());
+        QCOMPARE(w.fake.fontSize, 10.0);
+        QCOMPARE(p.lines(), numberedLines(2));
+    }
+
+    void printSendsEveryLineOnce() {
+        World w;
+        const QStringList report = numberedLines(18);
+        Preview& p = w.showLines(report);
+        QTest::keyClick(&p, Qt::Key_Return);
+        QCOMPARE(w.fake.documents, 1);
+        QCOMPARE(w.fake.lastDocument, report);
+        QVERIFY(p.cmdPrint->isEnabled());
+        QVERIFY(p.cmdClose->isEnabled());
+        QVERIFY(w.dialogs.messages.empty());
+        QCOMPARE(p.lines(), report);
+    }
+
+    void noPrinterDisablesPrint() {
+        World w;
+        w.fake.present = false;
+        Preview& p = w.showLines(numberedLines(4));
+        QVERIFY(!p.cmdPrint->isEnabled());
+        QTest::keyClick(&p, Qt::Key_Return);
+        QTest::keyClick(p.List, Qt::Key_Enter);
+        QCOMPARE(w.fake.documents, 0);
+        QVERIFY(w.dialogs.messages.empty());
+        QVERIFY(p.isVisible());
+    }
+
+    void failedPrint_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << 0
+                                 << "Default Printer Not Found or You Do Not Have Access To This Printer! "
+                                    "Please, Add Printer"
+                                 << "Printer";
+        QTest::newRow("Russian") << 1 << "Принтер не найден или у Вас нет к нему доступа! Установите принтеp."
+                                 << "Принтер";
+        QTest::newRow("language 2") << 2
+                                    << "Принтер не найден или у Вас нет к нему доступа! Установите принтеp."
+                                    << "Принтер";
+    }
+    void failedPrint() {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        World w(nullptr, language);
+        Preview& p = w.showLines(numberedLines(5));
+        w.fake.failAtLine = 2;
+        p.cmdPrint->click();
+        QCOMPARE(w.dialogs.messages.size(), size_t(1));
+        QCOMPARE(w.dialogs.messages[0].text, text);
+        QCOMPARE(w.dialogs.messages[0].title, title);
+        QCOMPARE(w.dialogs.messages[0].icon, platform::MsgIcon::Critical);
+        QVERIFY(!p.cmdPrint->isEnabled());
+        QVERIFY(p.cmdClose->isEnabled());
+        QCOMPARE(p.lines(), numberedLines(5));
+        QCOMPARE(w.fake.aborted, 1);
+        QTest::keyClick(&p, Qt::Key_Return); // Print stays off while the window stays active
+        QCOMPARE(w.dialogs.messages.size(), size_t(1));
+
+        // Another window of the program, then back: the printer check runs again.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        p.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY(p.cmdPrint->isEnabled());
+        // The next print is a document of its own, without the lines of the failed one.
+        w.fake.failAtLine = -1;
+        p.cmdPrint->click();
+        QCOMPARE(w.fake.lastDocument, numberedLines(5));
+    }
+
+    void escapeCloses() {
+        World w;
+        QPointer<Preview> p = &w.showLines(numberedLines(1));
+        QTest::keyClick(p.data(), Qt::Key_Escape);
+        QTRY_VERIFY(p.isNull());
+        QVERIFY(!w.ctx.windows->createdPreview());
+        // The next report gets a new window with an empty list and the size "10".
+        w.preview().cmbFontSize->setCurrentIndex(0);
+        w.preview().close();
+        QTRY_VERIFY(!w.ctx.windows->createdPreview());
+        QCOMPARE(w.preview().List->count(), 0);
+        QCOMPARE(w.preview().cmbFontSize->currentText(), QStringLiteral("10"));
+    }
+
+    void neverSmallerThanItsMinimum() {
+        World w;
+        Preview& p = w.showLines(numberedLines(3));
+        p.resize(100, 60);
+        QTRY_VERIFY(twipsWide(p) >= 4800);
+        QVERIFY(twipsHigh(p) >= 2925);
+        p.resize(600, 500);
+        QTRY_COMPARE(p.width(), 600);
+        // The list fills the width but 105 twips; the buttons sit under it, Close at the right.
+        QCOMPARE(p.List->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(p.List->width(),
+                 platform::twipsToPixels(platform::pixelsToTwips(p.frameGeometry().width()) - 105));
+        QVERIFY(p.cmdPrint->y() > p.List->geometry().bottom());
+        QCOMPARE(p.cmdClose->y(), p.cmdPrint->y());
+        QVERIFY(p.cmdClose->geometry().right() < p.width());
+        QVERIFY(p.cmdPrint->geometry().right() < p.cmbFontSize->x());
+        QVERIFY(p.cmdClose->geometry().bottom() < p.height());
+
+        const QRect before = p.List->geometry();
+        p.showMinimized();
+        QCoreApplication::processEvents();
+        QCOMPARE(p.List->geometry(), before);
+    }
+
+    // Printing into a PDF file: every line once, in order; a long report takes several pages.
+    void printsToPdf_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("severalPages");
+        QTest::newRow("18 lines at 10") << 18 << "10" << false;
+        QTest::newRow("80 lines at 20") << 80 << "20" << true;
+    }
+    void printsToPdf() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(int, count);
+        QFETCH(QString, size);
+        QFETCH(bool, severalPages);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        platform::QtPrinter printer(pdf);
+        World w(&printer);
+        const QStringList report = numberedLines(count);
+        Preview& p = w.showLines(report);
+        p.cmbFontSize->setCurrentIndex(p.cmbFontSize->findText(size));
+        QVERIFY(p.cmdPrint->isEnabled());
+        p.cmdPrint->click();
+        QVERIFY(w.dialogs.messages.empty());
+        QStringList expected;
+        for (const QString& line : report)
+            expected << line.simplified();
+        QStringList got;
+        for (const QString& line : pdfText(pdf))
+            got << line.simplified();
+        QCOMPARE(got, expected);
+        QCOMPARE(pdfPages(pdf) > 1, severalPages);
+    }
+
+    // Through the system's default printer: the CUPS PDF queue that the test command sets up.
+    void printsThroughTheDefaultPrinter() {
+        if (QPrinterInfo::defaultPrinter().isNull()) QSKIP("no default printer (CUPS is not running here)");
+        const passwd* pw = getpwuid(getuid());
+        QVERIFY(pw);
+        const QDir out(QString::fromLocal8Bit(pw->pw_dir) + QStringLiteral("/PDF"));
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        platform::QtPrinter printer;
+        World w(&printer);
+        const QStringList report = numberedLines(7);
+        Preview& p = w.showLines(report);
+        QVERIFY(p.cmdPrint->isEnabled());
+        p.cmdPrint->click();
+        QVERIFY(w.dialogs.messages.empty());
+        QString written;
+        QElapsedTimer wait;
+        wait.start();
+        while (written.isEmpty() && wait.elapsed() < 30000) {
+            QThread::msleep(200);
+            for (const QFileInfo& file : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+                if (file.lastModified() >= started) written = file.filePath();
+        }
+        if (written.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the default printer %1 wrote no PDF into %2")
+                                 .arg(QPrinterInfo::defaultPrinter().printerName(), out.path())));
+        // The queue's converter keeps the glyphs but not their Unicode names: lines, not letters.
+        QElapsedTimer settle;
+        settle.start();
+        QStringList text;
+        while (settle.elapsed() < 10000 && (text = pdfText(written)).size() != report.size())
+            QThread::msleep(200);
+        const int pages = pdfPages(written);
+        QFile::remove(written);
+        QCOMPARE(text.size(), report.size());
+        QCOMPARE(pages, 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PreviewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_preview.moc"
