@@ -12,6 +12,7 @@ packages=(
   locales
   clang-format ccache
   cups printer-driver-cups-pdf poppler-utils
+  clang libclang-rt-14-dev  # the fuzz targets: clang 14 and its libFuzzer runtime
 )
 missing=()
 for p in "${packages[@]}"; do

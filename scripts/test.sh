@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build and
 # one with AddressSanitizer + UndefinedBehaviorSanitizer. Window tests run offscreen;
-# the tests that need a real X server run under xvfb-run.
+# the tests that need a real X server run under xvfb-run. Last, each fuzz target runs
+# for about 20 seconds, all at once (with clang, which deps.sh installs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -26,3 +27,4 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLIMO_SANITIZE=ON -DTALLIMO_BENCH=OFF
+bash scripts/fuzz.sh 20

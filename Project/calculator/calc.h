@@ -9,6 +9,7 @@
 #include "calculator/key_table.h"
 #include "calculator/picture_key.h"
 #include "calculator/shaped_label.h"
+#include "core/ini_file.h"
 #include "platform/ui/gated_timer.h"
 #include "platform/ui/picture_list.h"
 #include <functional> // window behaviour
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Engine;
@@ -125,6 +127,8 @@ class Calc : public QWidget {
     // Memory registers (the bank is context().memory).
     void memoryLoad();
     void memorySave();
+    // What memorySave writes, for the shut-down's one write.
+    QList<IniValue> memoryIniValues() const;
     void memoryShow();
     void memoryRecall(double value);
     void memoryClear();
@@ -190,6 +194,11 @@ class Calc : public QWidget {
     void Form_Resize();
     bool dragging_ = false;
     QPoint dragAnchor_;
+    std::optional<QPoint> dragPress_; // a left press that may become a drag, screen pixels
+    void armDrag(const QPoint& globalPos);
+    // True, and the drag's anchor set, once the pointer is the drag distance from the press.
+    bool dragDistanceReached(const QPoint& globalPos);
+    void startDrag(const QPoint& globalPos);
     QPoint pointerPos_;        // the pointer position, screen pixels
     QRect clientRect_;         // as OpredRect measured it
     double measuredWidth_ = 0; // the window's size in pixels as last measured
@@ -232,6 +241,9 @@ class Calc : public QWidget {
     // Creates and shows the skin chooser (Scins); set by the skin area. While it is unset the
     // skin chooser command does nothing.
     std::function<void()> openSkinChooser;
+    // Shows the settings dialog; set by the settings area. While it is unset the options
+    // command (menu and Ctrl+O) does nothing.
+    std::function<void()> openSettingsDialog;
     // Focus sink: a control out of sight that holds the focus so that keys reach the map.
     QWidget* opb() const { return opb_; }
 
@@ -242,6 +254,7 @@ class Calc : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

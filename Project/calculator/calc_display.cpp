@@ -29,14 +29,18 @@ void Calc::setupDisplay() {
     engineView_ = std::make_unique<CalcEngineView>(*this);
     engine_->setView(engineView_.get());
 
-    // The decimal places menu; each entry's data is its DecimalPlaces.
+    // The decimal places menu; each entry's data is its DecimalPlaces. One exclusive group,
+    // so the chosen entry shows as the menu's one tick.
     mnuKzn = new QMenu(this);
-    auto entry = [this](const QString& caption, int places) {
+    auto* places = new QActionGroup(mnuKzn);
+    places->setExclusive(true);
+    auto entry = [this, places](const QString& caption, int placesOf) {
         QAction* a = mnuKzn->addAction(caption);
         a->setCheckable(true);
-        a->setData(places);
-        connect(a, &QAction::triggered, this, [this, places] {
-            ctx_.settings.DecimalPlaces = static_cast<std::uint8_t>(places);
+        places->addAction(a);
+        a->setData(placesOf);
+        connect(a, &QAction::triggered, this, [this, placesOf] {
+            ctx_.settings.DecimalPlaces = static_cast<std::uint8_t>(placesOf);
             PicKzn_Clicked();
         });
         return a;

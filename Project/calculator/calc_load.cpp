@@ -213,9 +213,11 @@ void Calc::shutDown(bool& cancel) {
     platform::SettingsStore store(kSettingsApplication);
     saveAppSettings(store, s, platform::pixelsToTwips(place.x()), platform::pixelsToTwips(place.y()));
 
-    iniWrite(s.IniPath, IniSection::Memo, IniKey::Choice, QString::number(ctx_.memory.MemoChoice));
-    iniWrite(s.IniPath, IniSection::Skin, IniKey::Path, ctx_.skin.SkinPath);
-    memorySave();
+    // TL.INI in one write too: a kill meanwhile leaves its values all old or all new.
+    QList<IniValue> ini = {{IniSection::Memo, IniKey::Choice, QString::number(ctx_.memory.MemoChoice)},
+                           {IniSection::Skin, IniKey::Path, ctx_.skin.SkinPath}};
+    ini += memoryIniValues();
+    iniWriteAll(s.IniPath, ini);
     ctx_.vemt.release();
 
     // The cash window saves its state and closes; the settings dialog and the preview go.

@@ -27,10 +27,15 @@ void Calc::memoryLoad() {
 }
 
 void Calc::memorySave() {
+    iniWriteAll(ctx_.settings.IniPath, memoryIniValues());
+}
+
+QList<IniValue> Calc::memoryIniValues() const {
     const QChar sep = platform::userDecimalSeparator();
+    QList<IniValue> values;
     for (int n = 1; n <= MemoryBank::kRegisters; ++n)
-        iniWrite(ctx_.settings.IniPath, IniSection::Memo, memoKey(n),
-                 vb::plainText(ctx_.memory.value(n), sep));
+        values.append({IniSection::Memo, memoKey(n), vb::plainText(ctx_.memory.value(n), sep)});
+    return values;
 }
 
 void Calc::memoryShow() {

@@ -170,7 +170,7 @@ void Calc::panel_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
 
 void Calc::text_vemt_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
     if (button == Qt::LeftButton)
-        apiMoveForm();
+        armDrag(globalPos); // the drag starts once the pointer moves the drag distance
     else if (button == Qt::RightButton)
         showPanelMenu(globalPos, true);
 }

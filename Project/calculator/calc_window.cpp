@@ -15,6 +15,7 @@
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_error.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -129,9 +130,15 @@ void Calc::setupWindow() {
     auto* onWords = new LabelEvents(text_vemt_);
     connect(onWords, &LabelEvents::mouseMove, this,
             [this](Qt::MouseButtons buttons, const QPoint& globalPos) {
-                if (dragging_ && (buttons & Qt::LeftButton)) {
-                    move(globalPos - dragAnchor_);
-                    return;
+                if (buttons & Qt::LeftButton) {
+                    if (dragging_) {
+                        move(globalPos - dragAnchor_);
+                        return;
+                    }
+                    if (dragPress_ && dragDistanceReached(globalPos)) {
+                        startDrag(globalPos);
+                        return;
+                    }
                 }
                 ctx_.keys.KeyEffectId = 0;
                 offAllPicturesEffect();
@@ -140,6 +147,7 @@ void Calc::setupWindow() {
         if (button != Qt::LeftButton) return;
         dragging_ = false;
         dragAnchor_ = QPoint();
+        dragPress_.reset();
     });
 
     tmrHotKey_->setInterval(50);
@@ -153,6 +161,10 @@ void Calc::setupWindow() {
 
 void Calc::wireSurface(PictureKey* surface, bool menuOnlyInside) {
     if (!surface) return;
+    connect(surface, &PictureKey::mouseDown, this, [this, surface](Qt::MouseButton button, int x, int y) {
+        if (button == Qt::LeftButton)
+            armDrag(surface->mapToGlobal(QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y))));
+    });
     connect(surface, &PictureKey::mouseMove, this, [this, surface](Qt::MouseButtons buttons, int x, int y) {
         surfaceMouseMove(
             buttons, surface->mapToGlobal(QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y))));
@@ -164,7 +176,10 @@ void Calc::wireSurface(PictureKey* surface, bool menuOnlyInside) {
 }
 
 void Calc::surfaceMouseUp(Qt::MouseButton button, bool inside) {
-    if (button == Qt::LeftButton) dragging_ = false;
+    if (button == Qt::LeftButton) {
+        dragging_ = false;
+        dragPress_.reset();
+    }
     if (button == Qt::RightButton && inside) showWindowMenu();
 }
 
@@ -173,15 +188,39 @@ void Calc::surfaceMouseMove(Qt::MouseButtons buttons, const QPoint& globalPos) {
     offAllPicturesEffect();
     if (!(buttons & Qt::LeftButton)) {
         dragging_ = false;
+        dragPress_.reset();
         return;
     }
     if (dragging_) {
         move(globalPos - dragAnchor_);
         return;
     }
-    dragAnchor_ = globalPos - pos();
-    pointerPos_ = globalPos;
+    if (!dragPress_) armDrag(globalPos); // a press this window did not see
+    if (dragDistanceReached(globalPos)) startDrag(globalPos);
+}
+
+void Calc::startDrag(const QPoint& globalPos) {
     apiMoveForm();
+    if (dragging_) move(globalPos - dragAnchor_); // the window follows the pointer itself
+}
+
+void Calc::armDrag(const QPoint& globalPos) {
+    dragPress_ = globalPos;
+}
+
+bool Calc::dragDistanceReached(const QPoint& globalPos) {
+    // A press that has not moved the platform's drag distance stays a click: a window move
+    // started at once would take the pointer, and with it the second click of a double click.
+    if ((globalPos - *dragPress_).manhattanLength() < QApplication::startDragDistance()) return false;
+    dragAnchor_ = *dragPress_ - pos();
+    pointerPos_ = globalPos;
+    dragPress_.reset();
+    return true;
+}
+
+void Calc::mousePressEvent(QMouseEvent* event) {
+    // The background, and the display and memory display, whose presses reach the window.
+    if (event->button() == Qt::LeftButton) armDrag(event->globalPosition().toPoint());
 }
 
 void Calc::apiMoveForm() {
@@ -203,6 +242,7 @@ void Calc::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         dragging_ = false;
         dragAnchor_ = QPoint();
+        dragPress_.reset();
     }
     // Only a release on the window's own background: controls have menus of their own.
     const QPoint p = event->position().toPoint();
@@ -316,13 +356,16 @@ void Calc::OpredRect() {
 }
 
 void Calc::openOptions() {
+    // Until the settings dialog exists the command leaves the windows as they are, as the
+    // skin command does, so that the calculator is never hidden with nothing to bring it back.
+    if (!openSettingsDialog) return;
     hide();
     ctx_.flags.CalcWasShown = true;
     if (QWidget* cash = ctx_.flags.CashShown ? ctx_.windows->createdCash() : nullptr) cash->hide();
     tmrOffAllEffect_->stop();
     tmrAnim_->stop();
     tmrHotKey_->stop();
-    ctx_.windows->optionsWindow().show();
+    openSettingsDialog();
 }
 
 void Calc::showSkinChooser() {

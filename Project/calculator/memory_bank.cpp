@@ -15,7 +15,10 @@ double MemoryBank::selected() const {
 }
 
 bool MemoryBank::apply(MemoryOp op, double v, int places) {
-    const double operand = vb::roundHalfEven(v, places);
+    // A value that is not finite (none that the display can show) counts as 0.
+    // (The rounding of the largest doubles goes past the range: those count as 0 too.)
+    double operand = vb::roundHalfEven(v, places);
+    if (!std::isfinite(operand)) operand = 0;
     if (operand == 0 && op != MemoryOp::Multiply) return false;
     MemoWork = selected();
     switch (op) {
@@ -33,9 +36,9 @@ bool MemoryBank::apply(MemoryOp op, double v, int places) {
         break;
     }
     MemoWork = vb::roundHalfEven(MemoWork, places);
-    // Subtract stores exactly the limit; the others refuse it.
+    // Subtract stores exactly the limit; the others refuse it, and anything not finite.
     const double size = std::fabs(MemoWork);
-    if (op == MemoryOp::Subtract ? size > kLimit : size >= kLimit) return false;
+    if (!std::isfinite(size) || (op == MemoryOp::Subtract ? size > kLimit : size >= kLimit)) return false;
     selected() = MemoWork;
     return true;
 }
@@ -65,10 +68,13 @@ double MemoryBank::registerFromText(QStringView text, bool* ok) {
         const QString c = m.captured(1) + m.captured(2) + u'.' + m.captured(4) + m.captured(5);
         bool good = false;
         const double v = c.toDouble(&good);
-        if (good) {
+        if (good && std::isfinite(v)) {
             if (ok) *ok = true;
             return v;
         }
     }
-    return vb::numberValue(text, vb::NumberFormat::user(), ok);
+    bool good = false;
+    const double v = vb::numberValue(text, vb::NumberFormat::user(), &good);
+    if (ok) *ok = good && std::isfinite(v);
+    return good && std::isfinite(v) ? v : 0.0;
 }

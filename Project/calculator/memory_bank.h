@@ -31,7 +31,8 @@ struct MemoryBank {
 
     // One of the four operations on the selected register with v, rounding to places
     // (FloatPlaces rounds to 6). False when nothing changed: an operand of 0 for add,
-    // subtract and divide, or a result beyond the operation's limit.
+    // subtract and divide, or a result beyond the operation's limit. An operand that is
+    // not finite counts as 0; a result that is not finite is never stored.
     bool apply(MemoryOp op, double v, int places);
 
     // Every register rounded half to even to places.
@@ -45,6 +46,7 @@ struct MemoryBank {
     // decimal separator of the locale in force then; a text with one "." or one "," and
     // no grouping is read with that mark as the point whatever the locale is now, so a
     // file written under the other separator keeps its values. Other texts are read by
-    // the user's locale (grouping accepted). ok is false when the text is not a number.
+    // the user's locale (grouping accepted). ok is false when the text is not a number
+    // or not a finite one ("1E999"), which a register never holds.
     static double registerFromText(QStringView text, bool* ok = nullptr);
 };

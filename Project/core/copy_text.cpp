@@ -38,29 +38,67 @@ int currencyDigits(const QLocale& locale) {
     return n;
 }
 
-QString keep(QStringView text, bool withSigns) {
+// The locale's own signs in a number: its digits, its minus sign with the direction
+// marks around it, and a decimal sign that is neither "," nor ".".
+struct LocaleSigns {
+    char16_t zero = u'0';
+    QString minus;      // the whole sign as the locale writes it
+    QChar bareMinus;    // its one visible character, when not "-"
+    QChar otherDecimal; // a decimal sign the character rules do not know, or null
+};
+
+LocaleSigns localeSigns(const QLocale& locale) {
+    LocaleSigns signs;
+    if (const QString zero = locale.zeroDigit(); zero.size() == 1) signs.zero = zero.front().unicode();
+    signs.minus = locale.negativeSign();
+    QString visible;
+    for (QChar c : signs.minus)
+        if (c.category() != QChar::Other_Format) visible += c;
+    if (visible.size() == 1 && visible.front() != u'-') signs.bareMinus = visible.front();
+    if (const QString point = locale.decimalPoint();
+        point.size() == 1 && point.front() != u',' && point.front() != u'.')
+        signs.otherDecimal = point.front();
+    return signs;
+}
+
+// The character rules' walk over the clipboard text, after the locale's own signs are
+// read as what they stand for: its digits as 0 to 9 and its minus sign as "-". Its plus
+// sign and grouping fall away with the other characters that are not kept; a decimal
+// sign of its own is kept for the locale's reading (the fallback reads it as ".").
+QString keep(QStringView text, bool withSigns, const LocaleSigns& signs) {
     QString k;
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (signs.minus.size() > 1 && text.sliced(i).startsWith(signs.minus)) {
+            i += signs.minus.size() - 1;
+            c = u'-';
+        } else if (!signs.bareMinus.isNull() && c == signs.bareMinus) {
+            c = u'-';
+        } else if (signs.zero != u'0' && c.unicode() >= signs.zero && c.unicode() <= signs.zero + 9) {
+            c = QChar(char16_t(u'0' + (c.unicode() - signs.zero)));
+        }
         const bool digit = c >= u'0' && c <= u'9';
-        if (digit || c == u',' || c == u'.' || (withSigns && (c == u'-' || (c == u'=' && !k.isEmpty()))))
+        if (digit || c == u',' || c == u'.' || (!signs.otherDecimal.isNull() && c == signs.otherDecimal) ||
+            (withSigns && (c == u'-' || (c == u'=' && !k.isEmpty()))))
             k += c;
     }
     return k;
 }
 
 // The reading of a kept text that the locale does not read: "-" and "=" past the first
-// place are decimal points ("1250-50" is 1250.50); "," is one where the locale or the
-// Russian interface writes it so, and is grouping (dropped) otherwise.
-double fallbackValue(const QString& k, int uiLanguage, const QLocale& locale) {
-    const bool commaPoint = uiLanguage == 1 || locale.decimalPoint() == QLatin1String(",");
+// place are decimal points ("1250-50" is 1250.50); "," is one under the Russian
+// interface and is grouping (dropped) otherwise, whatever the locale writes.
+double fallbackValue(const QString& k, int uiLanguage, const LocaleSigns& signs) {
     QString f;
     for (qsizetype i = 0; i < k.size(); ++i) {
         const QChar c = k[i];
         if ((c == u'-' || c == u'=') && i > 0)
             f += u'.';
         else if (c == u',') {
-            if (commaPoint) f += u'.';
-        } else
+            if (uiLanguage == 1) f += u'.';
+        } else if (!signs.otherDecimal.isNull() && c == signs.otherDecimal)
+            f += u'.';
+        else
             f += c;
     }
     try {
@@ -157,19 +195,21 @@ QString wordsLayout(int layout, const QString& words, const QString& number, con
 }
 
 PasteReading readPaste(QStringView clip, int uiLanguage, const QLocale& locale) {
-    const QString k = keep(clip, true);
+    const LocaleSigns signs = localeSigns(locale);
+    const QString k = keep(clip, true, signs);
     if (k.isEmpty() || k.size() > kPasteMax) return {};
     // A number the locale reads is taken as it reads, to 6 decimals; only texts that it
     // does not read go through the character rules.
     if (auto v = vb::toNumber(k, vb::NumberFormat::fromLocale(locale))) return {true, roundAway(*v, 6)};
-    return {true, fallbackValue(k, uiLanguage, locale)};
+    return {true, fallbackValue(k, uiLanguage, signs)};
 }
 
 bool pasteOffered(QStringView clip, int uiLanguage, const QLocale& locale) {
     if (clip.isEmpty() || clip.size() > kPasteOfferMax) return false;
-    const QString k = keep(clip, false);
+    const LocaleSigns signs = localeSigns(locale);
+    const QString k = keep(clip, false, signs);
     if (auto v = vb::toNumber(k, vb::NumberFormat::fromLocale(locale))) return roundAway(*v, 3) != 0;
-    return fallbackValue(k, uiLanguage, locale) != 0;
+    return fallbackValue(k, uiLanguage, signs) != 0;
 }
 
 } // namespace copytext

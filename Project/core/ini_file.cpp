@@ -10,6 +10,10 @@ void iniWrite(const QString& file, const QString& section, const QString& key, c
     (void)platform::profileWrite(file, section, key, value);
 }
 
+void iniWriteAll(const QString& file, const QList<IniValue>& values) {
+    (void)platform::profileWriteAll(file, values);
+}
+
 QString memoKey(int n) {
     return QStringLiteral("Memo%1").arg(n);
 }

@@ -2,6 +2,9 @@
 // The program's one way into TL.INI and skin.ini. Every read goes to the file anew
 // (nothing is cached), with the profile rules of platform/profile: names without regard
 // to case, values trimmed and unquoted, at most 254 characters, missing gives `def`.
+#include "platform/profile/profile.h"
+
+#include <QList>
 #include <QString>
 
 QString iniRead(const QString& file, const QString& section, const QString& key, const QString& def);
@@ -10,6 +13,10 @@ QString iniRead(const QString& file, const QString& section, const QString& key,
 // that fails changes nothing and reports nothing: callers carry on as if it worked.
 void iniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
 
+// One value of a multi-value write.
+using IniValue = platform::ProfileValue;
+// Several values in one write, so that a run cut short leaves all of them old or all new.
+void iniWriteAll(const QString& file, const QList<IniValue>& values);
 // TL.INI sections and who owns them: Memo (Choice: start-up and shut-down; Memo1 to
 // Memo4: the memory registers), Skin (Path: start-up and shut-down), Cash, Calendar,
 // DateGoto1, DateGoto2 (the cash window; Cash Top/Left also the calculator's cash key).

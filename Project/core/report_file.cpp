@@ -1,6 +1,7 @@
 #include "core/report_file.h"
 
 #include "core/report_writer.h"
+#include "platform/vb/format.h"
 
 #include <QTime>
 
@@ -45,7 +46,7 @@ QString timeFormatWithoutZone(const QString& format) {
 } // namespace
 
 QString generalDate(const QDateTime& when, const QLocale& locale) {
-    const QString date = locale.toString(when.date(), QLocale::ShortFormat);
+    const QString date = vb::shortDateText(when.date(), locale);
     const QTime t = when.time();
     if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return date;
     return date + QLatin1Char(' ') +

@@ -114,17 +114,28 @@ ArtImages drawBuiltinArt() {
     return out;
 }
 
+ArtShape builtinArtShape() {
+    auto same = [](int count, int w, int h) { return std::vector<QSize>(std::size_t(count), QSize(w, h)); };
+    ArtShape shape = {same(1, 238, 438), same(1, 239, 11), same(11, 76, 16), same(6, 17, 17), same(16, 22, 8),
+                      same(18, 24, 12),  same(54, 40, 40), same(39, 32, 32), same(6, 40, 26)};
+    shape[6][3] = QSize(41, 40);
+    return shape;
+}
+
+ArtImages loadOrDrawArt(const QString& path, const QByteArray& key) {
+    ArtImages images = loadArtCache(path, key, builtinArtShape());
+    if (images.empty()) {
+        images = drawBuiltinArt();
+        saveArtCache(path, key, images);
+    }
+    return images;
+}
+
 BuiltinArt::BuiltinArt() {
     platform::PictureList* lists[kArtLists] = {&imgDefMain,     &imgDefNiz,      &imgDefUgol,
                                                &imgDefMinClose, &imgDefMemo1234, &imgDefMenuUpr,
                                                &imgDefK,        &imgDefSmall,    &ImgDefUndoRedo};
-    const QString cache = artCachePath();
-    const QByteArray key = artCacheKey();
-    ArtImages images = loadArtCache(cache, key);
-    if (images.empty()) {
-        images = drawBuiltinArt();
-        saveArtCache(cache, key, images);
-    }
+    const ArtImages images = loadOrDrawArt(artCachePath(), artCacheKey());
     for (int i = 0; i < kArtLists; ++i)
         for (const QImage& image : images[i])
             lists[i]->add(QPixmap::fromImage(image));

@@ -15,6 +15,11 @@
 // The nine lists in the order above.
 constexpr int kArtLists = static_cast<int>(kBuiltinLists);
 ArtImages drawBuiltinArt();
+// The lists and picture sizes above: what a cache must hold to be used.
+ArtShape builtinArtShape();
+// The art from the cache at `path` when it is whole and of `key`, else drawn anew and
+// the cache rewritten (a cache that cannot be written is no error).
+ArtImages loadOrDrawArt(const QString& path, const QByteArray& key);
 // Where the drawn art is kept between runs, and what it depends on: the program's
 // build (its file) and the user's decimal sign, which two keys show.
 QString artCachePath();

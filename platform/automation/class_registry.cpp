@@ -69,7 +69,8 @@ std::optional<ClassLocation> ClassRegistry::find(const Guid& clsid) const {
     ClassLocation where{clsid, {}, {}, {}};
     bool found = false;
     for (auto& [key, value] : store_.entries(classSection(clsid))) {
-        auto is = [&key](std::string_view name) { return sameKey(key, name); };
+        const std::string& name = key; // a structured binding is no capture for every compiler yet
+        auto is = [&name](std::string_view wanted) { return sameKey(name, wanted); };
         if (is("InprocServer32")) {
             where.libraryPath = value;
             found = !value.empty();

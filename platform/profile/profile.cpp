@@ -1,19 +1,19 @@
 #include "platform/profile/profile.h"
 
+#include "platform/registry/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QStringDecoder>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
+
+// Far beyond any profile of ours; a larger file reads as missing and is never replaced.
+constexpr std::size_t kMaxProfileBytes = std::size_t(16) << 20;
+constexpr const char kBom[] = "\xEF\xBB\xBF";
 
 // Windows-1251, 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F in order.
 constexpr char16_t kCp1251High[64] = {
@@ -44,7 +44,10 @@ bool isAscii(QByteArrayView bytes) {
 
 QString decode(QByteArrayView bytes) {
     if (isAscii(bytes)) return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    // A byte-order mark counts only at the start of the file (splitLines drops it there);
+    // anywhere else it is a character of the line, for reads and writes alike.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8(bytes);
     return utf8.hasError() ? fromCp1251(bytes) : text;
 }
@@ -105,7 +108,7 @@ Parsed parseLine(QByteArrayView raw) {
 // Lines without their ends; LF or CR LF end a line, the last line may lack one.
 QList<QByteArrayView> splitLines(QByteArrayView bytes) {
     QList<QByteArrayView> lines;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    if (bytes.startsWith(kBom)) bytes = bytes.sliced(3);
     qsizetype pos = 0;
     while (pos < bytes.size()) {
         qsizetype eol = bytes.indexOf('\n', pos);
@@ -196,27 +199,11 @@ ParsedProfile parseProfile(QByteArray bytes) {
     return parsed;
 }
 
-bool readWhole(const QString& file, QByteArray& bytes) {
-    const QByteArray path = QFile::encodeName(file);
-    int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    bytes.resize(qsizetype(st.st_size));
-    qsizetype done = 0;
-    for (;;) {
-        if (done == bytes.size()) bytes.resize(done + 4096); // the file grew meanwhile
-        ssize_t n = ::read(fd, bytes.data() + done, std::size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += n;
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return true;
+FileRead readWhole(const QString& file, QByteArray& bytes) {
+    std::string raw;
+    const FileRead r = readWholeFile(QFile::encodeName(file).toStdString(), raw, kMaxProfileBytes);
+    bytes = QByteArray(raw.data(), qsizetype(raw.size()));
+    return r;
 }
 
 // Skin loading reads hundreds of values, each from the file anew. The file is still
@@ -229,7 +216,7 @@ const ParsedProfile* parsedProfile(const QString& file) {
     };
     thread_local QList<Entry> cache; // most recent first
     QByteArray bytes;
-    if (!readWhole(file, bytes)) return nullptr;
+    if (readWhole(file, bytes) != FileRead::Ok) return nullptr;
     for (qsizetype i = 0; i < cache.size(); ++i) {
         if (cache[i].file == file && cache[i].parsed.bytes == bytes) {
             if (i != 0) cache.move(i, 0);
@@ -263,66 +250,70 @@ QString profileRead(const QString& file, const QString& section, const QString& 
     return cut(def);
 }
 
-bool profileWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
-    QByteArray old;
-    {
-        QFile f(file);
-        if (f.exists() && !f.open(QIODevice::ReadOnly)) return false;
-        if (f.isOpen()) old = f.readAll();
-    }
-    const QList<QByteArrayView> lines = splitLines(old);
+namespace {
+
+// One value into the lines: in place when its key is there, else at the end of its
+// section, or in a new section at the end.
+void putValue(QList<QByteArray>& lines, const QString& section, const QString& key, const QString& value) {
+    const QList<QByteArrayView> views(lines.cbegin(), lines.cend());
     const QString sectionName = flattenLines(section);
     const QString keyName = flattenLines(key);
     const QByteArray keyLine = (keyName + u'=' + flattenLines(value)).toUtf8();
 
-    QList<QByteArray> out;
-    out.reserve(lines.size() + 3);
-    for (QByteArrayView l : lines)
-        out.append(l.toByteArray());
-
-    SectionSpan span = findSection(lines, sectionName);
+    SectionSpan span = findSection(views, sectionName);
     if (span.header < 0) {
-        if (!out.isEmpty() && !out.back().trimmed().isEmpty()) out.append(QByteArray());
-        out.append(('[' + sectionName + ']').toUtf8());
-        out.append(keyLine);
-    } else {
-        qsizetype at = -1;
-        for (qsizetype i = span.header + 1; i < span.end && at < 0; ++i) {
-            Parsed p = parseLine(lines[i]);
-            if (p.kind == Parsed::Key && sameName(p.name, keyName)) at = i;
-        }
-        if (at >= 0) {
+        if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines.append(QByteArray());
+        lines.append(('[' + sectionName + ']').toUtf8());
+        lines.append(keyLine);
+        return;
+    }
+    for (qsizetype i = span.header + 1; i < span.end; ++i) {
+        Parsed p = parseLine(views[i]);
+        if (p.kind == Parsed::Key && sameName(p.name, keyName)) {
             // Keep the file's own spelling of the key.
-            out[at] = (parseLine(lines[at]).name + u'=' + flattenLines(value)).toUtf8();
-        } else {
-            qsizetype insert = span.end;
-            while (insert > span.header + 1 && lines[insert - 1].trimmed().isEmpty())
-                --insert;
-            out.insert(insert, keyLine);
+            lines[i] = (p.name + u'=' + flattenLines(value)).toUtf8();
+            return;
         }
     }
+    qsizetype insert = span.end;
+    while (insert > span.header + 1 && views[insert - 1].trimmed().isEmpty())
+        --insert;
+    lines.insert(insert, keyLine);
+}
 
-    QByteArray bytes;
-    qsizetype total = 0;
-    for (const QByteArray& l : out)
-        total += l.size() + 2;
-    bytes.reserve(total);
-    for (const QByteArray& l : out) {
-        bytes += l;
-        bytes += "\r\n";
-    }
+} // namespace
 
+bool profileWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
+    return profileWriteAll(file, {{section, key, value}});
+}
+
+bool profileWriteAll(const QString& file, const QList<ProfileValue>& values) {
     const QFileInfo info(file);
     if (!QDir().mkpath(info.absolutePath())) return false;
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly)) return false;
-    // Qt 6.4's commit() renames the temporary file even when flushing it failed, so
-    // the flush is checked here: a full disk must not replace TL.INI by a cut copy.
-    if (save.write(bytes) != bytes.size() || !save.flush()) {
-        save.cancelWriting();
-        return false;
+    const std::string path = QFile::encodeName(info.absoluteFilePath()).toStdString();
+    // Two programs writing at once each see the other's values.
+    FileLock lock(path);
+    if (!lock.locked()) return false;
+    QByteArray old;
+    if (readWhole(file, old) == FileRead::Unreadable) return false; // never replace what was not read
+
+    const bool bom = old.startsWith(kBom);
+    QList<QByteArray> lines;
+    for (QByteArrayView l : splitLines(old))
+        lines.append(l.toByteArray());
+    for (const ProfileValue& v : values)
+        putValue(lines, v.section, v.key, v.value);
+
+    std::string bytes = bom ? kBom : "";
+    qsizetype total = 0;
+    for (const QByteArray& l : lines)
+        total += l.size() + 2;
+    bytes.reserve(std::size_t(total) + bytes.size());
+    for (const QByteArray& l : lines) {
+        bytes.append(l.constData(), std::size_t(l.size()));
+        bytes += "\r\n";
     }
-    return save.commit();
+    return replaceWholeFile(path, bytes, 0644);
 }
 
 } // namespace platform

@@ -6,7 +6,10 @@
 // A write replaces the key's line in place and keeps every other line as it was; a new
 // key goes to the end of its section, a new section to the end of the file.
 // Reads each line as UTF-8, or as Windows-1251 when its bytes are not UTF-8 (skins made
-// on the original platform); writes UTF-8 with CR LF, atomically.
+// on the original platform); writes UTF-8 with CR LF, atomically, under a lock that
+// two programs writing one file at once both take. A UTF-8 byte-order mark counts only
+// at the start of the file, where it is kept.
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -18,6 +21,12 @@ QString profileRead(const QString& file, const QString& section, const QString& 
 // False when the file could not be written (callers that mirror the original ignore it);
 // the old file then stays as it was. CR and LF in the value are written as blanks.
 bool profileWrite(const QString& file, const QString& section, const QString& key, const QString& value);
+
+// Several values in one write: the file holds all of them or none.
+struct ProfileValue {
+    QString section, key, value;
+};
+bool profileWriteAll(const QString& file, const QList<ProfileValue>& values);
 
 // One line's bytes as text: UTF-8 when they are valid UTF-8, else Windows-1251.
 QString profileDecodeLine(const QByteArray& bytes);

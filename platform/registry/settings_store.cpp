@@ -1,12 +1,10 @@
 #include "platform/registry/settings_store.h"
 
+#include "platform/registry/atomic_file.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 // File format, one entry per line, LF line ends:
@@ -15,15 +13,20 @@
 //   key=value
 //   #end                      last line: a file without it was cut short
 // Names and values escape backslash, CR, LF and tab as \\ \r \n \t; names also escape
-// "=", "[", "]" and "#" so that a line's kind never depends on its content.
-// Anything else (missing marks, a bad escape, a line of no kind) means the file is not
-// trustworthy and the store reads as empty.
+// "=", "[", "]" and "#" so that a line's kind never depends on its content. A backslash
+// before any other character (a hand-edited "C:\path") stands for itself.
+// A file that does not parse whole is read line by line, keeping every entry that reads;
+// before such a file is replaced it is kept beside it as "settings.damaged". A file that
+// cannot be read at all is never replaced: writes fail until it can be read again.
 
 namespace platform {
 namespace {
 
 constexpr const char* kHeader = "#TallimoSettings 1";
 constexpr const char* kTrailer = "#end";
+constexpr const char* kDamagedName = "settings.damaged";
+// Far beyond any store of ours; a larger file is not read (and so never replaced).
+constexpr std::size_t kMaxFile = std::size_t(64) << 20;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
@@ -79,16 +82,16 @@ std::string escape(const std::string& text, bool name) {
     return out;
 }
 
-bool unescape(const std::string& text, std::size_t from, std::size_t to, std::string& out) {
-    out.clear();
+std::string unescape(const std::string& text, std::size_t from, std::size_t to) {
+    std::string out;
+    out.reserve(to - from);
     for (std::size_t i = from; i < to; ++i) {
         char c = text[i];
-        if (c != '\\') {
+        if (c != '\\' || i + 1 >= to) {
             out += c;
             continue;
         }
-        if (++i >= to) return false;
-        switch (text[i]) {
+        switch (text[++i]) {
         case '\\':
             out += '\\';
             break;
@@ -102,22 +105,17 @@ bool unescape(const std::string& text, std::size_t from, std::size_t to, std::st
             out += '\t';
             break;
         case '=':
-            out += '=';
-            break;
         case '[':
-            out += '[';
-            break;
         case ']':
-            out += ']';
-            break;
         case '#':
-            out += '#';
+            out += text[i];
             break;
         default:
-            return false;
+            out += '\\';
+            out += text[i];
         }
     }
-    return true;
+    return out;
 }
 
 // The first unescaped occurrence of `c` at or after `from`, or npos.
@@ -131,43 +129,52 @@ std::size_t findPlain(const std::string& text, std::size_t from, std::size_t to,
     return std::string::npos;
 }
 
+// Reads every entry it can; true when the file was whole (marks in place, every line of
+// a known kind, LF line ends). A last line without its LF was cut short and is not taken;
+// entries under a header that does not read belong to no section and are skipped.
 bool parse(const std::string& bytes, Document& doc) {
     doc.clear();
-    std::size_t pos = 0;
-    bool first = true;
-    bool ended = false;
+    bool whole = true, ended = false;
+    bool inSection = false;
+    std::size_t pos = 0, line = 0;
     while (pos < bytes.size()) {
         std::size_t eol = bytes.find('\n', pos);
-        if (eol == std::string::npos) return false; // every line of ours ends in LF
-        if (ended) return false;                    // nothing may follow the trailer
+        if (eol == std::string::npos) return false;
         std::size_t begin = pos;
         pos = eol + 1;
-        if (first) {
-            if (bytes.compare(begin, eol - begin, kHeader) != 0) return false;
-            first = false;
-            continue;
+        // Ours escape every CR: one before the LF is a line end that an editor converted.
+        if (eol > begin && bytes[eol - 1] == '\r') {
+            --eol;
+            whole = false;
         }
+        if (line++ == 0 && bytes.compare(begin, eol - begin, kHeader) == 0) continue;
+        if (line == 1) whole = false; // no header
+        if (ended) whole = false;     // nothing may follow the trailer
         if (bytes.compare(begin, eol - begin, kTrailer) == 0) {
             ended = true;
             continue;
         }
-        if (begin == eol) return false;
-        if (bytes[begin] == '[') {
-            if (bytes[eol - 1] != ']' || eol - begin < 2) return false;
-            Section s;
-            if (!unescape(bytes, begin + 1, eol - 1, s.name)) return false;
-            if (findPlain(bytes, begin + 1, eol - 1, ']') != std::string::npos) return false;
-            doc.push_back(std::move(s));
+        if (begin == eol || bytes[begin] == '#') {
+            whole = false;
             continue;
         }
-        if (doc.empty()) return false;
+        if (bytes[begin] == '[') {
+            inSection = bytes[eol - 1] == ']' && eol - begin >= 2 &&
+                        findPlain(bytes, begin + 1, eol - 1, ']') == std::string::npos;
+            if (inSection)
+                doc.push_back({unescape(bytes, begin + 1, eol - 1), {}});
+            else
+                whole = false;
+            continue;
+        }
         std::size_t eq = findPlain(bytes, begin, eol, '=');
-        if (eq == std::string::npos) return false;
-        std::string key, value;
-        if (!unescape(bytes, begin, eq, key) || !unescape(bytes, eq + 1, eol, value)) return false;
-        doc.back().entries.emplace_back(std::move(key), std::move(value));
+        if (!inSection || eq == std::string::npos) {
+            whole = false;
+            continue;
+        }
+        doc.back().entries.emplace_back(unescape(bytes, begin, eq), unescape(bytes, eq + 1, eol));
     }
-    return ended;
+    return whole && ended;
 }
 
 std::string serialize(const Document& doc) {
@@ -183,27 +190,18 @@ std::string serialize(const Document& doc) {
     return out;
 }
 
-bool readAll(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return n == 0;
-        }
-        bytes.append(buf, std::size_t(n));
-    }
-}
-
-Document load(const std::string& path) {
+struct Loaded {
+    FileRead read = FileRead::Missing;
+    bool whole = true; // false: damaged, entries salvaged
     std::string bytes;
     Document doc;
-    if (!readAll(path, bytes) || !parse(bytes, doc)) doc.clear();
-    return doc;
+};
+
+Loaded load(const std::string& path) {
+    Loaded l;
+    l.read = readWholeFile(path, l.bytes, kMaxFile);
+    if (l.read == FileRead::Ok) l.whole = parse(l.bytes, l.doc);
+    return l;
 }
 
 const Section* findSection(const Document& doc, const std::string& name) {
@@ -216,66 +214,25 @@ Section* findSection(Document& doc, const std::string& name) {
     return const_cast<Section*>(findSection(static_cast<const Document&>(doc), name));
 }
 
-bool makeDirs(const std::string& dir) {
-    std::size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = dir.find('/', pos + 1);
-        std::string part = dir.substr(0, pos);
-        if (part.empty()) continue;
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat st {};
-    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool writeFully(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-// Temp file in the same folder, flushed to disk, then renamed over the old file:
-// a reader sees the old file or the new one, never a part.
-bool replaceFile(const std::string& path, const std::string& bytes) {
-    std::string tmp = path + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && writeFully(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) {
-        // Make the rename itself durable; the new file is whole either way.
-        if (int dir = ::open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-        return true;
-    }
-    ::unlink(tmp.c_str());
-    return false;
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
 }
 
 // Runs one read-modify-write under an exclusive lock, so that two programs writing
 // at once (the calculator and the component's registration) do not lose each
 // other's values. `change` returns false when there is nothing to write.
 template <class Change> bool update(const std::string& path, Change change) {
-    std::string dir = path.substr(0, path.rfind('/'));
-    if (!makeDirs(dir)) return false;
-    std::string lockPath = path + ".lock";
-    int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0) return false;
-    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    Document doc = load(path);
-    bool ok = true;
-    if (change(doc)) ok = replaceFile(path, serialize(doc));
-    ::close(lock);
-    return ok;
+    if (!makeFolders(folderOf(path))) return false;
+    FileLock lock(path);
+    if (!lock.locked()) return false;
+    Loaded old = load(path);
+    if (old.read == FileRead::Unreadable) return false;
+    if (!change(old.doc)) return true;
+    // What could not be read stays on disk for the user, before anything replaces it.
+    if (!old.whole && !old.bytes.empty() &&
+        !replaceWholeFile(folderOf(path) + "/" + kDamagedName, old.bytes, 0600))
+        return false;
+    return replaceWholeFile(path, serialize(old.doc), 0600);
 }
 
 void put(Section& s, const std::string& key, const std::string& value) {
@@ -297,7 +254,7 @@ std::string SettingsStore::read(const std::string& section, const std::string& k
 }
 
 std::optional<std::string> SettingsStore::value(const std::string& section, const std::string& key) const {
-    Document doc = load(filePath());
+    Document doc = load(filePath()).doc;
     if (const Section* s = findSection(doc, section))
         for (const auto& entry : s->entries)
             if (sameName(entry.first, key)) return entry.second;
@@ -312,7 +269,7 @@ std::vector<std::string> SettingsStore::keys(const std::string& section) const {
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsStore::entries(const std::string& section) const {
-    Document doc = load(filePath());
+    Document doc = load(filePath()).doc;
     if (Section* s = findSection(doc, section)) return std::move(s->entries);
     return {};
 }
@@ -336,7 +293,8 @@ bool SettingsStore::writeAll(const std::string& section,
 }
 
 bool SettingsStore::remove(const std::string& section, const std::string& key) {
-    if (!value(section, key)) return true;
+    if (Loaded l = load(filePath()); l.read != FileRead::Unreadable && !findSection(l.doc, section))
+        return true;
     return update(filePath(), [&](Document& doc) {
         Section* s = findSection(doc, section);
         if (!s) return false;
@@ -350,7 +308,8 @@ bool SettingsStore::remove(const std::string& section, const std::string& key) {
 }
 
 bool SettingsStore::removeKeys(const std::string& section, const std::vector<std::string>& keys) {
-    if (!findSection(load(filePath()), section)) return true;
+    if (Loaded l = load(filePath()); l.read != FileRead::Unreadable && !findSection(l.doc, section))
+        return true;
     return update(filePath(), [&](Document& doc) {
         Section* s = findSection(doc, section);
         if (!s) return false;
@@ -368,7 +327,8 @@ bool SettingsStore::removeKeys(const std::string& section, const std::vector<std
 }
 
 bool SettingsStore::removeSection(const std::string& section) {
-    if (!findSection(load(filePath()), section)) return true;
+    if (Loaded l = load(filePath()); l.read != FileRead::Unreadable && !findSection(l.doc, section))
+        return true;
     return update(filePath(), [&](Document& doc) {
         auto it =
             std::find_if(doc.begin(), doc.end(), [&](const Section& s) { return sameName(s.name, section); });

@@ -3,7 +3,9 @@
 // One file per application under $XDG_CONFIG_HOME/<application>/ (default ~/.config).
 // Values round-trip exactly (blanks, "=", CR/LF, any bytes); writes are atomic.
 // Section and key names match without regard to ASCII letter case, as the registry does.
-// A file that is truncated or not ours reads as an empty store; the next write replaces it.
+// A damaged file (cut short, edited by hand) gives every entry that still reads, and is
+// kept as "settings.damaged" beside it when a write replaces it. A file that cannot be
+// read reads as an empty store and makes every write fail, so it is never lost.
 // Plain C++ so that the component library and the reset program can link it.
 #include <optional>
 #include <string>
@@ -25,7 +27,8 @@ class SettingsStore {
     // Every (key, value) of a section in stored order, read in one pass.
     std::vector<std::pair<std::string, std::string>> entries(const std::string& section) const;
 
-    // Each returns false when the store could not be written; the old file stays whole.
+    // Each returns false when the store could not be written (or its file could not be
+    // read); the old file then stays as it was.
     bool write(const std::string& section, const std::string& key, const std::string& value);
     // Several values in one atomic write, in the given order.
     bool writeAll(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values);

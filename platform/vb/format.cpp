@@ -259,9 +259,8 @@ QString generalDate(const QDateTime& when, const QLocale& locale) {
     const bool noDate = when.date() == QDate(1899, 12, 30);
     const bool noTime = t == QTime(0, 0);
     if (noDate && !noTime) return locale.toString(t, QLocale::LongFormat);
-    if (noTime) return locale.toString(when.date(), QLocale::ShortFormat);
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(t, QLocale::LongFormat);
+    if (noTime) return shortDateText(when.date(), locale);
+    return shortDateText(when.date(), locale) + u' ' + locale.toString(t, QLocale::LongFormat);
 }
 
 QString formatDateMask(const QDateTime& when, QStringView mask, const QLocale& locale, const WeekRule& week) {
@@ -539,6 +538,33 @@ std::optional<QDateTime> dateFromSerial(double serial) {
     ms = (ms + 500) / 1000 * 1000;
     if (ms >= 86'400'000) return QDateTime(date.addDays(1), QTime(0, 0));
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+}
+
+QString shortDateText(QDate date, const QLocale& locale) {
+    // Every run of "y" shorter than four (outside quotes) becomes "yyyy".
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString wide;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+            wide += c;
+            ++i;
+            continue;
+        }
+        if (quoted || c != u'y') {
+            wide += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 0;
+        while (i + run < format.size() && format[i + run] == u'y')
+            ++run;
+        wide += QString(std::max<qsizetype>(run, 4), u'y');
+        i += run;
+    }
+    return locale.toString(date, wide);
 }
 
 } // namespace vb

@@ -40,6 +40,10 @@ std::optional<QString> formatNumber(double value, QStringView mask, const QLocal
 
 // A date and time formatted by a date mask or named format; a mask with digit places
 // formats the date's serial number. nullopt when it cannot be applied.
+// The user's short date with four-digit years, the date part of the general date
+// ("12/19/2026" where Qt's own short form of en_US writes "12/19/26").
+QString shortDateText(QDate date, const QLocale& locale = QLocale());
+
 std::optional<QString> formatDate(const QDateTime& when, QStringView mask, const QLocale& locale = QLocale(),
                                   WeekRule week = {});
 std::optional<QString> formatDate(QDate date, QStringView mask, const QLocale& locale = QLocale(),

@@ -28,6 +28,8 @@ class TestClipboardText : public QObject {
     void paste();
     void pasteOffer_data();
     void pasteOffer();
+    void copyThenPaste_data();
+    void copyThenPaste();
 };
 
 void TestClipboardText::wordsAmount_data() {
@@ -161,6 +163,14 @@ void TestClipboardText::paste_data() {
     QTest::newRow("comma locale, English interface") << kDe << 0 << "0,5" << true << 0.5;
     QTest::newRow("comma as point, Russian interface") << kUs << 1 << "12,5=" << true << 12.5;
     QTest::newRow("comma dropped, English interface") << kUs << 0 << "12,5=" << true << 125.0;
+    // A text that a decimal-comma locale does not read follows the interface's rule.
+    QTest::newRow("comma locale, English interface, point text") << kDe << 0 << "1,234.56" << true << 1234.56;
+    QTest::newRow("comma locale, Russian interface, point text") << kRu << 1 << "1,234.56" << true << 1.234;
+    QTest::newRow("minus sign of the locale")
+        << QLocale("sv_SE") << 0 << QString::fromUtf8("−1 234,50") << true << -1234.5;
+    QTest::newRow("digits and decimal sign of the locale")
+        << QLocale("ar_EG") << 0 << QString::fromUtf8("\u061C-\u0661\u066C\u0662\u0663\u0664\u066B\u0665")
+        << true << -1234.5;
     QTest::newRow("a sign only") << kUs << 0 << "a-b" << true << 0.0;
     QTest::newRow("nothing kept") << kUs << 0 << "abc def" << false << 0.0;
     QTest::newRow("empty") << kUs << 0 << "" << false << 0.0;
@@ -197,6 +207,36 @@ void TestClipboardText::pasteOffer() {
     QFETCH(QString, clip);
     QFETCH(bool, offered);
     QCOMPARE(copytext::pasteOffered(clip, 0, kUs), offered);
+}
+
+void TestClipboardText::copyThenPaste_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    // Locales whose minus sign or decimal sign is not ASCII, and two that are.
+    const char* locales[] = {"sv_SE", "fi_FI", "nb_NO", "et_EE", "lt_LT", "sl_SI", "eu_ES",
+                             "hr_HR", "ar_EG", "ar_SA", "fa_IR", "ps_AF", "de_DE", "en_US"};
+    for (const char* name : locales)
+        for (double v : {-1234.5, 0.25, 1234567.89})
+            QTest::addRow("%s %g", name, v) << QString::fromLatin1(name) << v;
+}
+
+void TestClipboardText::copyThenPaste() {
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    const QLocale l(locale);
+    AppSettings s;
+    for (int language : {0, 1}) {
+        // The display's copy and the grouped number of the layouts (a currency copy may
+        // round and bracket, so it is no round trip).
+        for (const QString& copied : {copytext::numberCopy(value, s, copytext::CopySource::Display, l),
+                                      copytext::layoutNumber(value, s, l)}) {
+            const auto r = copytext::readPaste(copied, language, l);
+            QVERIFY2(r.ok, qPrintable(copied));
+            QVERIFY2(r.value == value,
+                     qPrintable(copied + QStringLiteral(" read as ") + QString::number(r.value)));
+            QVERIFY(copytext::pasteOffered(copied, language, l));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClipboardText)

@@ -9,6 +9,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
+#include <QActionGroup>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -161,6 +162,17 @@ class DisplayWindowTest : public QObject {
         QVERIFY(calc->control<QAction>("mnuFloat")->isChecked());
         QVERIFY(!calc->control<QAction>("mnu00")->isChecked());
         calc->control<QMenu>("mnuKzn")->close();
+        // One exclusive group: the entries show as choices, and only the chosen one is ticked.
+        QList<QAction*> entries;
+        for (const char* name : {"mnuFloat", "mnu0", "mnu00", "mnu000", "mnu0000", "mnu00000", "mnu000000"})
+            entries << calc->control<QAction>(name);
+        QActionGroup* group = entries.front()->actionGroup();
+        QVERIFY(group && group->isExclusive());
+        for (QAction* a : entries)
+            QCOMPARE(a->actionGroup(), group);
+        calc->control<QAction>("mnu0000")->trigger();
+        QCOMPARE(group->checkedAction(), calc->control<QAction>("mnu0000"));
+        QCOMPARE(std::count_if(entries.begin(), entries.end(), [](QAction* a) { return a->isChecked(); }), 1);
     }
 
     void tapeDoubleClickTakesNumbersOnly() {

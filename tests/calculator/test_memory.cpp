@@ -3,6 +3,7 @@
 #include "calculator/memory_bank.h"
 
 #include <QTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(MemoryOp)
 
@@ -49,6 +50,16 @@ void TestMemory::operations_data() {
     QTest::newRow("divide to exactly 1e12: refused") << 1e11 << O::Divide << 0.1 << 2 << false << 1e11;
     QTest::newRow("result rounded half to even") << 0.5 << O::Multiply << 0.25 << 2 << true << 0.12;
     QTest::newRow("result rounded: 1.25 * 0.5") << 1.25 << O::Multiply << 0.5 << 2 << true << 0.62;
+    // Not finite: the operand counts as 0, no such result is stored.
+    const double inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("multiply 0 by the largest double")
+        << 0.0 << O::Multiply << 1.7976931348623157e308 << 2 << true << 0.0;
+    QTest::newRow("multiply 0 by infinity") << 0.0 << O::Multiply << inf << 2 << true << 0.0;
+    QTest::newRow("add infinity") << 5.0 << O::Add << inf << 2 << false << 5.0;
+    QTest::newRow("subtract NaN") << 5.0 << O::Subtract << nan << 2 << false << 5.0;
+    QTest::newRow("divide by NaN") << 5.0 << O::Divide << nan << 2 << false << 5.0;
+    QTest::newRow("multiply by 1e300") << 5.0 << O::Multiply << 1e300 << 6 << false << 5.0;
 }
 
 void TestMemory::operations() {
@@ -117,6 +128,11 @@ void TestMemory::storedRegister_data() {
     QTest::newRow("grouped, comma locale") << de << "1.234,5" << true << 1234.5;
     QTest::newRow("not a number") << us << "abc" << false << 0.0;
     QTest::newRow("empty") << us << "" << false << 0.0;
+    QTest::newRow("beyond a double") << us << "1E999" << false << 0.0;
+    QTest::newRow("beyond a double, negative") << us << "-1e999" << false << 0.0;
+    QTest::newRow("beyond a double, grouped") << de << "1.000,5E999" << false << 0.0;
+    QTest::newRow("infinity's own text") << us << "Inf" << false << 0.0;
+    QTest::newRow("NaN's own text") << us << "NaN" << false << 0.0;
 }
 
 void TestMemory::storedRegister() {

@@ -75,7 +75,7 @@ class TestMemoryWindow : public QObject {
     void loadRoundsAndSkipsBadValues() {
         f.close();
         for (const auto& [key, value] :
-             {std::pair{"Memo1", "2.5"}, {"Memo2", "abc"}, {"Memo3", "-7.125"}, {"Memo4", "1E+3"}})
+             {std::pair{"Memo1", "2.5"}, {"Memo2", "1E999"}, {"Memo3", "-7.125"}, {"Memo4", "1E+3"}})
             QVERIFY(platform::profileWrite(f.iniPath(), QStringLiteral("Memo"), QString::fromLatin1(key),
                                            QString::fromLatin1(value)));
         f.open(0);
@@ -84,6 +84,9 @@ class TestMemoryWindow : public QObject {
         f.open(2);
         QCOMPARE(f.ctx->memory.MemoValues, (std::array<double, 4>{2.5, 0, -7.12, 1000}));
         QCOMPARE(f.calc->panelMemo()->text(), QStringLiteral("2.50"));
+        // What is saved back is what was read: no "Inf" ever reaches the file.
+        f.calc->memorySave();
+        QCOMPARE(stored(2), QStringLiteral("0"));
     }
 
     // After 7, + and a recall of 5, = gives 12; the memory keeps its value.

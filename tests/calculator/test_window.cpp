@@ -242,6 +242,9 @@ class WindowTest : public QObject {
             const QPoint start = f.calc->pos();
             QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
             moveWithLeft(surface, QPoint(5, 5));
+            // less than the drag distance: still a click
+            moveWithLeft(surface, QPoint(5, 5 + QApplication::startDragDistance() - 1));
+            QCOMPARE(f.calc->pos(), start);
             moveWithLeft(surface, QPoint(25, 15));
             QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
             QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
@@ -286,8 +289,11 @@ class WindowTest : public QObject {
         moveWithLeft(words, QPoint(25, 15));
         QCOMPARE(f.calc->pos(), start);
         QCOMPARE(f.ctx.keys.KeyEffectId, 0);
-        // the press does, and the release ends it
+        // the press does once the pointer has moved the drag distance, and the release ends it
         QTest::mousePress(words, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        const int near = QApplication::startDragDistance() - 1;
+        moveWithLeft(words, QPoint(5 + near, 5));
+        QCOMPARE(f.calc->pos(), start);
         moveWithLeft(words, QPoint(25, 15));
         QCOMPARE(f.calc->pos(), start + QPoint(20, 10));
         QTest::mouseRelease(words, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
@@ -335,12 +341,24 @@ class WindowTest : public QObject {
         QCOMPARE(iniRead(ini, "Cash", "Left", ""), QString::number(cash->pos().x() * 15));
     }
 
-    void optionsHideBothAndStopTimers() {
+    void optionsCommand() {
         WindowFixture f;
         f.calc->toggleCashWindow();
         f.calc->tmrOffAllEffect()->start();
         f.calc->tmrHotKey()->start();
-        f.calc->openOptions();
+        // No settings dialog yet: the menu entry and Ctrl+O leave every window shown.
+        f.calc->control<QAction>("mnuOption")->trigger();
+        QTest::keyClick(f.calc.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(f.calc->isVisible());
+        QVERIFY(f.ctx.forms.cash->isVisible());
+        QVERIFY(f.calc->tmrAnim()->isActive());
+        QVERIFY(f.calc->tmrHotKey()->isActive());
+        QVERIFY(!f.ctx.forms.options || !f.ctx.forms.options->isVisible());
+
+        int opened = 0;
+        f.calc->openSettingsDialog = [&] { ++opened; };
+        QTest::keyClick(f.calc.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(opened, 1);
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());
         QVERIFY(f.ctx.flags.CalcWasShown);
@@ -348,7 +366,6 @@ class WindowTest : public QObject {
         QVERIFY(!f.calc->tmrAnim()->isActive());
         QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
         QVERIFY(!f.calc->tmrHotKey()->isActive());
-        QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
     }
 
     void skinChooserCommand() {

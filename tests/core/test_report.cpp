@@ -126,10 +126,10 @@ class ReportTest : public QObject {
     void generalDateForm() {
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QDate day(2026, 12, 19);
-        QCOMPARE(generalDate(QDateTime(day, QTime(0, 0, 0)), us), us.toString(day, QLocale::ShortFormat));
-        const QString noon = generalDate(QDateTime(day, QTime(15, 4, 5)), us);
-        QVERIFY2(noon.startsWith(us.toString(day, QLocale::ShortFormat) + QLatin1Char(' ')),
-                 qPrintable(noon));
+        // Four-digit years, as the general date shows them.
+        QCOMPARE(generalDate(QDateTime(day, QTime(0, 0, 0)), us), QStringLiteral("12/19/2026"));
+        const QString noon = generalDate(QDateTime(QDate(2024, 1, 5), QTime(15, 4, 5)), us);
+        QVERIFY2(noon.startsWith(QStringLiteral("1/5/2024 3:04:05")), qPrintable(noon));
         QVERIFY2(noon.contains(QStringLiteral("3:04:05")), qPrintable(noon));
         QVERIFY2(noon.endsWith(QStringLiteral("PM")), qPrintable(noon)); // no time zone
         const QLocale ru(QLocale::Russian, QLocale::Russia);

@@ -4,6 +4,7 @@
 #include "cash/preview.h"
 #include "core/ini_file.h"
 #include "options/options.h"
+#include "platform/registry_fault.h"
 #include "skin/skin_error.h"
 #include "start_fixture.h"
 
@@ -70,6 +71,46 @@ class StartupTest : public QObject {
         QCOMPARE(optionsValue("DD"), QStringLiteral("dollar "));
         QCOMPARE(iniValue(env, "Memo", "Choice"), QStringLiteral("1"));
         QCOMPARE(iniValue(env, "Skin", "Path"), QString());
+    }
+
+    // A store that cannot be read: the program starts with the defaults, and its exit
+    // leaves the file as it was.
+    void unreadableStoreIsKeptWhole() {
+        TestEnv env;
+        registerNumvox();
+        setOption("Razryadnost", "4");
+        setOption("DD", "euro ");
+        const QString path = QString::fromStdString(tallimoStore().filePath());
+        const QByteArray before = TestEnv::readFile(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        {
+            testing_support::NoAccessOverride noOverride;
+            Run run(env);
+            QCOMPARE(run.start(), StartResult::Running);
+            QCOMPARE(run.ctx.settings.DecimalPlaces, 2);
+            QCOMPARE(run.ctx.settings.UnitSingular, QStringLiteral("dollar "));
+            run.close();
+            QCOMPARE(run.ended->count(), 1);
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(TestEnv::readFile(path), before);
+    }
+
+    // A damaged store (here cut short, with a hand-edited path): what reads is used and
+    // written back, and the old bytes stay beside it.
+    void damagedStoreKeepsWhatReads() {
+        TestEnv env;
+        registerNumvox();
+        const QByteArray cut = "#TallimoSettings 1\n[Options]\nRazryadnost=4\nPrefixText=C:\\Sums\\x\nDD=eu";
+        env.writeFile(QStringLiteral("config/Tallimo/settings"), cut);
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        QCOMPARE(run.ctx.settings.DecimalPlaces, 4);
+        QCOMPARE(run.ctx.settings.WordsPrefix, QStringLiteral("C:\\Sums\\x"));
+        run.close();
+        QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("4"));
+        QCOMPARE(optionsValue("PrefixText"), QStringLiteral("C:\\Sums\\x"));
+        QCOMPARE(TestEnv::readFile(env.configHome() + QStringLiteral("/Tallimo/settings.damaged")), cut);
     }
 
     void secondStartReadsBack() {

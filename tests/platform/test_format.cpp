@@ -151,16 +151,17 @@ void TestFormat::dateMasks() {
 void TestFormat::namedDates() {
     const QDate d(2026, 12, 19);
     QCOMPARE(*vb::formatDate(d, u"Short Date", kUs), kUs.toString(d, QLocale::ShortFormat));
+    QCOMPARE(vb::shortDateText(d, kUs), QStringLiteral("12/19/2026"));
+    QCOMPARE(vb::shortDateText(d, kRu), QStringLiteral("19.12.2026"));
+    QCOMPARE(vb::shortDateText(d, QLocale("en_GB")), QStringLiteral("19/12/2026"));
     QCOMPARE(*vb::formatDate(d, u"long date", kRu), kRu.toString(d, QLocale::LongFormat));
     QCOMPARE(*vb::formatDate(d, u"Medium Date", kUs), QStringLiteral("19-Dec-26"));
     // A named format on a number reads it as a date serial.
     QCOMPARE(*vb::formatNumber(45000, u"Short Date", kUs),
              kUs.toString(QDate(2023, 3, 15), QLocale::ShortFormat));
-    // General date: the date alone at midnight, else date and time.
-    QCOMPARE(*vb::formatDate(QDateTime(d, QTime(0, 0)), u"General Date", kUs),
-             kUs.toString(d, QLocale::ShortFormat));
-    QVERIFY(vb::formatDate(QDateTime(d, QTime(9, 30)), u"General Date", kUs)
-                ->startsWith(kUs.toString(d, QLocale::ShortFormat) + u' '));
+    // General date: the date alone at midnight, else date and time; four-digit years.
+    QCOMPARE(*vb::formatDate(QDateTime(d, QTime(0, 0)), u"General Date", kUs), QStringLiteral("12/19/2026"));
+    QVERIFY(vb::formatDate(QDateTime(d, QTime(9, 30)), u"General Date", kUs)->startsWith(u"12/19/2026 "));
 }
 
 void TestFormat::weekOfYearRules() {

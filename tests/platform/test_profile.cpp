@@ -18,6 +18,12 @@ class ProfileTest : public QObject {
     void writeCreatesFileAndFolder();
     void writeRoundTripsCyrillic();
     void failedWriteKeepsOldFile();
+    void byteOrderMarkOnlyAtTheStart_data();
+    void byteOrderMarkOnlyAtTheStart();
+    void writeAllIsOneWrite();
+    void unreadableFileIsNeverReplaced();
+    void leftoverTempFilesGo();
+    void twoProgramsWriteAtOnce();
 };
 
 void ProfileTest::read_data() {
@@ -184,11 +190,120 @@ void ProfileTest::failedWriteKeepsOldFile() {
         QVERIFY(!platform::profileWrite(path, "Memo", "Choice", "4"));
     }
     QCOMPARE(TestEnv::readFile(path), before);
-    QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList{"x.ini"});
+    QCOMPARE(QDir(env.root()).entryList(QDir::Files), (QStringList{"x.ini", "x.ini.lock"}));
     // A folder that cannot exist: the write fails, the read still gives defaults.
     const QString blocked = env.root() + "/x.ini/TL.INI";
     QVERIFY(!platform::profileWrite(blocked, "Memo", "Choice", "4"));
     QCOMPARE(platform::profileRead(blocked, "Memo", "Choice", "1"), QString("1"));
+}
+
+void ProfileTest::byteOrderMarkOnlyAtTheStart_data() {
+    // clang-format off
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("at the start: kept, the section is found")
+        << QByteArray("\xEF\xBB\xBF[Memo]\r\nChoice=1\r\n") << QByteArray("\xEF\xBB\xBF[Memo]\r\nChoice=4\r\n");
+    QTest::newRow("starting a later line: no section, for reader and writer alike")
+        << QByteArray("[A]\r\nk=1\r\n\xEF\xBB\xBF[Memo]\r\nChoice=1\r\n")
+        << QByteArray("[A]\r\nk=1\r\n\xEF\xBB\xBF[Memo]\r\nChoice=1\r\n\r\n[Memo]\r\nChoice=4\r\n");
+    QTest::newRow("starting a key line: another key")
+        << QByteArray("[Memo]\r\n\xEF\xBB\xBF" "Choice=1\r\n")
+        << QByteArray("[Memo]\r\n\xEF\xBB\xBF" "Choice=1\r\nChoice=4\r\n");
+    // clang-format on
+}
+
+void ProfileTest::byteOrderMarkOnlyAtTheStart() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    TestEnv env;
+    const QString path = env.writeFile("TL.INI", before);
+    QVERIFY(platform::profileWrite(path, "Memo", "Choice", "4"));
+    QCOMPARE(TestEnv::readFile(path), after);
+    // What was written is what is read.
+    QCOMPARE(platform::profileRead(path, "Memo", "Choice", "1"), QString("4"));
+}
+
+void ProfileTest::writeAllIsOneWrite() {
+    TestEnv env;
+    const QByteArray before = "[Memo]\r\nChoice=1\r\nMemo1=5\r\n";
+    const QString path = env.writeFile("TL.INI", before);
+    const QList<platform::ProfileValue> values = {
+        {"Memo", "Choice", "3"}, {"Skin", "Path", ""}, {"Memo", "Memo1", "7"}, {"Memo", "Memo2", "8"}};
+    {
+        testing_support::FailFileWrites full;
+        QVERIFY(!platform::profileWriteAll(path, values));
+    }
+    QCOMPARE(TestEnv::readFile(path), before); // none of them
+    QVERIFY(platform::profileWriteAll(path, values));
+    QCOMPARE(TestEnv::readFile(path),
+             QByteArray("[Memo]\r\nChoice=3\r\nMemo1=7\r\nMemo2=8\r\n\r\n[Skin]\r\nPath=\r\n"));
+}
+
+void ProfileTest::unreadableFileIsNeverReplaced() {
+    TestEnv env;
+    const QByteArray before = "[Memo]\r\nChoice=3\r\nMemo1=12.5\r\n";
+    const QString path = env.writeFile("TL.INI", before);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    {
+        testing_support::NoAccessOverride noOverride;
+        QCOMPARE(platform::profileRead(path, "Memo", "Choice", "1"), QString("1"));
+        QVERIFY(!platform::profileWrite(path, "Memo", "Choice", "4"));
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(TestEnv::readFile(path), before);
+    // Far larger than any profile: not read, so not replaced either.
+    const qint64 huge = qint64(17) << 20;
+    QVERIFY(QFile::resize(path, huge));
+    QCOMPARE(platform::profileRead(path, "Memo", "Choice", "1"), QString("1"));
+    QVERIFY(!platform::profileWrite(path, "Memo", "Choice", "4"));
+    QCOMPARE(QFileInfo(path).size(), huge);
+}
+
+void ProfileTest::leftoverTempFilesGo() {
+    TestEnv env;
+    const QString path = env.writeFile("TL.INI", "[Memo]\r\nChoice=3\r\n");
+    const QStringList leftovers = {"TL.INI.tmp-a1B2c3", "TL.INI.Zx81Qw"};
+    const QStringList others = {"TL.INI.bak", "TL.INI.lock", "skin.ini"};
+    for (const QString& name : leftovers + others)
+        env.writeFile(name, "x");
+    QVERIFY(platform::profileWrite(path, "Memo", "Choice", "2"));
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFile::exists(env.root() + "/" + name), qPrintable(name));
+    for (const QString& name : others)
+        QVERIFY2(QFile::exists(env.root() + "/" + name), qPrintable(name));
+}
+
+void ProfileTest::twoProgramsWriteAtOnce() {
+    constexpr int kKeys = 60;
+    if (const QString writer = qEnvironmentVariable("TALLIMO_PROFILE_WRITER"); !writer.isEmpty()) {
+        const QString path = qEnvironmentVariable("TALLIMO_PROFILE_FILE");
+        for (int i = 0; i < kKeys; ++i)
+            QVERIFY(platform::profileWrite(path, "Cash", writer + QString::number(i), QString::number(i)));
+        return;
+    }
+    TestEnv env;
+    const QString path = env.writeFile("TL.INI", "[Memo]\r\nChoice=3\r\n");
+    QList<QProcess*> writers;
+    for (const char* name : {"a", "b"}) {
+        auto* p = new QProcess(this);
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("TALLIMO_PROFILE_WRITER", name);
+        e.insert("TALLIMO_PROFILE_FILE", path);
+        p->setProcessEnvironment(e);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writers.append(p);
+    }
+    for (QProcess* p : writers)
+        p->start(QCoreApplication::applicationFilePath(), {"twoProgramsWriteAtOnce"});
+    for (QProcess* p : writers) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    for (const char* name : {"a", "b"})
+        for (int i = 0; i < kKeys; ++i)
+            QCOMPARE(platform::profileRead(path, "Cash", name + QString::number(i), "lost"),
+                     QString::number(i));
+    QCOMPARE(platform::profileRead(path, "Memo", "Choice", "1"), QString("3"));
 }
 
 QTEST_GUILESS_MAIN(ProfileTest)

@@ -10,7 +10,10 @@
 using platform::SettingsStore;
 using testing_support::TestEnv;
 
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(Pairs)
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT
@@ -19,8 +22,11 @@ class SettingsStoreTest : public QObject {
     void roundTrip();
     void namesIgnoreCaseAndKeepOrder();
     void removeValueAndSection();
-    void badFileReadsEmpty_data();
-    void badFileReadsEmpty();
+    void damagedFileKeepsWhatReads_data();
+    void damagedFileKeepsWhatReads();
+    void unknownEscapeReadsAsWritten();
+    void unreadableFileIsNeverReplaced();
+    void leftoverTempFilesGo();
     void failedWriteKeepsOldFile();
     void unwritableFolder();
     void configHomeRule();
@@ -89,34 +95,102 @@ void SettingsStoreTest::removeValueAndSection() {
     QCOMPARE(store.read("Classes", "numvox.VEMT"), std::string("/x/Numvox.so"));
 }
 
-void SettingsStoreTest::badFileReadsEmpty_data() {
+void SettingsStoreTest::damagedFileKeepsWhatReads_data() {
     // clang-format off
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Pairs>("kept");
     const QByteArray good = "#TallimoSettings 1\n[Options]\nTop=-1\nDD=dollar \n#end\n";
-    QTest::newRow("garbage") << QByteArray("\x01\xff\xfe garbage\n\n=\n[");
-    QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("cut in the last line") << good.left(good.size() - 3);
-    QTest::newRow("cut before the end mark") << good.left(good.indexOf("#end"));
-    QTest::newRow("another format") << QByteArray("[Options]\nTop=-1\n");
-    QTest::newRow("bad escape") << QByteArray("#TallimoSettings 1\n[Options]\nTop=\\q\n#end\n");
-    QTest::newRow("value before a section") << QByteArray("#TallimoSettings 1\nTop=1\n#end\n");
-    QTest::newRow("line without =") << QByteArray("#TallimoSettings 1\n[Options]\nTop\n#end\n");
-    QTest::newRow("text after the end mark") << good + "Top=5\n";
+    const Pairs both = {{"Top", "-1"}, {"DD", "dollar "}};
+    QTest::newRow("garbage") << QByteArray("\x01\xff\xfe garbage\n\n=\n[") << Pairs{};
+    QTest::newRow("cut in the end mark") << good.left(good.size() - 3) << both;
+    QTest::newRow("cut in a value") << good.left(good.indexOf("lar")) << Pairs{{"Top", "-1"}};
+    QTest::newRow("cut before the end mark") << good.left(good.indexOf("#end")) << both;
+    QTest::newRow("another format") << QByteArray("[Options]\nTop=-1\n") << Pairs{{"Top", "-1"}};
+    QTest::newRow("value before a section") << QByteArray("#TallimoSettings 1\nTop=1\n#end\n") << Pairs{};
+    QTest::newRow("line without =") << QByteArray("#TallimoSettings 1\n[Options]\nTop\nDD=x\n#end\n")
+                                    << Pairs{{"DD", "x"}};
+    QTest::newRow("header that does not read")
+        << QByteArray("#TallimoSettings 1\n[Options]\nTop=1\n[Opt\nDD=x\n#end\n") << Pairs{{"Top", "1"}};
+    QTest::newRow("CR LF line ends") << QByteArray(good).replace("\n", "\r\n") << both;
+    QTest::newRow("text after the end mark") << good + "Razmer=5\n"
+                                             << Pairs{{"Top", "-1"}, {"DD", "dollar "}, {"Razmer", "5"}};
     // clang-format on
 }
 
-void SettingsStoreTest::badFileReadsEmpty() {
+void SettingsStoreTest::damagedFileKeepsWhatReads() {
     QFETCH(QByteArray, bytes);
+    QFETCH(Pairs, kept);
     TestEnv env;
     const QString path = env.writeFile("config/Tallimo/settings", bytes);
+    const QString damaged = env.configHome() + "/Tallimo/settings.damaged";
     SettingsStore store("Tallimo");
-    QVERIFY(!store.value("Options", "Top"));
-    QCOMPARE(store.read("Options", "Top", "0"), std::string("0"));
-    QVERIFY(store.keys("Options").empty());
-    // The next write replaces the bad file with a good one holding only the new value.
-    QVERIFY(store.write("Options", "Razmer", "1"));
-    QCOMPARE(store.keys("Options"), std::vector<std::string>{"Razmer"});
+    QCOMPARE(store.entries("Options"), kept);
+    // The next write keeps what was read, and the old file beside the new one.
+    QVERIFY(store.write("Options", "Razryadnost", "3"));
+    Pairs after = kept;
+    after.emplace_back("Razryadnost", "3");
+    QCOMPARE(store.entries("Options"), after);
     QVERIFY(TestEnv::readFile(path).startsWith("#TallimoSettings 1\n"));
+    QCOMPARE(TestEnv::readFile(damaged), bytes);
+    // Now whole: a further write keeps no second copy.
+    QVERIFY(QFile::remove(damaged));
+    QVERIFY(store.write("Options", "Razryadnost", "4"));
+    QVERIFY(!QFile::exists(damaged));
+}
+
+void SettingsStoreTest::unknownEscapeReadsAsWritten() {
+    TestEnv env;
+    env.writeFile("config/Tallimo/settings",
+                  "#TallimoSettings 1\n[Options]\nPath=C:\\Program Files\\qx\\n\nEnd=x\\\n#end\n");
+    SettingsStore store("Tallimo");
+    QCOMPARE(store.read("Options", "Path"), std::string("C:\\Program Files\\qx\n"));
+    QCOMPARE(store.read("Options", "End"), std::string("x\\"));
+    QVERIFY(store.write("Options", "Top", "1"));
+    QCOMPARE(store.read("Options", "Path"), std::string("C:\\Program Files\\qx\n"));
+    QCOMPARE(store.read("Options", "End"), std::string("x\\"));
+    QVERIFY(!QFile::exists(env.configHome() + "/Tallimo/settings.damaged")); // the file was whole
+}
+
+void SettingsStoreTest::unreadableFileIsNeverReplaced() {
+    TestEnv env;
+    SettingsStore store("Tallimo");
+    QVERIFY(store.writeAll("Options", {{"Top", "-1"}, {"DD", "euro "}}));
+    const QString path = QString::fromStdString(store.filePath());
+    const QByteArray before = TestEnv::readFile(path);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    {
+        testing_support::NoAccessOverride noOverride;
+        QCOMPARE(store.read("Options", "Top", "0"), std::string("0")); // defaults, no failure
+        QVERIFY(!store.write("Options", "Top", "-2"));
+        QVERIFY(!store.writeAll("Options", {{"Razmer", "1"}}));
+        QVERIFY(!store.removeKeys("Options", {"DD"}));
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(TestEnv::readFile(path), before);
+    QCOMPARE(store.read("Options", "DD"), std::string("euro "));
+    // Far larger than any store: not read, so not replaced either.
+    const qint64 huge = qint64(65) << 20;
+    QVERIFY(QFile::resize(path, huge));
+    QCOMPARE(store.read("Options", "DD", "none"), std::string("none"));
+    QVERIFY(!store.write("Options", "Top", "-2"));
+    QCOMPARE(QFileInfo(path).size(), huge);
+}
+
+void SettingsStoreTest::leftoverTempFilesGo() {
+    TestEnv env;
+    SettingsStore store("Tallimo");
+    QVERIFY(store.write("Options", "Top", "-1"));
+    const QString dir = env.configHome() + "/Tallimo/";
+    const QStringList leftovers = {"settings.tmp-a1B2c3", "settings.Zx81Qw"};
+    const QStringList others = {"settings.damaged", "settings.lock", "settings.tmp-toolong",
+                                "settingsXabcdef"};
+    for (const QString& name : leftovers + others)
+        env.writeFile("config/Tallimo/" + name, "x");
+    QVERIFY(store.write("Options", "Top", "-2"));
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFile::exists(dir + name), qPrintable(name));
+    for (const QString& name : others)
+        QVERIFY2(QFile::exists(dir + name), qPrintable(name));
 }
 
 void SettingsStoreTest::failedWriteKeepsOldFile() {

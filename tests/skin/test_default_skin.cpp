@@ -217,9 +217,10 @@ class DefaultSkinTest : public QObject {
         const QString path = env.root() + QStringLiteral("/cache/art.bin");
         const ArtImages drawn = drawBuiltinArt();
         QCOMPARE(int(drawn.size()), kArtLists);
+        QCOMPARE(shapeOf(drawn), builtinArtShape());
         saveArtCache(path, "key-1", drawn);
 
-        const ArtImages read = loadArtCache(path, "key-1");
+        const ArtImages read = loadArtCache(path, "key-1", builtinArtShape());
         QCOMPARE(read.size(), drawn.size());
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             QCOMPARE(read[i].size(), drawn[i].size());
@@ -227,13 +228,13 @@ class DefaultSkinTest : public QObject {
                 QCOMPARE(read[i][j], drawn[i][j].convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
 
-        QVERIFY(loadArtCache(path, "key-2").empty());
+        QVERIFY(loadArtCache(path, "key-2", builtinArtShape()).empty());
         QFile file(path);
         QVERIFY(file.resize(file.size() / 2));
-        QVERIFY(loadArtCache(path, "key-1").empty());
+        QVERIFY(loadArtCache(path, "key-1", builtinArtShape()).empty());
         env.writeFile(QStringLiteral("cache/art.bin"), QByteArray(64, '\xff'));
-        QVERIFY(loadArtCache(path, "key-1").empty());
-        QVERIFY(loadArtCache(env.root() + QStringLiteral("/missing"), "key-1").empty());
+        QVERIFY(loadArtCache(path, "key-1", builtinArtShape()).empty());
+        QVERIFY(loadArtCache(env.root() + QStringLiteral("/missing"), "key-1", builtinArtShape()).empty());
     }
 };
 
