@@ -296,10 +296,13 @@ class Calc : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first paint: then, not before the window shows, the drawn built-in art is cached.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool shutDownRunning_ = false;
     bool shutDownDone_ = false;
+    bool painted_ = false;
 
   public:
     // ---- what the looks and the other windows reach ----

@@ -14,6 +14,7 @@
 #include "platform/registry/settings_store.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_convert.h"
+#include "skin/builtin_art.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -59,6 +60,15 @@ void Calc::setupLoad() {
     // The start-up's hourglass; the first activation returns the default pointer.
     setCursor(Qt::WaitCursor);
     if (ctx_.windows) ctx_.windows->calcCreated(*this);
+}
+
+void Calc::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    // Queued: the file is written once this paint is on the screen.
+    QMetaObject::invokeMethod(
+        this, [] { BuiltinArt::keepDrawnArt(); }, Qt::QueuedConnection);
 }
 
 void Calc::Form_Load() {
