@@ -1,6 +1,7 @@
-// Applying the built-in look: clearSkin, defaultSkin1, defaultSkin2 on the real window.
-// The art is drawn once per run (first use), so the loop measures only the look; the
-// art cache is timed on its own.
+// The built-in look's costs at start-up, each on its own:
+//   BM_DrawBuiltinArt    drawing every picture of the built-in art from nothing (a first start)
+//   BM_LoadArtCache      reading and checking the art cache instead (every later start)
+//   BM_ApplyBuiltinLook  clearSkin, defaultSkin1, defaultSkin2 on the real window, art at hand
 #include "app/app_context.h"
 #include "calculator/calc.h"
 #include "skin/builtin_art.h"
@@ -10,11 +11,13 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-static void BM_DrawBuiltinArtOnce(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(&BuiltinArt::instance());
+static void BM_DrawBuiltinArt(benchmark::State& state) {
+    for (auto _ : state) {
+        const ArtImages art = drawBuiltinArt();
+        benchmark::DoNotOptimize(art.data());
+    }
 }
-BENCHMARK(BM_DrawBuiltinArtOnce);
+BENCHMARK(BM_DrawBuiltinArt)->Unit(benchmark::kMillisecond);
 
 // A start with a current cache: the whole file read and checked (shape, checksum, end).
 static void BM_LoadArtCache(benchmark::State& state) {
@@ -45,6 +48,10 @@ BENCHMARK(BM_ApplyBuiltinLook)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private home: the art cache of the look's first use goes there, not to the user's.
+    QTemporaryDir home;
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(var, home.filePath(QString::fromLatin1(var)).toUtf8());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
