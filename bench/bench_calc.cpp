@@ -186,6 +186,7 @@ BENCHMARK(BM_TapeMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMilliseco
 // Keeps the time of each run so that the summary can set it beside its goal.
 class GoalReporter : public benchmark::ConsoleReporter {
   public:
+    GoalReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> microseconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);

@@ -39,22 +39,25 @@ QSize ShapedLabel::sizeHint() const {
 void ShapedLabel::layout() {
     const QRect area = contentsRect();
     prepared_.setText(text_);
-    QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::NoWrap);
-    prepared_.setTextWidth(-1);
-    prepared_.setTextOption(option);
-    prepared_.prepare(QTransform(), font());
-    if (wordWrap_ && prepared_.size().width() > area.width()) {
-        option.setWrapMode(QTextOption::WordWrap);
+    // As one line while the texts fit; once one is broken into lines (the words line), the
+    // next are laid out broken at once, which shows a short text alike and shapes it once.
+    auto shape = [&](bool wrap) {
+        QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
         prepared_.setTextOption(option);
-        prepared_.setTextWidth(area.width());
+        prepared_.setTextWidth(wrap ? area.width() : -1);
         prepared_.prepare(QTransform(), font());
+    };
+    wrapped_ = wrapped_ && wordWrap_;
+    shape(wrapped_);
+    if (!wrapped_ && wordWrap_ && prepared_.size().width() > area.width()) {
+        wrapped_ = true;
+        shape(true);
     }
 
     const QSizeF size = prepared_.size();
-    const bool wrapped = prepared_.textWidth() >= 0;
     qreal x = area.left();
-    if (!wrapped) {
+    if (!wrapped_) {
         const Qt::Alignment h =
             QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignHorizontal_Mask;
         if (h & Qt::AlignRight)
@@ -74,7 +77,9 @@ void ShapedLabel::layout() {
 QRect ShapedLabel::textBox() const {
     if (text_.isEmpty()) return {};
     // A glyph may reach a little past its advance (italic, bold): one pixel of slack each side.
-    return QRectF(at_, prepared_.size()).toAlignedRect().adjusted(-2, -1, 2, 1);
+    QSizeF size = prepared_.size();
+    if (wrapped_) size.setWidth(std::max<qreal>(size.width(), contentsRect().width()));
+    return QRectF(at_, size).toAlignedRect().adjusted(-2, -1, 2, 1);
 }
 
 void ShapedLabel::relayout() {
@@ -98,6 +103,7 @@ void ShapedLabel::changeEvent(QEvent* event) {
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::ContentsRectChange:
+        wrapped_ = false;
         layout();
         update();
         break;
@@ -108,5 +114,6 @@ void ShapedLabel::changeEvent(QEvent* event) {
 
 void ShapedLabel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    wrapped_ = false;
     layout();
 }

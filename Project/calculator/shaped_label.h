@@ -39,4 +39,5 @@ class ShapedLabel : public QFrame {
     QPointF at_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap_ = false;
+    bool wrapped_ = false; // the present text is broken into lines
 };
