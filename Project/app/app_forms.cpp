@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/language.h"
 #include "calculator/calc.h"
+#include "calculator/lock_light.h"
 #include "cash/ccash.h"
 #include "cash/preview.h"
 #include "options/options.h"
@@ -10,6 +11,9 @@
 #include "skin/skin_error.h"
 #include "skin/skin_loader.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
 #include <QWidget>
 
 AppForms::~AppForms() {
@@ -82,6 +86,81 @@ void AppForms::selectCashCurrency(int index) {
 
 QWidget& AppForms::optionsWindow() {
     return optionsForm(ctx_);
+}
+
+void AppForms::openOptionsFromCalc() {
+    if (calc) calc->hide();
+    ctx_.flags.CalcWasShown = true;
+    if (ctx_.flags.CashShown && cash) cash->hide();
+    if (calc) calc->stopTimers();
+    optionsForm(ctx_).show();
+}
+
+void AppForms::openOptionsFromCash() {
+    ctx_.flags.CashShown = true;
+    // A minimized calculator counts as visible.
+    ctx_.flags.CalcWasShown = calc && calc->isVisible();
+    if (calc) calc->hide();
+    if (cash) cash->hide();
+    if (calc) calc->stopTimers();
+    optionsForm(ctx_).show();
+}
+
+void AppForms::applyDecimalPlaces() {
+    if (calc) calc->PicKzn_Clicked();
+}
+
+void AppForms::refreshCalcWords() {
+    if (!calc) return;
+    calc->UpdateTextVemt();
+    calc->updateMemoTip();
+}
+
+void AppForms::lockKeyLight(bool calcShown) {
+    applyLockKeyLight(ctx_, calcShown);
+}
+
+void AppForms::restartCalcTimers(bool withWindow) {
+    if (!calc) return;
+    if (withWindow) {
+        calc->tmrOffAllEffect()->start();
+        calc->tmrAnim()->start();
+    }
+    if (ctx_.settings.HotKeyLock != 0) calc->tmrHotKey()->start();
+}
+
+void AppForms::cashShownAgain() {
+    if (cash) cash->show();
+    if (calc) calc->key(KeyId::PicCash)->showState(3);
+}
+
+QWidget* AppForms::calcTextArea(int area) {
+    if (!calc) return nullptr;
+    switch (area) {
+    case 0:
+        return calc->panel();
+    case 1:
+        return calc->panelMemo();
+    case 2:
+        return calc->ListBox();
+    case 3:
+        return calc->text_vemt();
+    default:
+        return nullptr;
+    }
+}
+
+QString AppForms::skinFolder() {
+    return ctx_.skin.SkinPath;
+}
+
+int AppForms::tapeWidth() {
+    return ctx_.skin.TapeWidth;
+}
+
+void AppForms::setTapeWidth(int width) {
+    ctx_.skin.TapeWidth = width;
+    if (calc) calc->alignList();
 }
 
 QWidget* AppForms::createdPreview() {

@@ -45,6 +45,17 @@ class AppForms : public WindowHub {
     QWidget* createdCash() override;
     void selectCashCurrency(int index) override;
     QWidget& optionsWindow() override;
+    void openOptionsFromCalc() override;
+    void openOptionsFromCash() override;
+    void applyDecimalPlaces() override;
+    void refreshCalcWords() override;
+    void lockKeyLight(bool calcShown) override;
+    void restartCalcTimers(bool withWindow) override;
+    void cashShownAgain() override;
+    QWidget* calcTextArea(int area) override;
+    QString skinFolder() override;
+    int tapeWidth() override;
+    void setTapeWidth(int width) override;
     QWidget* createdPreview() override;
     void clearPreview() override;
     void addPreviewLines(const QStringList& lines) override;

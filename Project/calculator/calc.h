@@ -241,9 +241,6 @@ class Calc : public QWidget {
     // Creates and shows the skin chooser (Scins); set by the skin area. While it is unset the
     // skin chooser command does nothing.
     std::function<void()> openSkinChooser;
-    // Shows the settings dialog; set by the settings area. While it is unset the options
-    // command (menu and Ctrl+O) does nothing.
-    std::function<void()> openSettingsDialog;
     // Focus sink: a control out of sight that holds the focus so that keys reach the map.
     QWidget* opb() const { return opb_; }
 

@@ -1,5 +1,5 @@
 // Copy and paste through the clipboard, as plain text. The texts themselves are made by
-// calculator/copy_text; this file reads the window's numbers and settings.
+// core/copy_text; this file reads the window's numbers and settings.
 #include "calculator/calc.h"
 
 #include "calculator/calc_context.h"
@@ -76,15 +76,8 @@ void Calc::copyTapeWords() {
 void Calc::copyWords(double& amount) {
     const AppSettings& s = ctx_.settings;
     amount = copytext::wordsAmount(amount, s.RoundTextSum);
-    const int layout = s.WordsCopyFormat;
-    // The number and currency parts come first: the words call may change the amount.
-    const QString number =
-        copytext::layoutNeedsNumber(layout) ? copytext::layoutNumber(amount, s) : QString();
-    const QString currency =
-        copytext::layoutNeedsCurrency(layout) ? copytext::layoutCurrency(amount, s) : QString();
-    const QString words = ctx_.vemt.Vemt(amount, s);
-    QString text = copytext::wordsLayout(layout, words, number, currency);
-    if (s.AddWordsPrefix) text.prepend(s.WordsPrefix);
+    // The words call gets a copy: the component's write-back must not reach the number parts.
+    const QString text = copytext::wordsCopyText(amount, ctx_.vemt.Vemt(amount, s), s);
     clipboard()->setText(text);
 }
 

@@ -356,16 +356,7 @@ void Calc::OpredRect() {
 }
 
 void Calc::openOptions() {
-    // Until the settings dialog exists the command leaves the windows as they are, as the
-    // skin command does, so that the calculator is never hidden with nothing to bring it back.
-    if (!openSettingsDialog) return;
-    hide();
-    ctx_.flags.CalcWasShown = true;
-    if (QWidget* cash = ctx_.flags.CashShown ? ctx_.windows->createdCash() : nullptr) cash->hide();
-    tmrOffAllEffect_->stop();
-    tmrAnim_->stop();
-    tmrHotKey_->stop();
-    openSettingsDialog();
+    ctx_.windows->openOptionsFromCalc();
 }
 
 void Calc::showSkinChooser() {

@@ -113,15 +113,8 @@ void CCash::pasteTotalToCalculator() {
 }
 
 void CCash::openOptionsFromCash() {
-    WindowHub* hub = ctx_.windows;
-    if (!hub) return;
-    QWidget* calc = hub->calcWindow();
-    ctx_.flags.CashShown = true;
-    ctx_.flags.CalcWasShown = calc && calc->isVisible();
-    if (calc) calc->hide();
-    hide();
-    hub->stopCalcTimers();
-    hub->optionsWindow().show();
+    // The root hides this window and the calculator, stops its timers and shows the dialog.
+    if (ctx_.windows) ctx_.windows->openOptionsFromCash();
 }
 
 void CCash::minimizeWindow() {

@@ -194,6 +194,15 @@ QString wordsLayout(int layout, const QString& words, const QString& number, con
     }
 }
 
+QString wordsCopyText(double amount, const QString& words, const AppSettings& s, const QLocale& locale) {
+    const int layout = s.WordsCopyFormat;
+    const QString number = layoutNeedsNumber(layout) ? layoutNumber(amount, s, locale) : QString();
+    const QString currency = layoutNeedsCurrency(layout) ? layoutCurrency(amount, s, locale) : QString();
+    QString text = wordsLayout(layout, words, number, currency);
+    if (s.AddWordsPrefix) text.prepend(s.WordsPrefix);
+    return text;
+}
+
 PasteReading readPaste(QStringView clip, int uiLanguage, const QLocale& locale) {
     const LocaleSigns signs = localeSigns(locale);
     const QString k = keep(clip, true, signs);

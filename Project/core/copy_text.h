@@ -53,6 +53,11 @@ QString wordsLayout(int layout, const QString& words, const QString& number, con
 // Whether the layout needs N or C (built before the words call, which may change the amount).
 bool layoutNeedsNumber(int layout);
 bool layoutNeedsCurrency(int layout);
+// The copy in words of amount: its words in the layout WordsCopyFormat with the number
+// and currency parts of the same amount, WordsPrefix in front when AddWordsPrefix is set.
+// The calculator's copy and the settings dialog's example both make it here.
+QString wordsCopyText(double amount, const QString& words, const AppSettings& s,
+                      const QLocale& locale = QLocale());
 
 // ---- paste ----
 

@@ -346,25 +346,20 @@ class WindowTest : public QObject {
         f.calc->toggleCashWindow();
         f.calc->tmrOffAllEffect()->start();
         f.calc->tmrHotKey()->start();
-        // No settings dialog yet: the menu entry and Ctrl+O leave every window shown.
-        f.calc->control<QAction>("mnuOption")->trigger();
+        // Ctrl+O, then the menu entry once the dialog is closed again.
         QTest::keyClick(f.calc.get(), Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(f.calc->isVisible());
-        QVERIFY(f.ctx.forms.cash->isVisible());
-        QVERIFY(f.calc->tmrAnim()->isActive());
-        QVERIFY(f.calc->tmrHotKey()->isActive());
-        QVERIFY(!f.ctx.forms.options || !f.ctx.forms.options->isVisible());
-
-        int opened = 0;
-        f.calc->openSettingsDialog = [&] { ++opened; };
-        QTest::keyClick(f.calc.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(opened, 1);
+        QVERIFY(f.ctx.forms.options && f.ctx.forms.options->isVisible());
         QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.ctx.forms.cash->isVisible());
         QVERIFY(f.ctx.flags.CalcWasShown);
         QVERIFY(f.ctx.flags.CashShown);
         QVERIFY(!f.calc->tmrAnim()->isActive());
         QVERIFY(!f.calc->tmrOffAllEffect()->isActive());
+        QTest::keyClick(f.ctx.forms.options, Qt::Key_Escape);
+        QVERIFY(f.calc->isVisible() && f.ctx.forms.cash->isVisible());
+        f.calc->control<QAction>("mnuOption")->trigger();
+        QVERIFY(f.ctx.forms.options->isVisible());
+        QVERIFY(!f.calc->isVisible());
         QVERIFY(!f.calc->tmrHotKey()->isActive());
     }
 

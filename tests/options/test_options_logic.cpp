@@ -1,0 +1,127 @@
+// The settings dialog's widget-free parts: the fixed tape examples, the mask examples and
+// their check, the rounding amount, and the Default record.
+#include "core/app_settings.h"
+#include "options/option_bindings.h"
+#include "options/option_examples.h"
+#include "options/spin_picture.h"
+
+#include <QPainter>
+
+#include <QtTest>
+
+class OptionsLogicTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void tapeExamplesAreFixedThirtyCharacterLines() {
+        const QStringList all = options::tapeExampleAll();
+        const QStringList short_ = options::tapeExampleNoSubtotals();
+        QCOMPARE(all.size(), 22);
+        QCOMPARE(short_.size(), 16);
+        for (const QStringList& list : {all, short_})
+            for (const QString& line : list)
+                QCOMPARE(line.size(), 30);
+        QCOMPARE(all.mid(0, 4), QStringList({QStringLiteral("                         12.00"),
+                                             QStringLiteral("                             +"),
+                                             QStringLiteral("                         45.00"),
+                                             QStringLiteral("                             =")}));
+        QCOMPARE(all[8], QString(24, u' ') + QStringLiteral("146.00"));
+        QCOMPARE(all.last().trimmed(), QStringLiteral("125.00"));
+        QStringList trimmed;
+        for (const QString& line : short_)
+            trimmed << line.trimmed();
+        QCOMPARE(trimmed, QStringList({"12.00", "+", "45.00", "+", "89.00", "-", "81.00", "=", "65.00",
+                                       "65.00", "*", "2.00", "-", "5.00", "=", "125.00"}));
+    }
+
+    void maskCheckPutsBackTheLastGoodMask_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("secondOk");
+        QTest::addColumn<QString>("putBack");
+        QTest::newRow("good after good") << "#,##0.00"
+                                         << "0.0" << true << "";
+        QTest::newRow("bad after good") << "#,##0.00"
+                                        << "dd/mm/yyyy" << false << "#,##0.00";
+        QTest::newRow("bad with none before") << ""
+                                              << "dd/mm/yyyy" << false << "";
+    }
+    void maskCheckPutsBackTheLastGoodMask() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, secondOk);
+        QFETCH(QString, putBack);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        options::MaskCheck check;
+        if (!first.isEmpty()) QVERIFY(!check.check(QString(), first, en).putBack);
+        const auto out = check.check(QStringLiteral("$ "), second, en);
+        QCOMPARE(!out.putBack.has_value(), secondOk);
+        if (secondOk) {
+            QCOMPARE(check.lastGood(), second);
+            QCOMPARE(out.example, QStringLiteral("$ ") + *options::maskExample(QString(), second, en));
+        } else {
+            QCOMPARE(*out.putBack, putBack);
+            QCOMPARE(check.lastGood(), first);
+            // What is put back always formats.
+            QVERIFY(!check.check(QStringLiteral("$ "), *out.putBack, en).putBack);
+        }
+    }
+
+    void maskExampleJoinsPrefixAndAmount() {
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(*options::maskExample(QStringLiteral("$ "), QStringLiteral("#,###,###,###,##0.00"), en),
+                 QStringLiteral("$ 123,456,789.87"));
+        QVERIFY(!options::maskExample(QStringLiteral("$ "), QStringLiteral("dd/mm/yyyy"), en));
+        QCOMPARE(*options::maskExample(QStringLiteral("N"), QString(), en), QStringLiteral("N123456789.87"));
+    }
+
+    void roundExample() {
+        QCOMPARE(options::roundExampleAmount(true), 1.2);
+        QCOMPARE(options::roundExampleAmount(false), 1.199);
+        QCOMPARE(options::roundExampleNumber(QLocale(QLocale::English, QLocale::UnitedStates)),
+                 QStringLiteral("1.199"));
+        QCOMPARE(options::roundExampleNumber(QLocale(QLocale::German, QLocale::Germany)),
+                 QStringLiteral("1,199"));
+    }
+
+    void defaultRecordFollowsTheLanguage() {
+        QCOMPARE(options::defaultsFor(0).CurrencyMask, QStringLiteral("#,###,###,###,##0.00"));
+        QCOMPARE(options::defaultsFor(1).CurrencyMask, QStringLiteral("#,###,###,###,##0 руб. 00 коп."));
+        // Every bound control is filled at one step, and each step is within range.
+        for (const options::Binding& b : options::bindings()) {
+            QVERIFY2(b.fillStep >= 1 && b.fillStep <= options::kFillSteps, b.control());
+            QVERIFY2(b.okStep >= 0 && b.okStep <= options::kOkSteps, b.control());
+            QVERIFY2(options::bindingOf(b.controls[b.controlCount() - 1]) == &b, b.control());
+        }
+    }
+
+    void spinFrames() {
+        QImage source(100, 50, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&source);
+            p.fillRect(0, 0, 50, 50, Qt::red);
+            p.fillRect(50, 0, 50, 50, Qt::blue);
+        }
+        const QColor back = Qt::green;
+        auto frame = [&](double phase) {
+            QImage dest(100, 50, QImage::Format_ARGB32_Premultiplied);
+            dest.fill(Qt::black);
+            options::SpinPic(dest, source, phase, back, back, 1);
+            return dest;
+        };
+        const QImage whole = frame(0);
+        QCOMPARE(whole.pixelColor(10, 25), QColor(Qt::red));
+        QCOMPARE(whole.pixelColor(90, 25), QColor(Qt::blue));
+        const QImage mirrored = frame(0.5);
+        QCOMPARE(mirrored.pixelColor(10, 25), QColor(Qt::blue));
+        QCOMPARE(mirrored.pixelColor(90, 25), QColor(Qt::red));
+        // Edge-on the picture is one pixel wide in the middle, the rest wiped.
+        const QImage edge = frame(0.25);
+        QCOMPARE(edge.pixelColor(10, 25), back);
+        QCOMPARE(edge.pixelColor(90, 25), back);
+        QVERIFY(edge.pixelColor(50, 25) != back);
+        QVERIFY(!options::aboutPicture(QSize(157, 91)).isNull());
+    }
+};
+
+QTEST_MAIN(OptionsLogicTest)
+#include "test_options_logic.moc"
