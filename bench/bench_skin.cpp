@@ -2,10 +2,15 @@
 //   BM_DrawBuiltinArt    drawing every picture of the built-in art from nothing (a first start)
 //   BM_LoadArtCache      reading and checking the art cache instead (every later start)
 //   BM_ApplyBuiltinLook  clearSkin, defaultSkin1, defaultSkin2 on the real window, art at hand
+//   BM_LoadFixtureSkin   clearSkin, then a drawn skin folder's three loading stages (skin.ini
+//                        read anew for every value, four sheets and eleven frames decoded, 44
+//                        keys cut), as the skin chooser applies a skin; printed beside the above
 #include "app/app_context.h"
 #include "calculator/calc.h"
 #include "skin/builtin_art.h"
 #include "skin/default_skin.h"
+#include "skin/skin_fixture.h"
+#include "skin/skin_loader.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -40,11 +45,33 @@ static void BM_ApplyBuiltinLook(benchmark::State& state) {
         clearSkin(calc);
         defaultSkin1(calc);
         defaultSkin2(calc);
-        ctx.keys.KeyEffectId = -2;
+        ctx.keys.KeyEffectId = key_refresh::AfterSkinChooser;
+        calc.LastEffectId = 0;
         calc.offAllPicturesEffect();
     }
 }
 BENCHMARK(BM_ApplyBuiltinLook)->Unit(benchmark::kMicrosecond);
+
+static void BM_LoadFixtureSkin(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Skins/Fixture");
+    if (!skin_fixture::writeSkin(folder, skin_fixture::fixtureIni())) {
+        state.SkipWithError("the fixture skin could not be written");
+        return;
+    }
+    AppContext ctx; // no dialogs: a failing skin shows no box, it only empties SkinPath
+    Calc calc(ctx);
+    for (auto _ : state) {
+        clearSkin(calc);
+        ctx.skin.SkinPath = folder;
+        loadSkinStages(calc, folder);
+        ctx.keys.KeyEffectId = key_refresh::AfterSkinChooser;
+        calc.LastEffectId = 0;
+        calc.offAllPicturesEffect();
+    }
+    if (ctx.skin.SkinPath != folder) state.SkipWithError("the fixture skin failed");
+}
+BENCHMARK(BM_LoadFixtureSkin)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

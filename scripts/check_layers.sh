@@ -29,7 +29,7 @@ forbid Project/app 'support/' "test doubles are for tests only"
 
 # The logic libraries stay free of widgets.
 logic=$(git ls-files Project/core Project/calculator Project/skin Project/cash platform/keyboard | grep -E '\.(h|cpp)$' |
-  grep -E '/(app_settings|ini_file|vemt_object|report_file|report_writer|quick_launch|texts|start_rules|run_context|window_hub|engine|tape|memory_bank|copy_text|key_map|key_table|virtual_keys|hot_key|corner_anim|window_region|key_effects|calc_state|skin_look|art_painter|art_cache|builtin_art|key_codes|cash_counter|cash_state|cash_commands|cash_text_rows|cash_report|calendar_report|preview_texts)\.' || true)
+  grep -E '/(app_settings|ini_file|vemt_object|report_file|report_writer|quick_launch|texts|start_rules|run_context|window_hub|engine|tape|memory_bank|copy_text|key_map|key_table|virtual_keys|hot_key|corner_anim|window_region|key_effects|calc_state|skin_look|art_painter|art_cache|builtin_art|key_codes|cash_counter|cash_state|cash_commands|cash_text_rows|cash_report|calendar_report|preview_texts|skin_ini|skin_paths|skin_picture|skin_stages|state_sheets)\.' || true)
 widgets=$(echo "$logic" | xargs -r grep -nE '^#include <(QWidget|QLabel|QApplication|QListWidget|QListView|QMenu|QAction|QMessageBox|QFileDialog|QComboBox)>' || true)
 if [ -n "$widgets" ]; then
   echo "widget-free logic includes a widget header:"

@@ -65,7 +65,7 @@ void AppForms::applyBuiltInLook() {
 
 void AppForms::applySkin(const QString& folder) {
     if (!calc) return;
-    if (loadSkin1(*calc, folder, 1) && loadSkin2(*calc, folder, 1)) loadSkin3(*calc, folder, 1);
+    loadSkinStages(*calc, folder);
 }
 
 void AppForms::skinError() {

@@ -32,6 +32,11 @@ class QMenu;
 class QListView;
 class QTimer;
 struct CalcContext;
+namespace skin {
+struct FrameLook;
+struct KeyLook;
+struct StateSheets;
+} // namespace skin
 
 class Calc : public QWidget {
     Q_OBJECT
@@ -175,9 +180,21 @@ class Calc : public QWidget {
     PictureKey* Ugol() const { return Ugol_; }
     platform::PictureList& ImageList3() { return ImageList3_; }
 
+    // ---- a skin folder's look (calc_skin.cpp) ----
+    // The state sheets the skin's keys are cut from (the hidden sheet buffers).
+    skin::StateSheets& stateSheets();
+    // Stage one's frame and text areas, then a stage's keys, set as the look sets them.
+    void applySkinFrame(const skin::FrameLook& look);
+    void applySkinKeys(const QList<skin::KeyLook>& keys);
+    // Stops the animation, hover clean-up, key-release and hot-key timers, returning which
+    // ran; resumeTimers starts those again.
+    unsigned holdTimers();
+    void resumeTimers(unsigned held);
+
   private:
     std::array<PictureKey*, kKeyCount> keys_{};
     std::array<platform::PictureList, kKeyCount> keyLists_;
+    std::shared_ptr<skin::StateSheets> stateSheets_;
     PictureKey* picMain_ = nullptr;
     PictureKey* PicNiz_ = nullptr;
     PictureKey* picPravo_ = nullptr;

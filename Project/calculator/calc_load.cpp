@@ -15,6 +15,7 @@
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_convert.h"
 #include "skin/builtin_art.h"
+#include "skin/skin_ini.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -35,7 +36,7 @@ constexpr std::int16_t kPresetBigHeight = 6950, kPresetBigWidth = 3665;
 double skinNumber(const QString& file, const char* section, const char* key) {
     const QString text =
         iniRead(file, QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("0")).trimmed();
-    return vb::toNumber(text).value_or(0);
+    return skin::skinNumber(text).value_or(0); // read as the loader reads it
 }
 
 // pixels (the frame added) to a 16-bit twips value by `scale`; 0 when it does not fit.
@@ -186,9 +187,7 @@ void Calc::loadTwo() {
 
     // 14. The look.
     if (!look.SkinPath.isEmpty()) {
-        // A copy: a part that falls back to the built-in look clears SkinPath.
-        const QString folder = look.SkinPath;
-        ctx_.windows->applySkin(folder);
+        ctx_.windows->applySkin(look.SkinPath);
     } else {
         defaultLoadSkin();
     }

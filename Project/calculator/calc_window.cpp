@@ -51,16 +51,6 @@ QRegion roundRectRegion(const region::RoundRect& r) {
     return result;
 }
 
-int twipsFromPixels(const int& pixels) {
-    // Through single precision, rounded half to even, as the original's scale conversion.
-    const float twips = static_cast<float>(pixels) * static_cast<float>(platform::kTwipsPerPixel);
-    const double rounded = std::nearbyint(static_cast<double>(twips));
-    if (rounded > std::numeric_limits<std::int32_t>::max() ||
-        rounded < std::numeric_limits<std::int32_t>::min())
-        throw vb::VbError(vb::ErrOverflow);
-    return static_cast<int>(rounded);
-}
-
 QString pick(int language, const char* english, const char* russian) {
     return language != 0 ? QString::fromUtf8(russian) : QString::fromUtf8(english);
 }
@@ -340,10 +330,10 @@ void Calc::transpar() {
 }
 
 int Calc::ScalX(const int& tw) const {
-    return twipsFromPixels(tw);
+    return platform::scaleToTwips(tw);
 }
 int Calc::ScalY(const int& tw) const {
-    return twipsFromPixels(tw);
+    return platform::scaleToTwips(tw);
 }
 
 void Calc::OpredRect() {
@@ -432,13 +422,19 @@ void Calc::hotKeyPoll(int key) {
 void Calc::tmrAnim_Timer() {
     const SkinLook& look = ctx_.skin;
     const AnimTiming timing{look.AnimProbability, look.AnimFrameInterval, look.AnimCheckInterval};
+    // An idle interval of 0 never tries to start a run (the timer stops at its first tick).
+    if (cornerAnimation.counter() == 0 && look.AnimCheckInterval == 0) {
+        tmrAnim_->stop();
+        return;
+    }
     const CornerAnimation::Step step =
         cornerAnimation.tick(ctx_.settings.AnimationOn, timing, ctx_.settings.UiLanguage);
     if (step.picture > 0 && Ugol_) Ugol_->setPicture(ImageList3_.pictureOr(step.picture));
-    if (step.interval > 0)
+    // A frame interval of 0 shows the next frame at the next turn of the event loop.
+    if (step.interval > 0 || (step.interval == 0 && cornerAnimation.counter() > 0))
         tmrAnim_->setInterval(step.interval);
     else if (step.interval == 0)
-        tmrAnim_->stop(); // a look's interval of 0 switches the timer off
+        tmrAnim_->stop();
     if (!step.caption.isNull()) setWindowTitle(step.caption);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // "A statement that fails is skipped": runs one step of a look and swallows its
 // runtime failure, so the routine goes on with the next step.
-#include <exception>
 #include <utility>
 
 namespace skin {
@@ -9,7 +8,8 @@ namespace skin {
 template <class Step> void guarded(Step&& step) noexcept {
     try {
         std::forward<Step>(step)();
-    } catch (const std::exception&) {
+    } catch (...) {
+        // whatever failed, the routine goes on with its next step
     }
 }
 

@@ -16,6 +16,10 @@ void installFontSubstitutes() {
             QFont::insertSubstitutions(QString::fromLatin1(name), sans);
         for (const char* name : {"Courier New", "Courier New Cyr", "Courier"})
             QFont::insertSubstitutions(QString::fromLatin1(name), mono);
+        const QStringList serif = {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                                   QStringLiteral("DejaVu Serif")};
+        for (const char* name : {"Times New Roman", "Times New Roman Cyr"})
+            QFont::insertSubstitutions(QString::fromLatin1(name), serif);
         return true;
     }();
     (void)done;

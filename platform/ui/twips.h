@@ -8,6 +8,9 @@ namespace platform {
 constexpr int kTwipsPerPixel = 15;
 
 int twipsToPixels(double twips);
+// The window's scale conversion of a length in pixels: through single precision, rounded
+// half to even; beyond 32 bits it throws vb::VbError 6 (Overflow).
+int scaleToTwips(int pixels);
 int pixelsToTwips(double pixels);
 QRect twipsRect(double left, double top, double width, double height);
 

@@ -9,6 +9,7 @@
 #include "start_fixture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QScreen>
 #include <csignal>
 
@@ -230,8 +231,12 @@ class StartupTest : public QObject {
         TestEnv env;
         registerNumvox();
         env.writeFile(QStringLiteral("program/Skins/Blue/skin.ini"),
-                      "[FormSize]\r\nSmallHeight=300\r\nSmallWidth=250\r\n");
+                      "[FormSize]\r\nSmallHeight=300\r\nSmallWidth=250\r\n[Graphics]\r\nDefault=s.png\r\n"
+                      "Hover=s.png\r\nSelect=s.png\r\nEnable=s.png\r\n");
         const QString folder = env.programDir() + QStringLiteral("/Skins/Blue");
+        QImage sheet(250, 300, QImage::Format_RGB32);
+        sheet.fill(Qt::blue);
+        QVERIFY(sheet.save(folder + QStringLiteral("/s.png")));
         iniWrite(env.programDir() + QStringLiteral("/TL.INI"), QStringLiteral("Skin"), QStringLiteral("Path"),
                  folder);
         Run run(env);

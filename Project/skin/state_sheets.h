@@ -1,0 +1,15 @@
+#pragma once
+// The four state sheets of a skin: the whole window drawn at rest, under the pointer,
+// pressed (also switched on) and under the pointer while on. Stage one loads them; every
+// stage cuts its keys' pictures from them.
+#include <QImage>
+#include <array>
+
+namespace skin {
+
+struct StateSheets {
+    enum Sheet { Default, Hover, Select, Enable };
+    std::array<QImage, 4> sheet;
+};
+
+} // namespace skin
