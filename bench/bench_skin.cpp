@@ -1,8 +1,10 @@
-// Applying a look to the real window, as the skin chooser does: clearSkin, then the
-// built-in look (defaultSkin1, defaultSkin2) or the drawn fixture skin's three loading
-// stages (skin.ini read anew for every value, four sheets and eleven frames decoded, 44
-// keys cut), then every key rested. The built-in art is drawn once per run (first use);
-// the art cache is timed on its own.
+// The built-in look's costs at start-up, each on its own:
+//   BM_DrawBuiltinArt    drawing every picture of the built-in art from nothing (a first start)
+//   BM_LoadArtCache      reading and checking the art cache instead (every later start)
+//   BM_ApplyBuiltinLook  clearSkin, defaultSkin1, defaultSkin2 on the real window, art at hand
+//   BM_LoadFixtureSkin   clearSkin, then a drawn skin folder's three loading stages (skin.ini
+//                        read anew for every value, four sheets and eleven frames decoded, 44
+//                        keys cut), as the skin chooser applies a skin; printed beside the above
 #include "app/app_context.h"
 #include "calculator/calc.h"
 #include "skin/builtin_art.h"
@@ -14,11 +16,13 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-static void BM_DrawBuiltinArtOnce(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(&BuiltinArt::instance());
+static void BM_DrawBuiltinArt(benchmark::State& state) {
+    for (auto _ : state) {
+        const ArtImages art = drawBuiltinArt();
+        benchmark::DoNotOptimize(art.data());
+    }
 }
-BENCHMARK(BM_DrawBuiltinArtOnce);
+BENCHMARK(BM_DrawBuiltinArt)->Unit(benchmark::kMillisecond);
 
 // A start with a current cache: the whole file read and checked (shape, checksum, end).
 static void BM_LoadArtCache(benchmark::State& state) {
@@ -46,7 +50,7 @@ static void BM_ApplyBuiltinLook(benchmark::State& state) {
         calc.offAllPicturesEffect();
     }
 }
-BENCHMARK(BM_ApplyBuiltinLook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyBuiltinLook)->Unit(benchmark::kMicrosecond);
 
 static void BM_LoadFixtureSkin(benchmark::State& state) {
     QTemporaryDir dir;
@@ -71,6 +75,10 @@ BENCHMARK(BM_LoadFixtureSkin)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private home: the art cache of the look's first use goes there, not to the user's.
+    QTemporaryDir home;
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(var, home.filePath(QString::fromLatin1(var)).toUtf8());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

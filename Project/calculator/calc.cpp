@@ -2,12 +2,12 @@
 
 #include "calculator/calc_context.h"
 #include "calculator/engine.h"
+#include "calculator/shaped_label.h"
 #include "calculator/tape_view.h"
 #include "platform/ui/font_substitutes.h"
 #include "platform/ui/twips.h"
 
 #include <QFont>
-#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPalette>
@@ -49,14 +49,14 @@ Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWin
     engine_ = std::make_unique<Engine>(ctx_.settings, ctx_.skin.TapeWidth, &ctx_.vemt);
 
     // The text areas as the built-in look places them (twips).
-    panel_ = new QLabel(this);
+    panel_ = new ShapedLabel(this);
     panel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panel_->setWordWrap(true);
     panel_->setFont(designFont(QStringLiteral("Arial"), 13, true, QFont::SansSerif));
     setForeground(panel_, 9131815);
     panel_->setGeometry(platform::twipsRect(390, 735, 2775, 285));
 
-    panelMemo_ = new QLabel(this);
+    panelMemo_ = new ShapedLabel(this);
     panelMemo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panelMemo_->setWordWrap(true);
     panelMemo_->setFont(designFont(QStringLiteral("arial"), 9, true, QFont::SansSerif));
@@ -75,7 +75,7 @@ Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWin
     ListBox_->setPalette(tapePalette);
     ListBox_->setGeometry(platform::twipsRect(220, 3945, 3170, 1230));
 
-    text_vemt_ = new QLabel(this);
+    text_vemt_ = new ShapedLabel(this);
     text_vemt_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text_vemt_->setWordWrap(true);
     text_vemt_->setFrameShape(QFrame::NoFrame);
@@ -84,8 +84,8 @@ Calc::Calc(CalcContext& ctx, QWidget* parent) : QWidget(parent, Qt::FramelessWin
     text_vemt_->setGeometry(platform::twipsRect(210, 5325, 3165, 1035));
 
     tmrKeySleep_ = new QTimer(this);
-    tmrAnim_ = new QTimer(this);
-    tmrOffAllEffect_ = new QTimer(this);
+    tmrAnim_ = new platform::GatedTimer(this);
+    tmrOffAllEffect_ = new platform::GatedTimer(this);
     tmrHotKey_ = new QTimer(this);
 
     setupDisplay();

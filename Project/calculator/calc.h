@@ -8,7 +8,9 @@
 #include "calculator/hot_key.h"     // window behaviour
 #include "calculator/key_table.h"
 #include "calculator/picture_key.h"
+#include "calculator/shaped_label.h"
 #include "core/ini_file.h"
+#include "platform/ui/gated_timer.h"
 #include "platform/ui/picture_list.h"
 #include <functional> // window behaviour
 
@@ -27,7 +29,6 @@ enum class TapeMarker : std::uint8_t;
 struct CalcState;
 class QAction;
 class QMenu;
-class QLabel;
 class QListView;
 class QTimer;
 struct CalcContext;
@@ -306,24 +307,28 @@ class Calc : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first paint: then, not before the window shows, the drawn built-in art is cached.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool shutDownRunning_ = false;
     bool shutDownDone_ = false;
+    bool painted_ = false;
 
   public:
     // ---- what the looks and the other windows reach ----
     // The text areas: the looks set their fonts, colours, alignment and places; the cash
     // window and the settings dialog read and write the texts and fonts.
-    QLabel* panel() const { return panel_; }
-    QLabel* panelMemo() const { return panelMemo_; }
+    ShapedLabel* panel() const { return panel_; }
+    ShapedLabel* panelMemo() const { return panelMemo_; }
     QListView* ListBox() const { return ListBox_; }
-    QLabel* text_vemt() const { return text_vemt_; }
+    ShapedLabel* text_vemt() const { return text_vemt_; }
     // The timers: the looks set the intervals of the first two; the windows that hide the
-    // calculator stop and start the others.
+    // calculator stop and start the others. Switched on, tmrAnim ticks only while AnimationOn
+    // is set and tmrOffAllEffect only while a key is lit, so the window at rest sleeps.
     QTimer* tmrKeySleep() const { return tmrKeySleep_; }
-    QTimer* tmrAnim() const { return tmrAnim_; }
-    QTimer* tmrOffAllEffect() const { return tmrOffAllEffect_; }
+    platform::GatedTimer* tmrAnim() const { return tmrAnim_; }
+    platform::GatedTimer* tmrOffAllEffect() const { return tmrOffAllEffect_; }
     QTimer* tmrHotKey() const { return tmrHotKey_; }
     // A control by its name: "Calc" (the window), a key (key_table.h), "ListBox", or a menu
     // or menu entry ("mnuPast"); null for any other name. The language step writes the
@@ -334,13 +339,13 @@ class Calc : public QWidget {
     }
 
   private:
-    QLabel* panel_ = nullptr;
-    QLabel* panelMemo_ = nullptr;
+    ShapedLabel* panel_ = nullptr;
+    ShapedLabel* panelMemo_ = nullptr;
     QListView* ListBox_ = nullptr;
-    QLabel* text_vemt_ = nullptr;
+    ShapedLabel* text_vemt_ = nullptr;
     QTimer* tmrKeySleep_ = nullptr;
-    QTimer* tmrAnim_ = nullptr;
-    QTimer* tmrOffAllEffect_ = nullptr;
+    platform::GatedTimer* tmrAnim_ = nullptr;
+    platform::GatedTimer* tmrOffAllEffect_ = nullptr;
     QTimer* tmrHotKey_ = nullptr;
     QWidget* opb_ = nullptr;
 

@@ -27,6 +27,7 @@ void Calc::showFromOtherWindow() {
 }
 
 void Calc::stopTimers() {
-    for (QTimer* t : {tmrOffAllEffect_, tmrAnim_, tmrHotKey_})
-        if (t) t->stop();
+    tmrOffAllEffect_->stop();
+    tmrAnim_->stop();
+    tmrHotKey_->stop();
 }

@@ -4,7 +4,6 @@
 #include "calculator/engine.h"
 
 #include <QActionGroup>
-#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -13,9 +12,11 @@ class CalcEngineView final : public EngineView {
   public:
     explicit CalcEngineView(Calc& calc) : calc_(calc) {}
     void showDisplay(const QString& text) override { calc_.panel()->setText(text); }
+    // Each is touched only when its text changes: a tool tip set anew is an event, a
+    // label's new text a layout of its lines.
     void showWords(const QString& words) override {
-        calc_.text_vemt()->setText(words);
-        calc_.panel()->setToolTip(words);
+        if (calc_.text_vemt()->text() != words) calc_.text_vemt()->setText(words);
+        if (calc_.panel()->toolTip() != words) calc_.panel()->setToolTip(words);
     }
 
   private:

@@ -61,8 +61,10 @@ void Calc::setupKeys() {
     // tmrKeySleep is one-shot in effect: its tick disables it.
     tmrKeySleep_->setInterval(10);
     connect(tmrKeySleep_, &QTimer::timeout, this, &Calc::tmrKeySleep_Timer);
+    // The pointer is watched only while a key is lit: only then can its leaving change a picture.
     tmrOffAllEffect_->setInterval(100);
-    connect(tmrOffAllEffect_, &QTimer::timeout, this, &Calc::tmrOffAllEffect_Timer);
+    tmrOffAllEffect_->setCondition([this] { return ctx_.keys.KeyEffectId > 0; });
+    connect(tmrOffAllEffect_, &platform::GatedTimer::timeout, this, &Calc::tmrOffAllEffect_Timer);
     tmrOffAllEffect_->start();
 }
 
@@ -94,6 +96,7 @@ bool Calc::keyIsOn(KeyId id) const {
 
 void Calc::offAllPicturesEffect() {
     const int lit = ctx_.keys.KeyEffectId;
+    tmrOffAllEffect_->reconsider();
     if (lit == LastEffectId) return;
     LastEffectId = static_cast<std::int16_t>(lit);
     for (const KeyRow& row : kKeyTable)

@@ -14,6 +14,7 @@
 #include "platform/registry/settings_store.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_convert.h"
+#include "skin/builtin_art.h"
 #include "skin/skin_ini.h"
 
 #include <QCloseEvent>
@@ -62,6 +63,15 @@ void Calc::setupLoad() {
     if (ctx_.windows) ctx_.windows->calcCreated(*this);
 }
 
+void Calc::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    // Queued: the file is written once this paint is on the screen.
+    QMetaObject::invokeMethod(
+        this, [] { BuiltinArt::keepDrawnArt(); }, Qt::QueuedConnection);
+}
+
 void Calc::Form_Load() {
     loadTwo();
     show();
@@ -98,6 +108,7 @@ void Calc::loadTwo() {
     // 4. The option values; choosing the cash currency creates the cash window, hidden.
     const platform::SettingsStore store(kSettingsApplication);
     loadAppSettings(store, s);
+    tmrAnim_->reconsider(); // the corner animation ticks only while it is on
     // The calculator knows 0 to 5 places and FloatPlaces; anything else reads as the default.
     if (s.DecimalPlaces > FloatPlaces) s.DecimalPlaces = AppSettings{}.DecimalPlaces;
     ctx_.windows->selectCashCurrency(s.CashInDollars ? 0 : 1);

@@ -44,7 +44,9 @@ void Calc::memoryShow() {
 }
 
 void Calc::updateMemoTip() {
-    panelMemo_->setToolTip(engine_->wordsFor(panelMemoNumber()));
+    // A tool tip set anew is an event even when its text is the same.
+    const QString tip = engine_->wordsFor(panelMemoNumber());
+    if (panelMemo_->toolTip() != tip) panelMemo_->setToolTip(tip);
 }
 
 void Calc::memoryRecall(double value) {

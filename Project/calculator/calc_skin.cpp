@@ -1,13 +1,15 @@
 // A skin folder's look put on the window: the values the loader's stages read (frame,
 // text areas, keys) applied to the controls in the order the look sets them.
 #include "calculator/calc.h"
+#include "calculator/shaped_label.h"
 
 #include "calculator/calc_context.h"
 #include "platform/ui/twips.h"
 #include "skin/skin_stages.h"
 
+#include "platform/ui/gated_timer.h"
 #include <QFont>
-#include <QLabel>
+
 #include <QListWidget>
 #include <QPalette>
 #include <QTimer>
@@ -39,7 +41,7 @@ void setFontOf(QWidget* w, const skin::TextAreaLook& a) {
     w->setFont(f);
 }
 
-void dressLabel(QLabel* label, const skin::TextAreaLook& a) {
+void dressLabel(ShapedLabel* label, const skin::TextAreaLook& a) {
     static const Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | kAlign[a.alignment]);
     setFontOf(label, a);
@@ -134,22 +136,33 @@ void Calc::applySkinKeys(const QList<skin::KeyLook>& keys) {
     }
 }
 
+namespace {
+
+// Bit 1 << index for each of the window's timers, plain or gated alike.
+template <class Fn>
+void forEachTimer(QTimer* keySleep, QTimer* hotKey, platform::GatedTimer* anim, platform::GatedTimer* offAll,
+                  Fn fn) {
+    fn(anim, 1u);
+    fn(offAll, 2u);
+    fn(keySleep, 4u);
+    fn(hotKey, 8u);
+}
+
+} // namespace
+
 unsigned Calc::holdTimers() {
-    unsigned held = 0, bit = 1;
-    for (QTimer* t : {tmrAnim_, tmrOffAllEffect_, tmrKeySleep_, tmrHotKey_}) {
+    unsigned held = 0;
+    forEachTimer(tmrKeySleep_, tmrHotKey_, tmrAnim_, tmrOffAllEffect_, [&](auto* t, unsigned bit) {
         if (t && t->isActive()) {
             held |= bit;
             t->stop();
         }
-        bit <<= 1;
-    }
+    });
     return held;
 }
 
 void Calc::resumeTimers(unsigned held) {
-    unsigned bit = 1;
-    for (QTimer* t : {tmrAnim_, tmrOffAllEffect_, tmrKeySleep_, tmrHotKey_}) {
+    forEachTimer(tmrKeySleep_, tmrHotKey_, tmrAnim_, tmrOffAllEffect_, [&](auto* t, unsigned bit) {
         if (t && (held & bit) && !t->isActive()) t->start();
-        bit <<= 1;
-    }
+    });
 }

@@ -144,7 +144,8 @@ void Calc::setupWindow() {
     tmrHotKey_->stop();
     connect(tmrHotKey_, &QTimer::timeout, this, [this] { tmrHotKey_Timer(); });
     tmrAnim_->setInterval(10000);
-    connect(tmrAnim_, &QTimer::timeout, this, [this] { tmrAnim_Timer(); });
+    tmrAnim_->setCondition([this] { return ctx_.settings.AnimationOn; });
+    connect(tmrAnim_, &platform::GatedTimer::timeout, this, [this] { tmrAnim_Timer(); });
     tmrAnim_->start();
 }
 
@@ -442,7 +443,7 @@ void Calc::Form_Activate() {
 
 void Calc::Form_Resize() {
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    for (QTimer* t : {tmrOffAllEffect_, tmrAnim_}) {
+    for (platform::GatedTimer* t : {tmrOffAllEffect_, tmrAnim_}) {
         if (!normal)
             t->stop();
         else if (!t->isActive())

@@ -38,8 +38,24 @@ bool PictureKey::inside(int xTwips, int yTwips) const {
 void PictureKey::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter p(this);
-    if (picture_.deviceIndependentSize().toSize() != size()) p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_);
+    if (picture_.deviceIndependentSize().toSize() == size()) {
+        p.drawPixmap(rect(), picture_);
+        return;
+    }
+    // Stretched once per picture and size: a repaint of a small part (the display over the
+    // background) then copies pixels instead of scaling the whole picture again.
+    const qreal ratio = devicePixelRatioF();
+    if (stretched_.isNull() || stretchedFrom_ != picture_.cacheKey() ||
+        stretched_.deviceIndependentSize().toSize() != size() || stretched_.devicePixelRatio() != ratio) {
+        stretched_ = QPixmap(size() * ratio);
+        stretched_.setDevicePixelRatio(ratio);
+        stretched_.fill(Qt::transparent);
+        QPainter s(&stretched_);
+        s.setRenderHint(QPainter::SmoothPixmapTransform);
+        s.drawPixmap(QRect(QPoint(), size()), picture_);
+        stretchedFrom_ = picture_.cacheKey();
+    }
+    p.drawPixmap(QPoint(), stretched_);
 }
 
 void PictureKey::mousePressEvent(QMouseEvent* event) {

@@ -45,4 +45,6 @@ class PictureKey : public QWidget {
     platform::PictureList* list_;
     QPixmap picture_;
     int shownState_ = 0;
+    QPixmap stretched_; // picture_ stretched to the key's size
+    qint64 stretchedFrom_ = 0;
 };

@@ -13,11 +13,37 @@ constexpr std::array<QStringView, 4> kMarkersEn = {u"Beginning", u"Clear the sta
 constexpr std::array<QStringView, 4> kMarkersRu = {u"Начало", u"Сброс", u"Очистка", u"Ошибка"};
 
 QStringView trimmedBlanks(QStringView t) {
-    while (!t.isEmpty() && t.front() == QLatin1Char(' '))
-        t = t.mid(1);
-    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
-        t.chop(1);
-    return t;
+    qsizetype begin = 0, end = t.size();
+    while (begin < end && t[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && t[end - 1] == QLatin1Char(' '))
+        --end;
+    return t.sliced(begin, end - begin);
+}
+
+bool isOperatorText(QStringView t) {
+    if (t.size() > 3) return false;
+    for (QStringView op : kOperators)
+        if (t == op) return true;
+    return false;
+}
+
+// Moves `size` characters found at `lead` to `newLead`, blanks before them and nothing after,
+// in the line's own buffer: a tape aligned back and forth allocates nothing after the first time.
+void repad(QString& text, qsizetype lead, qsizetype size, qsizetype newLead) {
+    const qsizetype total = newLead + size;
+    if (newLead == lead && text.size() == total) return;
+    if (newLead <= lead) {
+        QChar* d = text.data();
+        std::copy(d + lead, d + lead + size, d + newLead); // the blanks before newLead stay
+        text.resize(total);
+        return;
+    }
+    text.resize(std::max(total, text.size()));
+    QChar* d = text.data();
+    std::copy_backward(d + lead, d + lead + size, d + total);
+    std::fill(d + lead, d + newLead, QLatin1Char(' '));
+    text.resize(total);
 }
 
 // Blanks, then `tail`, in one allocation of the exact size: a long tape holds many lines.
@@ -120,21 +146,29 @@ void Tape::align(int width) {
     std::size_t kept = 0;
     for (Line& l : lines_) {
         const QStringView t = trimmedBlanks(l.text);
-        QString text;
+        if (t.isEmpty()) continue;
+        const qsizetype lead = t.data() - l.text.constData();
+        const qsizetype size = t.size();
+        // The kind each branch gives is the one kindOf finds in the line it leaves.
+        TapeLineKind kind;
+        qsizetype newLead;
         if (isMarkerText(t)) {
-            text = t.toString();
-        } else if (t != u"=" && kindOf(t) == TapeLineKind::Operator) {
-            text = operatorLine(t, width);
-        } else if (!t.isEmpty() && t.back() == QLatin1Char('%')) {
-            text = padded(t, width + 3);
-        } else if (!t.isEmpty()) {
-            text = padded(t, width + 1);
+            kind = TapeLineKind::Marker;
+            newLead = 0;
+        } else if (t != u"=" && isOperatorText(t)) {
+            kind = TapeLineKind::Operator;
+            newLead = qMax(width, 0);
+        } else if (t.back() == QLatin1Char('%')) {
+            kind = TapeLineKind::Percent;
+            newLead = qMax<qsizetype>(width + 3 - size, 0);
         } else {
-            continue;
+            kind = t == u"=" ? TapeLineKind::Operator : TapeLineKind::Number;
+            newLead = qMax<qsizetype>(width + 1 - size, 0);
         }
         Line& out = lines_[kept++];
-        out.kind = kindOf(text);
-        out.text = std::move(text);
+        if (&out != &l) out.text = std::move(l.text);
+        repad(out.text, lead, size, newLead);
+        out.kind = kind;
     }
     const bool dropped = kept != lines_.size();
     lines_.resize(kept);
@@ -144,6 +178,17 @@ void Tape::align(int width) {
             observer_->tapeReset();
         else
             observer_->tapeRepadded();
+        observer_->tapeSelected(selected_);
+    }
+}
+
+void Tape::truncate(int count) {
+    count = std::max(count, 1);
+    if (count >= this->count()) return;
+    lines_.resize(static_cast<std::size_t>(count));
+    if (selected_ >= count) selected_ = -1;
+    if (observer_) {
+        observer_->tapeReset();
         observer_->tapeSelected(selected_);
     }
 }

@@ -52,6 +52,8 @@ class Tape {
     void clear(int language);
     // Re-pads every line to width in place, drops empty ones, selects the last line.
     void align(int width);
+    // Keeps the first count lines (at least one); the selection stays when it is kept.
+    void truncate(int count);
 
     // The line that undo (back) or redo (forward) would take from the selection, or -1.
     int undoTarget() const;

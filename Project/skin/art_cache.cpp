@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -99,8 +100,10 @@ ArtImages loadArtCache(const QString& path, const QByteArray& key, const ArtShap
 
 void saveArtCache(const QString& path, const QByteArray& key, const ArtImages& images) {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
+    // A new file renamed over the old one, without waiting for the disk: a cache torn by a
+    // crash fails its checksum and is drawn again.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return;
     QDataStream out(&file);
     out << kMagic << kFormat << key << quint32(images.size());
     PixelSum sum;
@@ -117,5 +120,8 @@ void saveArtCache(const QString& path, const QByteArray& key, const ArtImages& i
         }
     }
     out << quint64(sum.value());
-    if (out.status() == QDataStream::Ok) file.commit();
+    if (out.status() != QDataStream::Ok || !file.flush()) return;
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+        file.setAutoRemove(false);
 }

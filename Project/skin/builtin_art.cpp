@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <optional>
 
 using namespace skin_art;
 
@@ -131,14 +132,45 @@ ArtImages loadOrDrawArt(const QString& path, const QByteArray& key) {
     return images;
 }
 
+namespace {
+
+// Art drawn in this run and not yet cached: written once the window has shown, so that the
+// first start does not wait for the disk.
+struct UnsavedArt {
+    QString path;
+    QByteArray key;
+    ArtImages images;
+};
+std::optional<UnsavedArt>& unsavedArt() {
+    static std::optional<UnsavedArt> art;
+    return art;
+}
+
+} // namespace
+
 BuiltinArt::BuiltinArt() {
     platform::PictureList* lists[kArtLists] = {&imgDefMain,     &imgDefNiz,      &imgDefUgol,
                                                &imgDefMinClose, &imgDefMemo1234, &imgDefMenuUpr,
                                                &imgDefK,        &imgDefSmall,    &ImgDefUndoRedo};
-    const ArtImages images = loadOrDrawArt(artCachePath(), artCacheKey());
+    const QString path = artCachePath();
+    const QByteArray key = artCacheKey();
+    ArtImages images = loadArtCache(path, key, builtinArtShape());
+    if (images.empty()) {
+        images = drawBuiltinArt();
+        unsavedArt() = UnsavedArt{path, key, images};
+        // A run that ends before its first paint still keeps what it drew.
+        qAddPostRoutine(&BuiltinArt::keepDrawnArt);
+    }
     for (int i = 0; i < kArtLists; ++i)
         for (const QImage& image : images[i])
             lists[i]->add(QPixmap::fromImage(image));
+}
+
+void BuiltinArt::keepDrawnArt() {
+    std::optional<UnsavedArt>& art = unsavedArt();
+    if (!art) return;
+    saveArtCache(art->path, art->key, art->images);
+    art.reset();
 }
 
 const platform::PictureList& BuiltinArt::list(BuiltinList which) const {

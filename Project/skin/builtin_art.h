@@ -30,8 +30,11 @@ struct BuiltinArt {
         imgDefK, imgDefSmall, ImgDefUndoRedo;
 
     // Made on first use (a GUI application must exist): from the cache when it is
-    // current, else drawn and cached; then shared by every look.
+    // current, else drawn; then shared by every look.
     static const BuiltinArt& instance();
+    // Writes the cache of art this run drew, once: called after the window's first paint,
+    // and at the latest when the application ends. Nothing when the art came from the cache.
+    static void keepDrawnArt();
     const platform::PictureList& list(BuiltinList which) const;
 
   private:

@@ -118,6 +118,15 @@ class TapeTest : public QObject {
                  QStringList({"Beginning", "12.00", "/", "18.00 %", "=", "12345678901234.123456", "1/x"}));
         for (int i = 0; i < t.count(); ++i)
             QCOMPARE(t.kind(i), Tape::kindOf(t.lines()[i]));
+        // wider again, re-padded in place: a copy of the lines taken before keeps its text
+        const QStringList before = t.lines();
+        t.align(12);
+        QCOMPARE(t.lines(),
+                 QStringList({"Beginning", blanks(8) + "12.00", blanks(12) + "/", blanks(8) + "18.00 %",
+                              blanks(12) + "=", "12345678901234.123456", blanks(12) + "1/x"}));
+        QCOMPARE(before[1], QStringLiteral("12.00"));
+        for (int i = 0; i < t.count(); ++i)
+            QCOMPARE(t.kind(i), Tape::kindOf(t.lines()[i]));
     }
 
     void alignDropsEmptyLines() {

@@ -262,7 +262,7 @@ class WindowTest : public QObject {
 
     void displaySurface() {
         WindowFixture f;
-        QLabel* panel = f.calc->panel();
+        ShapedLabel* panel = f.calc->panel();
         // a pointer move over the display rests the lit key, as the background does
         f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
@@ -281,7 +281,7 @@ class WindowTest : public QObject {
 
     void wordsLineSurface() {
         WindowFixture f;
-        QLabel* words = f.calc->text_vemt();
+        ShapedLabel* words = f.calc->text_vemt();
         f.ctx.keys.KeyEffectId = keyEffectId(KeyId::kplus);
         f.calc->offAllPicturesEffect();
         const QPoint start = f.calc->pos();

@@ -5,8 +5,11 @@
 #include "skin/builtin_art.h"
 #include "support/test_env.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -113,6 +116,36 @@ class ArtCacheTest : public QObject {
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         QVERIFY(isWholeCache(cache, artCacheKey()));
+    }
+
+    // The first start draws the art and shows the window before it writes the cache.
+    void drawnArtIsCachedAfterTheFirstPaint() {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                              QStringLiteral("/Tallimo/builtin-art.bin");
+        if (qEnvironmentVariable("TALLIMO_ART_CHILD") == QStringLiteral("paint")) {
+            BuiltinArt::instance();
+            QVERIFY(!QFile::exists(cache));
+            WindowFixture f(false);
+            QVERIFY(!QFile::exists(cache));
+            f.calc->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.calc.get()));
+            QTRY_VERIFY(QFile::exists(cache));
+            QVERIFY(isWholeCache(cache, artCacheKey()));
+            // only the cache itself: no temporary file is left beside it
+            QCOMPARE(QDir(QFileInfo(cache).path()).entryList(QDir::Files).size(), 1);
+            return;
+        }
+        testing_support::TestEnv env; // its folders pass to the child
+        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+        childEnv.insert(QStringLiteral("TALLIMO_ART_CHILD"), QStringLiteral("paint"));
+        QProcess child;
+        child.setProcessEnvironment(childEnv);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("drawnArtIsCachedAfterTheFirstPaint")});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
     }
 };
 

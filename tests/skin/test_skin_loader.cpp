@@ -85,8 +85,8 @@ class TimerWatch final : public platform::Dialogs {
     platform::MsgResult message(QWidget*, const QString&, const QString&, platform::MsgIcon,
                                 platform::MsgButtons) override {
         ++messages;
-        for (QTimer* t : {calc->tmrAnim(), calc->tmrOffAllEffect(), calc->tmrKeySleep(), calc->tmrHotKey()})
-            anyTimerRan = anyTimerRan || t->isActive();
+        anyTimerRan = anyTimerRan || calc->tmrAnim()->isActive() || calc->tmrOffAllEffect()->isActive() ||
+                      calc->tmrKeySleep()->isActive() || calc->tmrHotKey()->isActive();
         return platform::MsgResult::Ok;
     }
     QString saveFile(QWidget*, const platform::SaveFileRequest&) override { return {}; }
