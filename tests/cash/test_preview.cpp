@@ -8,6 +8,7 @@
 #include "platform/printer/printer.h"
 #include "platform/ui/twips.h"
 #include "support/fake_printer.h"
+#include "support/pdf_text.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -30,29 +31,10 @@
 #include <unistd.h>
 
 using testing_support::FakePrinter;
+using testing_support::pdfPages;
+using testing_support::pdfText;
 
 namespace {
-
-QStringList pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("<pdftotext failed>")};
-    QStringList lines;
-    for (QString line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        line = line.remove(QLatin1Char('\f')).trimmed();
-        if (!line.isEmpty()) lines << line;
-    }
-    return lines;
-}
-
-int pdfPages(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!p.waitForFinished(30000)) return -1;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 QStringList numberedLines(int count) {
     QStringList lines;
@@ -332,9 +314,6 @@ class PreviewTest : public QObject {
     // Through the system's default printer: the CUPS PDF queue that the test command sets up.
     void printsThroughTheDefaultPrinter() {
         if (QPrinterInfo::defaultPrinter().isNull()) QSKIP("no default printer (CUPS is not running here)");
-        const passwd* pw = getpwuid(getuid());
-        QVERIFY(pw);
-        const QDir out(QString::fromLocal8Bit(pw->pw_dir) + QStringLiteral("/PDF"));
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         platform::QtPrinter printer;
         World w(&printer);
@@ -343,23 +322,12 @@ class PreviewTest : public QObject {
         QVERIFY(p.cmdPrint->isEnabled());
         p.cmdPrint->click();
         QVERIFY(w.dialogs.messages.empty());
-        QString written;
-        QElapsedTimer wait;
-        wait.start();
-        while (written.isEmpty() && wait.elapsed() < 30000) {
-            QThread::msleep(200);
-            for (const QFileInfo& file : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-                if (file.lastModified() >= started) written = file.filePath();
-        }
-        if (written.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("the default printer %1 wrote no PDF into %2")
-                                 .arg(QPrinterInfo::defaultPrinter().printerName(), out.path())));
-        // The queue's converter keeps the glyphs but not their Unicode names: lines, not letters.
-        QElapsedTimer settle;
-        settle.start();
         QStringList text;
-        while (settle.elapsed() < 10000 && (text = pdfText(written)).size() != report.size())
-            QThread::msleep(200);
+        const QString written = testing_support::waitForQueuedPdf(started, report.size(), &text);
+        if (written.isEmpty())
+            QSKIP(qPrintable(
+                QStringLiteral("the default printer %1 wrote no PDF into %2")
+                    .arg(QPrinterInfo::defaultPrinter().printerName(), testing_support::queuedPdfFolder())));
         const int pages = pdfPages(written);
         QFile::remove(written);
         QCOMPARE(text.size(), report.size());

@@ -8,6 +8,7 @@
 #include "platform/automation/registrar.h"
 #include "platform/printer/printer.h"
 #include "support/fake_printer.h"
+#include "support/pdf_text.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QTabBar>
 
 namespace {
+
+using testing_support::pdfText;
 
 struct ReportFixture : WindowFixture {
     testing_support::FakePrinter printer;
@@ -54,18 +57,6 @@ struct ReportFixture : WindowFixture {
                 QStringLiteral("Sum: 300.00")};
     }
 };
-
-QStringList pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("<pdftotext failed>")};
-    QStringList lines;
-    for (QString line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        line = line.remove(QLatin1Char('\f')).simplified();
-        if (!line.isEmpty()) lines << line;
-    }
-    return lines;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The printer seam: lines come out in order, once each, on as many pages as they need.
 #include "platform/printer/printer.h"
+#include "support/pdf_text.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -18,26 +19,8 @@
 
 namespace {
 
-QStringList pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("<pdftotext failed>")};
-    QStringList lines;
-    for (QString line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        line = line.remove(QLatin1Char('\f')).trimmed();
-        if (!line.isEmpty()) lines << line;
-    }
-    return lines;
-}
-
-int pdfPages(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!p.waitForFinished(30000)) return -1;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
+using testing_support::pdfPages;
+using testing_support::pdfText;
 
 QStringList reportLines(int count) {
     QStringList lines;
@@ -109,34 +92,17 @@ class TestPrinter : public QObject {
     // command sets one up where it can run CUPS; elsewhere this says so and is skipped.
     void defaultPrinterPrints() {
         if (QPrinterInfo::defaultPrinter().isNull()) QSKIP("no default printer (CUPS is not running here)");
-        const passwd* pw = getpwuid(getuid());
-        QVERIFY(pw);
-        const QDir out(QString::fromLocal8Bit(pw->pw_dir) + QStringLiteral("/PDF"));
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         platform::QtPrinter printer;
         QVERIFY(printer.available());
         const QStringList lines = reportLines(5);
         QVERIFY(printAll(printer, lines, 10));
-        QString written;
-        QElapsedTimer wait;
-        wait.start();
-        while (written.isEmpty() && wait.elapsed() < 30000) {
-            QThread::msleep(200);
-            for (const QFileInfo& file : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-                if (file.lastModified() >= started) written = file.filePath();
-        }
-        if (written.isEmpty()) {
-            const QString printerName = QPrinterInfo::defaultPrinter().printerName();
-            QSKIP(qPrintable(
-                QStringLiteral("the default printer %1 wrote no PDF into %2").arg(printerName, out.path())));
-        }
-        // The queue may still be writing the file. Its converter keeps the glyphs but not always
-        // their Unicode names, so the text is checked by its lines, not its letters.
-        QElapsedTimer settle;
-        settle.start();
         QStringList text;
-        while (settle.elapsed() < 10000 && (text = pdfText(written)).size() != lines.size())
-            QThread::msleep(200);
+        const QString written = testing_support::waitForQueuedPdf(started, lines.size(), &text);
+        if (written.isEmpty())
+            QSKIP(qPrintable(
+                QStringLiteral("the default printer %1 wrote no PDF into %2")
+                    .arg(QPrinterInfo::defaultPrinter().printerName(), testing_support::queuedPdfFolder())));
         const int pages = pdfPages(written);
         QFile::remove(written);
         QCOMPARE(text.size(), lines.size());
