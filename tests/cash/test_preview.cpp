@@ -15,20 +15,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
-
-#include <pwd.h>
-#include <unistd.h>
 
 using testing_support::FakePrinter;
 using testing_support::pdfPages;
