@@ -12,6 +12,7 @@
 #include "skin/default_skin.h"
 #include "skin/scins.h"
 #include "skin/skin_error.h"
+#include "skin/skin_ini.h"
 #include "skin/skin_loader.h"
 
 #include <QLabel>
@@ -181,6 +182,12 @@ QWidget* AppForms::calcTextArea(int area) {
 
 QString AppForms::skinFolder() {
     return ctx_.skin.SkinPath;
+}
+
+QString AppForms::skinIniFile() {
+    QString folder = ctx_.skin.SkinPath;
+    folder.replace(u'\\', u'/');
+    return folder.isEmpty() ? QString() : skin::skinIniPath(folder);
 }
 
 int AppForms::tapeWidth() {

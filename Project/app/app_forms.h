@@ -56,6 +56,7 @@ class AppForms : public WindowHub {
     void cashShownAgain() override;
     QWidget* calcTextArea(int area) override;
     QString skinFolder() override;
+    QString skinIniFile() override;
     int tapeWidth() override;
     void setTapeWidth(int width) override;
     QWidget* createdPreview() override;

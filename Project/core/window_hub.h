@@ -72,6 +72,8 @@ class WindowHub {
     // The active skin's folder ("" for the built-in look) and the tape width; a new width
     // re-pads the tape (alignList).
     virtual QString skinFolder() = 0;
+    // That skin's description file as the loader finds it (any letter case).
+    virtual QString skinIniFile() = 0;
     virtual int tapeWidth() = 0;
     virtual void setTapeWidth(int width) = 0;
     // The print preview, nullptr unless it exists.

@@ -26,14 +26,6 @@ const char* fontSection(int group) {
     return kSections[std::clamp(group, 0, kFontGroups - 1)];
 }
 
-QString skinIniPath(const QString& skinPath) {
-    QString folder = skinPath;
-    folder.replace(u'\\', u'/');
-    while (folder.endsWith(u'/'))
-        folder.chop(1);
-    return folder + QStringLiteral("/skin.ini");
-}
-
 bool fontSectionShown(const QString& iniPath, int group) {
     if (group == DisplayGroup) return true;
     bool number = false;

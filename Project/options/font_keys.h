@@ -21,8 +21,6 @@ struct FontChoice {
     bool keepSize = false; // leave "FontSize" as the file has it
 };
 
-// The skin description file of a skin folder.
-QString skinIniPath(const QString& skinPath);
 // A section's "Visible", trimmed, is the number 1 (a missing key or any other text: not).
 // The display's section always counts.
 bool fontSectionShown(const QString& iniPath, int group);

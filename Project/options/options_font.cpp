@@ -119,7 +119,7 @@ void Options::fillFontPage() {
             c.frame->setEnabled(false);
         return;
     }
-    const QString ini = options::skinIniPath(skin);
+    const QString ini = windows->skinIniFile();
     for (int g = 0; g < options::kFontGroups; ++g) {
         FontGroupControls& c = fontGroups[g];
         QWidget* area = windows->calcTextArea(g);
@@ -141,7 +141,7 @@ void Options::applyFontPage() {
     WindowHub* windows = ctx_.windows;
     const QString skin = windows ? windows->skinFolder() : QString();
     if (skin.isEmpty()) return;
-    const QString ini = options::skinIniPath(skin);
+    const QString ini = windows->skinIniFile();
     std::array<options::FontChoice, options::kFontGroups> chosen;
     for (int g = 0; g < options::kFontGroups; ++g) {
         FontGroupControls& c = fontGroups[g];

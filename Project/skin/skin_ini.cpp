@@ -49,10 +49,8 @@ std::optional<double> skinNumber(QStringView text) {
 SkinIni::SkinIni(QString skinFolder) : folder_(std::move(skinFolder)) {
     while (folder_.size() > 1 && (folder_.endsWith(u'/') || folder_.endsWith(u'\\')))
         folder_.chop(1);
-}
-
-QString SkinIni::file() const {
-    return skinIniPath(folder_);
+    // Looked up once: a stage reads hundreds of values from the same file.
+    file_ = skinIniPath(folder_);
 }
 
 QString SkinIni::asRead(const char* section, const char* key, const char* def) const {

@@ -24,7 +24,7 @@ class SkinIni {
     explicit SkinIni(QString skinFolder);
 
     const QString& folder() const { return folder_; }
-    QString file() const;
+    const QString& file() const { return file_; }
 
     // The value as read, blanks kept (the chooser's Title and Author).
     QString asRead(const char* section, const char* key, const char* def) const;
@@ -47,6 +47,7 @@ class SkinIni {
 
   private:
     QString folder_;
+    QString file_;
 };
 
 } // namespace skin
