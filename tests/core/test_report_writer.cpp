@@ -2,6 +2,7 @@
 #include "core/report_file.h"
 #include "core/report_writer.h"
 #include "support/test_env.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,34 +65,34 @@ class ReportWriterTest : public QObject {
     }
     void refusedTargets() {
         QFETCH(QString, kind);
-        TestEnv env;
-        QString path = env.root() + QStringLiteral("/no such folder/r.tlr");
-        QByteArray old;
-        if (kind == QLatin1String("readonly")) {
-            old = "old report\r\n";
-            path = env.writeFile(QStringLiteral("r.tlr"), old);
-            QFile::setPermissions(path, QFile::ReadOwner);
-        } else if (kind == QLatin1String("folder")) {
-            path = env.root() + QStringLiteral("/dir.tlr");
-            QVERIFY(QDir().mkpath(path));
-        } else if (kind == QLatin1String("readonly folder")) {
-            old = "old report\r\n";
-            path = env.writeFile(QStringLiteral("ro/r.tlr"), old);
-            QFile::setPermissions(env.root() + QStringLiteral("/ro"), QFile::ReadOwner | QFile::ExeOwner);
-        } else if (kind == QLatin1String("empty")) {
-            path.clear();
-        }
-        if (getuid() == 0 && kind.startsWith(QLatin1String("readonly")))
-            QSKIP("root writes through file permissions");
-        ReportWriter writer;
-        QVERIFY(!writer.open(path));
-        QVERIFY(!writer.writeLine(QStringLiteral("x")));
-        QVERIFY(!writer.commit());
-        QVERIFY(!writeReportFile(path, {QStringLiteral("x")}));
-        if (!old.isEmpty()) QCOMPARE(TestEnv::readFile(path), old);
-        if (kind == QLatin1String("missing")) QVERIFY(!QFile::exists(path));
-        QFile::setPermissions(env.root() + QStringLiteral("/ro"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        testing_support::runUnprivileged([&] {
+            TestEnv env;
+            QString path = env.root() + QStringLiteral("/no such folder/r.tlr");
+            QByteArray old;
+            if (kind == QLatin1String("readonly")) {
+                old = "old report\r\n";
+                path = env.writeFile(QStringLiteral("r.tlr"), old);
+                QFile::setPermissions(path, QFile::ReadOwner);
+            } else if (kind == QLatin1String("folder")) {
+                path = env.root() + QStringLiteral("/dir.tlr");
+                QVERIFY(QDir().mkpath(path));
+            } else if (kind == QLatin1String("readonly folder")) {
+                old = "old report\r\n";
+                path = env.writeFile(QStringLiteral("ro/r.tlr"), old);
+                QFile::setPermissions(env.root() + QStringLiteral("/ro"), QFile::ReadOwner | QFile::ExeOwner);
+            } else if (kind == QLatin1String("empty")) {
+                path.clear();
+            }
+            ReportWriter writer;
+            QVERIFY(!writer.open(path));
+            QVERIFY(!writer.writeLine(QStringLiteral("x")));
+            QVERIFY(!writer.commit());
+            QVERIFY(!writeReportFile(path, {QStringLiteral("x")}));
+            if (!old.isEmpty()) QCOMPARE(TestEnv::readFile(path), old);
+            if (kind == QLatin1String("missing")) QVERIFY(!QFile::exists(path));
+            QFile::setPermissions(env.root() + QStringLiteral("/ro"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
     }
 
     // A write that fails in the middle of the report leaves the old report as it was and no

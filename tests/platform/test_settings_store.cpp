@@ -2,6 +2,7 @@
 #include "platform/registry/settings_store.h"
 #include "platform/registry_fault.h"
 #include "support/test_env.h"
+#include "support/unprivileged.h"
 
 #include <QtTest>
 
@@ -31,6 +32,7 @@ class SettingsStoreTest : public QObject {
     void unwritableFolder();
     void configHomeRule();
     void iniLocationRule();
+    void iniLocationOfAReadOnlyFolder();
 };
 
 void SettingsStoreTest::roundTrip_data() {
@@ -245,12 +247,17 @@ void SettingsStoreTest::iniLocationRule() {
     QCOMPARE(platform::userIniLocation(), fallback);
     QCOMPARE(platform::iniLocation(program + "/missing"), fallback);
     QCOMPARE(platform::iniLocation(""), fallback);
-    if (::geteuid() != 0) { // root writes anywhere
-        QFile::setPermissions(env.programDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QCOMPARE(platform::iniLocation(program), fallback);
-        QFile::setPermissions(env.programDir(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+}
+
+void SettingsStoreTest::iniLocationOfAReadOnlyFolder() {
+    testing_support::runUnprivileged([] {
+        TestEnv env;
+        const std::string program = env.programDir().toStdString();
+        QVERIFY(QFile::setPermissions(env.programDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QCOMPARE(platform::iniLocation(program), platform::userIniLocation());
+        QVERIFY(QFile::setPermissions(env.programDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner));
+    });
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
