@@ -133,16 +133,35 @@ void ProfileTest::write_data() {
         << QByteArray("; top\r\n[Memo]\r\nChoice=1\r\n; keep me\r\nMemo1=5\r\n\r\n[Skin]\r\nPath=\r\n\r\n[Cash]\r\nTop=120\r\n");
     QTest::newRow("CR and LF become blanks")
         << QByteArray("[A]\r\n") << "A" << "k" << "a\r\nb\nc\rd" << QByteArray("[A]\r\nk=a  b c d\r\n");
-    QTest::newRow("LF file gets CR LF, no final newline mended")
-        << QByteArray("[A]\nk=1\nj=2") << "A" << "j" << "3" << QByteArray("[A]\r\nk=1\r\nj=3\r\n");
+    QTest::newRow("LF ends and a last line without one stay")
+        << QByteArray("[A]\nk=1\nj=2") << "A" << "j" << "3" << QByteArray("[A]\nk=1\nj=3");
+    QTest::newRow("a new key ends as the file's lines do")
+        << QByteArray("[A]\nk=1\n[B]\nj=2") << "a" << "m" << "5" << QByteArray("[A]\nk=1\nm=5\n[B]\nj=2");
+    QTest::newRow("after a last line without an end")
+        << QByteArray("[A]\nk=1") << "A" << "m" << "5" << QByteArray("[A]\nk=1\nm=5\n");
+    QTest::newRow("after a last line ended by CR alone")
+        << QByteArray("[A]\r\nk=1\r") << "A" << "m" << "5" << QByteArray("[A]\r\nk=1\r\nm=5\r\n");
+    QTest::newRow("mixed ends, blanks, quotes and other values keep their bytes")
+        << QByteArray("[Display]\nFontBold=True\r\n  FontSize = 12  \nFontItalic=\"0\"\n")
+        << "Display" << "FontSize" << "14"
+        << QByteArray("[Display]\nFontBold=True\r\n  FontSize = 14\nFontItalic=\"0\"\n");
+    QTest::newRow("a value with its own blank after a blank =")
+        << QByteArray("[ListBox]\r\nSpace = 30\r\n") << "ListBox" << "Space" << " 24"
+        << QByteArray("[ListBox]\r\nSpace = 24\r\n");
+    QTest::newRow("a value with its own blank")
+        << QByteArray("[ListBox]\r\nSpace= 30\r\n") << "ListBox" << "Space" << " 24"
+        << QByteArray("[ListBox]\r\nSpace= 24\r\n");
     QTest::newRow("only the first duplicate changes")
         << QByteArray("[A]\r\nk=1\r\nk=2\r\n") << "A" << "k" << "9" << QByteArray("[A]\r\nk=9\r\nk=2\r\n");
     QTest::newRow("other lines keep their bytes")
         << QByteArray("[Animation]\r\n\xD1heck=500\r\nVisible=0\r\n") << "Animation" << "Visible" << "1"
         << QByteArray("[Animation]\r\n\xD1heck=500\r\nVisible=1\r\n");
-    QTest::newRow("replacing a Windows-1251 key writes UTF-8")
+    QTest::newRow("a Windows-1251 key keeps its bytes before a plain value")
         << QByteArray("[Animation]\r\n\xD1heck=500\r\n") << "Animation" << QString::fromUtf8("сHECK") << "9"
-        << QByteArray("[Animation]\r\nСheck=9\r\n");
+        << QByteArray("[Animation]\r\n\xD1heck=9\r\n");
+    QTest::newRow("a Windows-1251 key before a Cyrillic value: the line in UTF-8")
+        << QByteArray("[Animation]\r\n\xD1heck = 500\r\n") << "Animation" << QString::fromUtf8("сHECK")
+        << QString::fromUtf8("руб") << QByteArray("[Animation]\r\nСheck=руб\r\n");
     QTest::newRow("empty value") << QByteArray("[Skin]\r\nPath=C:\\x\r\n") << "Skin" << "Path" << ""
                                  << QByteArray("[Skin]\r\nPath=\r\n");
     QTest::newRow("key in a section without keys")
