@@ -8,9 +8,9 @@
 // of its section, a new section to the end of the file, each line ended as the file's
 // first line is (CR LF in a new file). A write that changes nothing leaves the file alone.
 // Reads each line as UTF-8, or as Windows-1251 when its bytes are not UTF-8 (skins made
-// elsewhere); writes UTF-8, atomically, under a lock that two programs writing one file
-// at once both take. A UTF-8 byte-order mark counts only at the start of the file, where
-// it is kept.
+// elsewhere); writes UTF-8, atomically (platform/registry/atomic_file.h: through links,
+// never over a read-only file), under a lock that two programs writing one file at once
+// both take. A UTF-8 byte-order mark counts only at the start of the file, where it is kept.
 #include <QList>
 #include <QString>
 

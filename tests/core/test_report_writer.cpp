@@ -95,6 +95,18 @@ class ReportWriterTest : public QObject {
         });
     }
 
+    // A report chosen through a link replaces the link's target; the link stays.
+    void linkIsWrittenThrough() {
+        TestEnv env;
+        const QString target = env.writeFile(QStringLiteral("reports/r.tlr"), "old\r\n");
+        const QString link = env.root() + QStringLiteral("/r.tlr");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(writeReportFile(link, {QStringLiteral("new")}));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(TestEnv::readFile(target), QByteArray("new\r\n"));
+        QCOMPARE(filesIn(env.root() + QStringLiteral("/reports")), QStringList{QStringLiteral("r.tlr")});
+    }
+
     // A write that fails in the middle of the report leaves the old report as it was and no
     // temporary file behind.
     void failureMidFileKeepsTheOldReport() {

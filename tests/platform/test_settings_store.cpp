@@ -28,6 +28,8 @@ class SettingsStoreTest : public QObject {
     void unknownEscapeReadsAsWritten();
     void unreadableFileIsNeverReplaced();
     void leftoverTempFilesGo();
+    void linkAndReadOnlyFile_data();
+    void linkAndReadOnlyFile();
     void failedWriteKeepsOldFile();
     void unwritableFolder();
     void configHomeRule();
@@ -183,9 +185,10 @@ void SettingsStoreTest::leftoverTempFilesGo() {
     SettingsStore store("Tallimo");
     QVERIFY(store.write("Options", "Top", "-1"));
     const QString dir = env.configHome() + "/Tallimo/";
-    const QStringList leftovers = {"settings.tmp-a1B2c3", "settings.Zx81Qw"};
-    const QStringList others = {"settings.damaged", "settings.lock", "settings.tmp-toolong",
-                                "settingsXabcdef"};
+    const QStringList leftovers = {".settings.tallimo-a1B2c3"};
+    const QStringList others = {"settings.backup",     "settings.damaged",      "settings.lock",
+                                "settings.tmp-a1B2c3", "settings.Zx81Qw",       "settings.tmp-toolong",
+                                "settingsXabcdef",     ".settings.tallimo-lock"};
     for (const QString& name : leftovers + others)
         env.writeFile("config/Tallimo/" + name, "x");
     QVERIFY(store.write("Options", "Top", "-2"));
@@ -193,6 +196,44 @@ void SettingsStoreTest::leftoverTempFilesGo() {
         QVERIFY2(!QFile::exists(dir + name), qPrintable(name));
     for (const QString& name : others)
         QVERIFY2(QFile::exists(dir + name), qPrintable(name));
+}
+
+void SettingsStoreTest::linkAndReadOnlyFile_data() {
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("a link: its target takes the value") << true << false;
+    QTest::newRow("read-only: refused") << false << true;
+    QTest::newRow("a link to a read-only file: refused") << true << true;
+}
+
+void SettingsStoreTest::linkAndReadOnlyFile() {
+    QFETCH(bool, link);
+    QFETCH(bool, readOnly);
+    testing_support::runUnprivileged([&] {
+        TestEnv env;
+        SettingsStore store("Tallimo");
+        QVERIFY(store.write("Options", "Top", "-1"));
+        const QString path = QString::fromStdString(store.filePath());
+        QString target = path;
+        if (link) {
+            target = env.root() + "/dotfiles/settings";
+            QVERIFY(QDir().mkpath(env.root() + "/dotfiles"));
+            QVERIFY(QFile::rename(path, target));
+            QVERIFY(QFile::link(target, path));
+        }
+        if (readOnly) QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+        const QByteArray before = TestEnv::readFile(target);
+        QCOMPARE(store.write("Options", "Top", "-2"), !readOnly);
+        QCOMPARE(store.removeSection("Options"), readOnly ? false : true);
+        QCOMPARE(QFileInfo(path).isSymLink(), link);
+        if (readOnly) {
+            QCOMPARE(TestEnv::readFile(target), before);
+            QCOMPARE(store.read("Options", "Top"), std::string("-1"));
+        } else {
+            QCOMPARE(store.read("Options", "Top", "gone"), std::string("gone"));
+            QVERIFY(TestEnv::readFile(target).startsWith("#TallimoSettings 1\n"));
+        }
+    });
 }
 
 void SettingsStoreTest::failedWriteKeepsOldFile() {
@@ -208,9 +249,8 @@ void SettingsStoreTest::failedWriteKeepsOldFile() {
     }
     QCOMPARE(TestEnv::readFile(QString::fromStdString(store.filePath())), before);
     // No temporary file is left behind.
-    const QStringList files = QDir(env.configHome() + "/Tallimo").entryList(QDir::Files);
-    QVERIFY2(files.filter("settings.").size() <= 1, qPrintable(files.join(' '))); // the lock file may stay
-    QVERIFY(files.filter(QRegularExpression("settings\\.(?!lock$)")).isEmpty());
+    QCOMPARE(QDir(env.configHome() + "/Tallimo").entryList(QDir::Files | QDir::Hidden),
+             (QStringList{".settings.tallimo-lock", "settings"}));
 }
 
 void SettingsStoreTest::unwritableFolder() {
