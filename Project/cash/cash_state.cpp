@@ -54,7 +54,7 @@ void writeGoto(const QString& ini, const QString& section,
 }
 
 QString edgeText(double v, const QLocale& locale) {
-    return vb::plainText(std::fabs(v), locale.decimalPoint().at(0));
+    return vb::storedText(std::fabs(v), locale.decimalPoint().at(0));
 }
 
 // One to `max` digits and nothing else.
