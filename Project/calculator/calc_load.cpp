@@ -222,14 +222,16 @@ void Calc::shutDown(bool& cancel) {
     platform::SettingsStore store(kSettingsApplication);
     saveAppSettings(store, s, platform::pixelsToTwips(place.x()), platform::pixelsToTwips(place.y()));
 
-    // TL.INI in one write too: a kill meanwhile leaves its values all old or all new.
+    // TL.INI in one write too, the cash window's state with it: a kill meanwhile leaves
+    // the file all old or all new.
     QList<IniValue> ini = {{IniSection::Memo, IniKey::Choice, QString::number(ctx_.memory.MemoChoice)},
                            {IniSection::Skin, IniKey::Path, ctx_.skin.SkinPath}};
     ini += memoryIniValues();
+    if (ctx_.windows) ini += ctx_.windows->cashIniValues();
     iniWriteAll(s.IniPath, ini);
     ctx_.vemt.release();
 
-    // The cash window saves its state and closes; the settings dialog and the preview go.
+    // The cash window closes; the settings dialog and the preview go.
     if (ctx_.windows) ctx_.windows->closeOtherWindows();
 
     shutDownRunning_ = false;

@@ -47,14 +47,14 @@ void readGoto(const QString& ini, const QString& section,
     }
 }
 
-void writeGoto(const QString& ini, const QString& section,
-               const std::array<std::optional<QString>, kGotoEntries>& from) {
+void gotoValues(QList<IniValue>& to, const QString& section,
+                const std::array<std::optional<QString>, kGotoEntries>& from) {
     for (int i = 0; i < kGotoEntries; ++i)
-        if (from[i]) iniWrite(ini, section, QString::number(i + 1), *from[i]);
+        if (from[i]) to.append({section, QString::number(i + 1), *from[i]});
 }
 
 QString edgeText(double v, const QLocale& locale) {
-    return vb::plainText(std::fabs(v), locale.decimalPoint().at(0));
+    return vb::storedText(std::fabs(v), locale.decimalPoint().at(0));
 }
 
 // One to `max` digits and nothing else.
@@ -126,19 +126,23 @@ CashWindowState readCashState(const QString& iniPath, double defaultTop, double 
     return s;
 }
 
-void writeCashState(const QString& iniPath, const CashWindowState& state, const QLocale& locale) {
-    writeGoto(iniPath, kGoto1, state.goto1);
-    writeGoto(iniPath, kGoto2, state.goto2);
-    if (state.top) iniWrite(iniPath, kCash, QStringLiteral("Top"), edgeText(*state.top, locale));
-    if (state.left) iniWrite(iniPath, kCash, QStringLiteral("Left"), edgeText(*state.left, locale));
+QList<IniValue> cashStateValues(const CashWindowState& state, const QLocale& locale) {
+    QList<IniValue> v;
+    gotoValues(v, kGoto1, state.goto1);
+    gotoValues(v, kGoto2, state.goto2);
+    if (state.top) v.append({kCash, QStringLiteral("Top"), edgeText(*state.top, locale)});
+    if (state.left) v.append({kCash, QStringLiteral("Left"), edgeText(*state.left, locale)});
     for (int row = 1; row <= 12; ++row)
-        iniWrite(iniPath, kCash, countKey(row), state.counts[row - 1]);
+        v.append({kCash, countKey(row), state.counts[row - 1]});
     if (state.startDate)
-        iniWrite(iniPath, kCalendar, QStringLiteral("StartDate"), iniDateText(*state.startDate, locale));
-    if (state.endDate)
-        iniWrite(iniPath, kCalendar, QStringLiteral("EndDate"), iniDateText(*state.endDate, locale));
-    if (state.cashDate)
-        iniWrite(iniPath, kCash, QStringLiteral("Date"), iniDateText(*state.cashDate, locale));
+        v.append({kCalendar, QStringLiteral("StartDate"), iniDateText(*state.startDate, locale)});
+    if (state.endDate) v.append({kCalendar, QStringLiteral("EndDate"), iniDateText(*state.endDate, locale)});
+    if (state.cashDate) v.append({kCash, QStringLiteral("Date"), iniDateText(*state.cashDate, locale)});
+    return v;
+}
+
+void writeCashState(const QString& iniPath, const CashWindowState& state, const QLocale& locale) {
+    iniWriteAll(iniPath, cashStateValues(state, locale));
 }
 
 double checkedEdge(double edge, double screen, double window) {

@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 using platform::placeTwips;
 using platform::twipsOf;
 
@@ -170,7 +172,7 @@ cash::CashWindowState CCash::loadCashState() {
     return s;
 }
 
-void CCash::saveCashState() {
+cash::CashWindowState CCash::stateToSave() const {
     cash::CashWindowState s;
     calendarSaveState(s);
     s.top = platform::pixelsToTwips(pos().y());
@@ -178,7 +180,21 @@ void CCash::saveCashState() {
     for (int row = 1; row <= cash::kRows; ++row)
         s.counts[row - 1] = txt_[row - 1]->text();
     s.cashDate = DTPicker3->date();
-    cash::writeCashState(ctx_.settings.IniPath, s);
+    return s;
+}
+
+void CCash::saveCashState() {
+    cash::writeCashState(ctx_.settings.IniPath, stateToSave());
+}
+
+QList<IniValue> CCash::stateIniValues() const {
+    return cash::cashStateValues(stateToSave());
+}
+
+void CCash::closeStateWritten() {
+    stateWritten_ = true;
+    close();
+    stateWritten_ = false;
 }
 
 // ---- pages ----
@@ -332,10 +348,12 @@ void CCash::calendarPageLayout() {
 void CCash::closeEvent(QCloseEvent* event) {
     // 1.
     ctx_.flags.CashShown = false;
-    // 2, 3.
-    saveCashState();
-    tmrDate->stop();
     QWidget* calc = ctx_.windows ? ctx_.windows->calcWindow() : nullptr;
+    // 2, 3. A close that ends the program (the calculator hidden) leaves the write to the
+    // calculator's shut-down, which writes the state with its own values in one write.
+    const bool endsProgram = calc && !calc->isVisible();
+    if (!std::exchange(stateWritten_, false) && !endsProgram) saveCashState();
+    tmrDate->stop();
     // 4. A minimized calculator counts as visible.
     if (calc && calc->isVisible()) {
         ctx_.windows->cashHidden();

@@ -88,6 +88,12 @@ class CCash : public QWidget {
     void cashDollarLabels();
     void cashPoundLabels();
 
+    // ---- remembered state (ccash.cpp) ----
+    // What the close writes into TL.INI, as the values of one write.
+    QList<IniValue> stateIniValues() const;
+    // The close without that write: the calculator's shut-down wrote these values with its own.
+    void closeStateWritten();
+
     // ---- commands (ccash_commands.cpp) ----
     void Toolbar_ButtonClick(const QString& key);
     // A released key with the modifier state (Shift 1, Ctrl 2, Alt 4).
@@ -113,6 +119,7 @@ class CCash : public QWidget {
     void calendarPageLayout();
     // Reads the remembered state into the window (Cash place and counts, the go-to entries).
     cash::CashWindowState loadCashState();
+    cash::CashWindowState stateToSave() const;
     void saveCashState();
     void TS_Click();
     void Form_Resize();
@@ -179,7 +186,8 @@ class CCash : public QWidget {
     double CashTotal = 0;
     cash::CashCounter counter_;
     bool loaded_ = false;
-    int focusedRow_ = 0; // the count box that has the focus (0: none)
+    bool stateWritten_ = false; // the close skips its write once
+    int focusedRow_ = 0;        // the count box that has the focus (0: none)
 
     QToolBar* Toolbar = nullptr;
     std::array<QAction*, 20> buttons_{}; // index 1 to 19

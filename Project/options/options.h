@@ -98,8 +98,10 @@ class Options : public QDialog {
         QLabel* label = nullptr;
         QComboBox* size = nullptr;
         std::array<QCheckBox*, 4> style{}; // bold, italic, strikethru, underline
-        int filledIndex = -1;              // the size entry the filling chose
-        bool sizeOutside = false;          // the font's size lay outside the list
+        // What the filling showed, so that OK writes only what the user changed; -1: the
+        // page was not filled for a skin folder.
+        int filledIndex = -1;
+        std::array<bool, 4> filledStyle{};
     };
     std::array<FontGroupControls, 4> fontGroups;
     QLabel* lblSpace = nullptr;
@@ -230,7 +232,6 @@ class Options : public QDialog {
     options::MaskCheck numberMaskCheck_;
     options::MaskCheck currencyMaskCheck_;
     int spaceFilledIndex_ = -1;
-    bool spaceOutside_ = false;
 };
 
 // A text box enabled with the window colour as background, or disabled with the menu colour.
