@@ -7,6 +7,7 @@
 #include "core/run_context.h"
 #include "core/window_hub.h"
 #include "platform/keyboard/key_codes.h"
+#include "platform/ui/font_substitutes.h"
 #include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
@@ -52,9 +53,7 @@ CCash::CCash(RunContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("CCash"));
     setWindowTitle(QStringLiteral("Count cash money. Date Calculator"));
     setWindowIcon(cash_art::windowIcon());
-    QFont f = font();
-    f.setPointSize(8);
-    setFont(f);
+    setFont(platform::dialogFont());
 
     tmrDate = new QTimer(this);
     tmrDate->setInterval(250);

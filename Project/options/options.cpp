@@ -10,6 +10,7 @@
 #include "options/option_texts.h"
 #include "options/options_widgets.h"
 #include "platform/registry/settings_store.h"
+#include "platform/ui/font_substitutes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,9 +81,7 @@ Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     // Fixed single border, no minimise, maximise or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(platform::twipsToPixels(5415), platform::twipsToPixels(4845));
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    setFont(platform::dialogFont());
 
     TabStrip = named<QTabBar>(this, "TabStrip");
     for (int i = 0; i < options::kPageCount; ++i)
@@ -91,7 +90,7 @@ Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     TabStrip->setExpanding(false);
     TabStrip->setUsesScrollButtons(true);
     TabStrip->setElideMode(Qt::ElideNone);
-    QFont tabs = small;
+    QFont tabs = font();
     tabs.setPointSizeF(7);
     TabStrip->setFont(tabs);
     platform::placeTwips(TabStrip, 45, 90, 5325, 540);
