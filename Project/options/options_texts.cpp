@@ -5,13 +5,13 @@
 #include "options/option_texts.h"
 #include "options/options.h"
 #include "options/options_widgets.h"
+#include "platform/ui/tab_rows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 #include <cstdlib>
 
 namespace {
