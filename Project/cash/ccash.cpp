@@ -8,6 +8,7 @@
 #include "core/window_hub.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/ui/font_substitutes.h"
+#include "platform/ui/title_frame.h"
 #include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
@@ -73,7 +74,7 @@ CCash::CCash(RunContext& ctx, QWidget* parent)
     setupCountPage();
 
     auto frame = [this](const char* name, double width, double height) {
-        auto* g = new QGroupBox(this);
+        auto* g = new platform::TitleFrame(this);
         g->setObjectName(QString::fromLatin1(name));
         placeTwips(g, kTabLeft + 50, kFrame1Top, width, height);
         g->hide();
