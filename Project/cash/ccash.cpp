@@ -7,6 +7,8 @@
 #include "core/run_context.h"
 #include "core/window_hub.h"
 #include "platform/keyboard/key_codes.h"
+#include "platform/ui/font_substitutes.h"
+#include "platform/ui/title_frame.h"
 #include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
@@ -54,9 +56,7 @@ CCash::CCash(RunContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("CCash"));
     setWindowTitle(QStringLiteral("Count cash money. Date Calculator"));
     setWindowIcon(cash_art::windowIcon());
-    QFont f = font();
-    f.setPointSize(8);
-    setFont(f);
+    setFont(platform::dialogFont());
 
     tmrDate = new QTimer(this);
     tmrDate->setInterval(250);
@@ -76,7 +76,7 @@ CCash::CCash(RunContext& ctx, QWidget* parent)
     setupCountPage();
 
     auto frame = [this](const char* name, double width, double height) {
-        auto* g = new QGroupBox(this);
+        auto* g = new platform::TitleFrame(this);
         g->setObjectName(QString::fromLatin1(name));
         placeTwips(g, kTabLeft + 50, kFrame1Top, width, height);
         g->hide();

@@ -38,7 +38,7 @@ using platform::twipsToPixels;
 Preview::Preview(RunContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("Preview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    platform::installFontSubstitutes();
+    setFont(platform::dialogFont());
 
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));

@@ -26,10 +26,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTabBar;
 class QTimer;
 struct AppSettings;
 struct RunContext;
+
+namespace platform {
+class TabRows;
+}
 
 namespace options {
 struct Binding;
@@ -69,7 +72,7 @@ class Options : public QDialog {
     int r = 128; // the About page's fade level
 
     // ---- common controls ----
-    QTabBar* TabStrip = nullptr;
+    platform::TabRows* TabStrip = nullptr;
     QPushButton *cmndDefault = nullptr, *cmndOK = nullptr, *cmndCancel = nullptr;
 
     // ---- Main page (options_main.cpp) ----

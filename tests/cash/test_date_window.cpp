@@ -7,6 +7,7 @@
 #include "cash/cash_commands.h"
 #include "cash/ccash.h"
 #include "core/start_fixture.h"
+#include "platform/ui/title_frame.h"
 #include "platform/ui/up_down.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
@@ -300,10 +301,12 @@ void TestDateWindow::focusHighlights() {
     QTRY_COMPARE(label->palette().color(QPalette::WindowText), normal);
     QCOMPARE(w.box("txt1Name(3)")->palette().color(QPalette::Text), blue);
     w.monthView(2)->setFocus();
-    QTRY_VERIFY(w.get<QGroupBox>("frmDate2")->styleSheet().contains(QStringLiteral("#0000ff")));
+    QTRY_COMPARE(w.get<platform::TitleFrame>("frmDate2")->titleColour(), blue);
     QCOMPARE(w.box("txt1Name(3)")->palette().color(QPalette::Text), normal);
     w.box("txtDate1Day")->setFocus();
-    QTRY_VERIFY(w.get<QGroupBox>("frmDate2")->styleSheet().isEmpty());
+    QTRY_VERIFY(!w.get<platform::TitleFrame>("frmDate2")->titleColour().isValid());
+    // The frame's controls keep the window's type through the highlight and after it.
+    QCOMPARE(w.monthView(2)->font(), w.cash->font());
     QCOMPARE(w.get<QLabel>("lblDate1Day")->palette().color(QPalette::WindowText), blue);
 }
 

@@ -80,6 +80,28 @@ class OptionsPagesTest : public QObject {
         QCOMPARE(d.lblPrimer2->text(), masked);
     }
 
+    // A mask example is sized to its text from its left edge, so its start always shows.
+    void maskExamplesAreSizedToTheirText_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("no prefix") << QString();
+        QTest::newRow("prefix longer than the design's example")
+            << QStringLiteral("Amount to be paid in full: ");
+    }
+    void maskExamplesAreSizedToTheirText() {
+        QFETCH(QString, prefix);
+        OptionsRun r(Stored{{"copyNumberDefault", "False"}, {"copyTextDefault", "False"}});
+        Options& d = r.open();
+        r.showPage(4);
+        r.set("txtPrefix1", prefix);
+        r.set("txtPrefix", prefix);
+        for (QLabel* example : {d.lblPrimer1, d.lblPrimer2}) {
+            QVERIFY(example->text().startsWith(prefix));
+            QCOMPARE(example->x(), platform::twipsToPixels(120));
+            QCOMPARE(example->width(), example->sizeHint().width());
+            QVERIFY(example->width() >= example->fontMetrics().horizontalAdvance(example->text()));
+        }
+    }
+
     void aBoxTakingTheFocusSelectsItsText() {
         OptionsRun r(Stored{{"copyNumberDefault", "False"}, {"copyPrefixNumber", "N "}});
         Options& d = r.open();
