@@ -83,6 +83,20 @@ struct Chooser : WindowFixture {
     }
     // Closing deletes the window later; let that happen.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Every key shows the picture of its state at rest from its own list, which the look
+    // just applied filled.
+    bool keysShowTheirLook() const {
+        for (const KeyRow& row : kKeyTable) {
+            const PictureKey* key = calc->key(row.key);
+            const int state = key->shownState();
+            if ((state != 1 && state != 3) ||
+                key->picture().cacheKey() != calc->keyPictures(row.key).picture(state).cacheKey()) {
+                qWarning("%s shows a picture of another look", row.name);
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 } // namespace
@@ -212,6 +226,34 @@ class ScinsTest : public QObject {
         QVERIFY(!f.scins());
         QCOMPARE(f.ctx.skin.SkinPath, QString());
         QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()), rgb(BuiltinArt::instance().imgDefK.picture(16)));
+    }
+
+    // A look applied right after another, the chooser opened again through the window
+    // menu: every key shows the new look's picture, without anything else refreshing them.
+    void second_look_in_a_row_shows_on_every_key_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("Night, then the built-in look") << 1 << 0;
+        QTest::newRow("the built-in look, then Night") << 0 << 1;
+        QTest::newRow("Night twice") << 1 << 1;
+    }
+    void second_look_in_a_row_shows_on_every_key() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        Chooser f;
+        QVERIFY(copyFolder(kNight, f.skins + QStringLiteral("/Night")));
+        for (int entry : {first, second}) {
+            f.calc->control<QAction>("mnuScins")->trigger();
+            Scins* s = f.scins();
+            QVERIFY(s);
+            s->ListBoxScins->setCurrentRow(entry);
+            s->cmdOK->click();
+            Chooser::settle();
+            QVERIFY(!f.scins());
+            QCOMPARE(f.ctx.skin.SkinPath.isEmpty(), entry == 0);
+            QVERIFY(f.keysShowTheirLook());
+        }
+        QVERIFY(f.dialogs.messages.empty());
     }
 
     void double_click_applies_a_failing_skin_as_the_built_in_look() {

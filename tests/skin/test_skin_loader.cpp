@@ -43,6 +43,18 @@ void verifyFixtureKeys(const SkinWindow& w, int variant) {
     }
 }
 
+// Every key shows a picture of its own list, the one of its state at rest: the look just
+// applied, never the one before it.
+void verifyKeysShowTheirLook(const SkinWindow& w) {
+    for (const KeyRow& row : kKeyTable) {
+        const PictureKey* key = w.key(row.key);
+        QVERIFY2(key->shownState() == 1 || key->shownState() == 3, row.name);
+        QVERIFY2(key->picture().cacheKey() ==
+                     w.calc->keyPictures(row.key).picture(key->shownState()).cacheKey(),
+                 row.name);
+    }
+}
+
 // The whole built-in look: what a fresh window with defaultLoadSkin has, picture for picture.
 void verifyBuiltinLook(SkinWindow& w) {
     SkinWindow ref;
@@ -435,17 +447,21 @@ class SkinLoaderTest : public QObject {
         const QString b = w.write(QStringLiteral("B"), bIni, SkinIniText::Cp1251, 1);
         w.startWith(a);
         w.apply(b);
+        verifyKeysShowTheirLook(w);
         QCOMPARE(w.ctx.skin.SkinPath, b);
         QCOMPARE(w.calc->keyPictures(KeyId::k3).count(), 3);
         QCOMPARE(rgb(w.calc->keyPictures(KeyId::k0).picture(2)),
                  skin_fixture::sheetImage(1, 1).copy(skin_fixture::fixtureKeys()[13].rect));
         w.apply(a);
+        verifyKeysShowTheirLook(w);
         QVERIFY(w.dialogs.messages.empty());
         QCOMPARE(w.calc->ImageList3().count(), 11);
         verifyFixtureKeys(w, 0);
         w.applyBuiltin();
+        verifyKeysShowTheirLook(w);
         verifyBuiltinLook(w);
         w.apply(a);
+        verifyKeysShowTheirLook(w);
         verifyFixtureKeys(w, 0);
     }
 
