@@ -83,6 +83,16 @@ struct Chooser : WindowFixture {
     }
     // Closing deletes the window later; let that happen.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Opened, as the window menu opens it, and active, so that the focus moves within it.
+    Scins* openActive() {
+        calc->control<QAction>("mnuScins")->trigger();
+        Scins* s = scins();
+        if (s) {
+            s->activateWindow();
+            if (!QTest::qWaitForWindowActive(s)) return nullptr;
+        }
+        return s;
+    }
     // Every key shows the picture of its state at rest from its own list, which the look
     // just applied filled.
     bool keysShowTheirLook() const {
@@ -226,6 +236,42 @@ class ScinsTest : public QObject {
         QVERIFY(!f.scins());
         QCOMPARE(f.ctx.skin.SkinPath, QString());
         QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()), rgb(BuiltinArt::instance().imgDefK.picture(16)));
+    }
+
+    // A focused button takes Enter; elsewhere Enter is OK's.
+    void enter_goes_to_the_focused_button_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Cancel, Return") << "cmdCancel" << int(Qt::Key_Return) << false;
+        QTest::newRow("Cancel, keypad Enter") << "cmdCancel" << int(Qt::Key_Enter) << false;
+        QTest::newRow("OK, Return") << "cmdOK" << int(Qt::Key_Return) << true;
+        QTest::newRow("list, Return") << "ListBoxScins" << int(Qt::Key_Return) << true;
+    }
+    void enter_goes_to_the_focused_button() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, applied);
+        Chooser f;
+        const QString night = f.skins + QStringLiteral("/Night");
+        QVERIFY(copyFolder(kNight, night));
+        Scins* s = f.openActive();
+        QVERIFY(s);
+        f.select(1);
+        // Tab moves the focus from the list to OK, then to Cancel.
+        for (int tabs = 0; QApplication::focusWidget()->objectName() != focus; ++tabs) {
+            QVERIFY(tabs < 3);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        Chooser::settle();
+        QVERIFY(!f.scins());
+        QVERIFY(f.calc->isVisible());
+        QCOMPARE(f.ctx.skin.SkinPath, applied ? night : QString());
+        QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()),
+                 applied ? sheetCut(night, "default.png", KeyId::k5)
+                         : rgb(BuiltinArt::instance().imgDefK.picture(16)));
     }
 
     // A look applied right after another, the chooser opened again through the window
