@@ -274,6 +274,46 @@ class ScinsTest : public QObject {
                          : rgb(BuiltinArt::instance().imgDefK.picture(16)));
     }
 
+    // Only the left button selects: any other opens the menu and leaves the selection,
+    // the preview and the author line as they were, so "Open skin" opens the selected entry.
+    void other_buttons_leave_the_selection_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("right") << int(Qt::RightButton) << false;
+        QTest::newRow("middle") << int(Qt::MiddleButton) << false;
+        QTest::newRow("right double click") << int(Qt::RightButton) << true;
+    }
+    void other_buttons_leave_the_selection() {
+        QFETCH(int, button);
+        QFETCH(bool, twice);
+        Chooser f;
+        const QString night = f.skins + QStringLiteral("/Night");
+        QVERIFY(copyFolder(kNight, night));
+        writeSkin(f.skins + QStringLiteral("/Zzz"), "Title=Unfinished\r\nAuthor=Zed\r\n", picture(30, 30));
+        Scins* s = f.open();
+        QCOMPARE(f.entries(), (QStringList{"<<DEFAULT>>", "Night", "Unfinished"}));
+        f.select(1);
+        const QString author = s->lblAuthor->text();
+        const qint64 preview = s->picScins->pixmap().cacheKey();
+        QListWidget* list = s->ListBoxScins;
+        const QPoint second = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::MouseButton(button), {}, second);
+        if (twice) { // the second press comes as a double click
+            QTest::mouseDClick(list->viewport(), Qt::MouseButton(button), {}, second);
+            QTest::mouseRelease(list->viewport(), Qt::MouseButton(button), {}, second);
+        }
+        QVERIFY(s->popupmenuRefresh->isVisible());
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+        QCOMPARE(s->lblAuthor->text(), author);
+        QCOMPARE(s->picScins->pixmap().cacheKey(), preview);
+        s->popupmenuRefresh->hide();
+        s->mnuOpen->trigger();
+        Chooser::settle();
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.ctx.skin.SkinPath, night);
+    }
+
     // A look applied right after another, the chooser opened again through the window
     // menu: every key shows the new look's picture, without anything else refreshing them.
     void second_look_in_a_row_shows_on_every_key_data() {
