@@ -2,6 +2,7 @@
 
 #include "core/ini_file.h"
 #include "platform/vb/number_text.h"
+#include "platform/vb/vb_convert.h"
 #include "platform/vb/vb_error.h"
 #include "skin/skin_paths.h"
 
@@ -21,6 +22,15 @@ std::optional<double> numberIn(QStringView text, QChar point) {
     return v;
 }
 
+// The user's decimal separator, else ".".
+std::optional<double> decimalNumber(QStringView text) {
+    const QChar userPoint = vb::NumberFormat::user().decimalSep;
+    if (auto v = numberIn(text, userPoint)) return v;
+    if (userPoint != QLatin1Char('.')) return numberIn(text, QLatin1Char('.'));
+    return std::nullopt;
+}
+
+// 13 for a text that is no number.
 double numberOrThrow(QStringView text) {
     if (auto v = skinNumber(text)) return *v;
     throw vb::VbError(vb::ErrTypeMismatch);
@@ -40,10 +50,8 @@ QString skinIniPath(const QString& skinFolder) {
 }
 
 std::optional<double> skinNumber(QStringView text) {
-    const QChar userPoint = vb::NumberFormat::user().decimalSep;
-    if (auto v = numberIn(text, userPoint)) return v;
-    if (userPoint != QLatin1Char('.')) return numberIn(text, QLatin1Char('.'));
-    return std::nullopt;
+    if (auto v = vb::radixDigits(text)) return v;
+    return decimalNumber(text);
 }
 
 SkinIni::SkinIni(QString skinFolder) : folder_(std::move(skinFolder)) {

@@ -3,7 +3,10 @@
 // read anew through iniRead (nothing is cached), trimmed, and converted; a text that is no
 // number (an empty one included) raises VbError 13, a number beyond its form's range 6.
 // Numbers are read in the user's locale without digit grouping, or else with "." as the
-// point, so a skin written under any locale loads alike everywhere.
+// point, so a skin written under any locale loads alike everywhere. "&H" (hexadecimal)
+// and "&O" (octal) numbers, as skins made on Windows write them, are read in every
+// numeric form as their digits' value, with the same bounds as decimals ("&HFF00" is
+// green, "&HFFFF" as a small whole number overflows as 65535 does).
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -15,7 +18,8 @@ namespace skin {
 // another letter case, as a skin made on a case-blind file system has it.
 QString skinIniPath(const QString& skinFolder);
 
-// The number a skin value names: the user's decimal separator, else "."; nullopt if none.
+// The number a skin value names: an "&H" or "&O" number, or a decimal with the user's
+// decimal separator, else "."; nullopt if none.
 std::optional<double> skinNumber(QStringView text);
 
 class SkinIni {

@@ -377,6 +377,9 @@ class SkinLoaderTest : public QObject {
         QTest::newRow("strip without File 75")
             << QByteArray("VerticallyPicture") << QByteArray("File") << QByteArray("<remove>") << none << none
             << message(75, "Path/File access error");
+        QTest::newRow("&H beyond 32 bits 6")
+            << QByteArray("Key0") << QByteArray("Left") << QByteArray("&H100000000") << none << none
+            << message(6, "Overflow");
     }
     void failures() {
         QFETCH(QByteArray, section);
@@ -463,6 +466,32 @@ class SkinLoaderTest : public QObject {
         w.apply(a);
         verifyKeysShowTheirLook(w);
         verifyFixtureKeys(w, 0);
+    }
+
+    // Numbers written as "&H" and "&O" digits, as skins made on Windows write them.
+    void hexAndOctalNumbersLoad() {
+        SkinWindow w;
+        SkinIniText ini = skin_fixture::fixtureIni();
+        ini.set("Display", "ForeColor", "&HFF");
+        ini.set("DisplayMemo", "ForeColor", "&h00FF00");
+        ini.set("ListBox", "BackColor", "&HC0C0C0");
+        ini.set("ListBox", "Visible", "&H1");
+        ini.set("Display", "Alignment", "&O2");
+        ini.set("Other", "KeySleep", "&H96");
+        ini.set("Key3", "Visible", "&H0");
+        const FixtureKey five = skin_fixture::fixtureKeys()[13 + 5];
+        ini.set("Key5", "Left", "&H" + QByteArray::number(five.rect.left(), 16));
+        ini.set("Key5", "Width", "&O" + QByteArray::number(five.rect.width(), 8));
+        w.startWith(w.write(QStringLiteral("Hex"), ini));
+        QVERIFY(w.dialogs.messages.empty());
+        QCOMPARE(w.ctx.skin.SkinPath, w.skinFolder(QStringLiteral("Hex")));
+        QCOMPARE(w.calc->panel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(w.calc->panelMemo()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(w.calc->ListBox()->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(w.calc->panel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(w.calc->tmrKeySleep()->interval(), 150);
+        QVERIFY(!w.key(KeyId::k3)->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.key(KeyId::k5)->geometry(), five.rect);
     }
 
     // The pointer over a key shows its hover cut, a press its pressed cut.

@@ -66,6 +66,24 @@ class SkinValuesTest : public QObject {
             << QByteArray("V=2147483648") << -1 << -1 << 6 << 6 << true << 0 << 0;
         QTest::newRow("missing key gives the default")
             << QByteArray("Other=1") << 5 << 5 << 0 << 0 << false << 0 << 0;
+        // "&H" and "&O" numbers: their digits' value, with the bounds of decimals.
+        QTest::newRow("&HFF") << QByteArray("V=&HFF") << 255 << 255 << 0 << 0 << true << 0 << 0;
+        QTest::newRow("&hff, lower case") << QByteArray("V=&hff") << 255 << 255 << 0 << 0 << true << 0 << 0;
+        QTest::newRow("&H0 hides") << QByteArray("V=&H0") << 0 << 0 << 0 << 0 << false << 0 << 0;
+        QTest::newRow("&H7FFF") << QByteArray("V=&H7FFF") << 32767 << 32767 << 0 << 0 << true << 0 << 0;
+        QTest::newRow("&HFFFF overflows small")
+            << QByteArray("V=&HFFFF") << 65535 << -1 << 0 << 6 << true << 0 << 0;
+        QTest::newRow("&H7FFFFFFF") << QByteArray("V=&H7FFFFFFF") << 2147483647 << -1 << 0 << 6 << true << 0
+                                    << 0;
+        QTest::newRow("&HFFFFFFFF overflows whole")
+            << QByteArray("V=&HFFFFFFFF") << -1 << -1 << 6 << 6 << true << 0 << 0;
+        QTest::newRow("&O17") << QByteArray("V=&O17") << 15 << 15 << 0 << 0 << true << 0 << 0;
+        QTest::newRow("&O8 is no number") << QByteArray("V=&O8") << -1 << -1 << 13 << 13 << false << 13 << 13;
+        QTest::newRow("&H alone") << QByteArray("V=&H") << -1 << -1 << 13 << 13 << false << 13 << 13;
+        QTest::newRow("-&H1 is no number")
+            << QByteArray("V=-&H1") << -1 << -1 << 13 << 13 << false << 13 << 13;
+        QTest::newRow("&HFF& is no number")
+            << QByteArray("V=&HFF&") << -1 << -1 << 13 << 13 << false << 13 << 13;
     }
     void forms() {
         QFETCH(QByteArray, line);
@@ -103,6 +121,30 @@ class SkinValuesTest : public QObject {
         QCOMPARE(ini.colour("S", "Missing", "16777215"), 0xFFFFFF);
     }
 
+    // Colours as skins made on Windows write them; red in the lowest byte.
+    void colours_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("error");
+        QTest::newRow("255") << QByteArray("255") << 255 << 0;
+        QTest::newRow("&HFF red") << QByteArray("&HFF") << 0xFF << 0;
+        QTest::newRow("&H00FF0000 blue") << QByteArray("&H00FF0000") << 0xFF0000 << 0;
+        QTest::newRow("&HFFFFFF white") << QByteArray("&HFFFFFF") << 0xFFFFFF << 0;
+        QTest::newRow("&HFF00 green") << QByteArray("&HFF00") << 0xFF00 << 0;
+        QTest::newRow("&H1000000 beyond white") << QByteArray("&H1000000") << 0 << 380;
+        QTest::newRow("&HXYZ") << QByteArray("&HXYZ") << 0 << 13;
+    }
+    void colours() {
+        QFETCH(QByteArray, value);
+        QFETCH(int, error);
+        TestEnv env;
+        env.writeFile(QStringLiteral("Skins/A/skin.ini"), "[Display]\r\nForeColor=" + value + "\r\n");
+        const skin::SkinIni ini(env.root() + QStringLiteral("/Skins/A"));
+        std::int32_t colour = 0;
+        QCOMPARE(errorOf([&] { colour = ini.colour("Display", "ForeColor", "0"); }), error);
+        if (!error) QTEST(int(colour), "colour");
+    }
+
     // The attempt interval's key begins with the Cyrillic Es; a Latin C is another key.
     void checkKeyIsCyrillic_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -134,6 +176,12 @@ class SkinValuesTest : public QObject {
                                      << "100.5" << 100.5;
         QTest::newRow("en_US 1,5 is no number") << "en_US"
                                                 << "1,5" << -1.0;
+        QTest::newRow("de_DE &HFF") << "de_DE"
+                                    << "&HFF" << 255.0;
+        QTest::newRow("&HFFFF") << "en_US"
+                                << "&HFFFF" << 65535.0;
+        QTest::newRow("&H1,5 is no number") << "de_DE"
+                                            << "&H1,5" << -1.0;
     }
     void decimalsUnderEveryLocale() {
         QFETCH(QString, locale);
