@@ -126,7 +126,10 @@ void Calc::loadTwo() {
     look.VerticalStripVisible = 0;
     if (!look.SkinPath.isEmpty()) {
         const QString ini = skin::skinIniPath(look.SkinPath);
-        if (fileExists(ini)) {
+        if (ini.isEmpty()) {
+            // A description file that leads out of its folder is not read here; the loader
+            // refuses it with its own error and puts the built-in look in place.
+        } else if (fileExists(ini)) {
             const auto y = [this](int v) { return ScalY(v); };
             const auto x = [this](int v) { return ScalX(v); };
             look.SmallViewHeight = skinSize(skinNumber(ini, "FormSize", "SmallHeight") + look.FrameHeight, y);

@@ -6,6 +6,7 @@
 #include "platform/vb/vb_error.h"
 #include "skin/skin_paths.h"
 
+#include <QFileInfo>
 #include <cmath>
 #include <limits>
 
@@ -46,7 +47,10 @@ std::int64_t wholeOrThrow(QStringView text, std::int64_t min, std::int64_t max) 
 } // namespace
 
 QString skinIniPath(const QString& skinFolder) {
-    return findIgnoringCase(skinFolder, QStringLiteral("skin.ini"));
+    const QString found = findIgnoringCase(skinFolder, QStringLiteral("skin.ini"));
+    const QFileInfo entry(found);
+    if (!entry.exists() && !entry.isSymLink()) return found; // missing: every read gives its default
+    return confinedTo(found, skinRoot(skinFolder)) ? found : QString();
 }
 
 std::optional<double> skinNumber(QStringView text) {
@@ -59,6 +63,8 @@ SkinIni::SkinIni(QString skinFolder) : folder_(std::move(skinFolder)) {
         folder_.chop(1);
     // Looked up once: a stage reads hundreds of values from the same file.
     file_ = skinIniPath(folder_);
+    if (file_.isEmpty()) throw vb::VbError(vb::ErrPathFileAccess);
+    root_ = skinRoot(folder_);
 }
 
 QString SkinIni::asRead(const char* section, const char* key, const char* def) const {

@@ -15,7 +15,9 @@
 namespace skin {
 
 // The skin folder's description file: "skin.ini", or the one entry of that name in
-// another letter case, as a skin made on a case-blind file system has it.
+// another letter case, as a skin made on a case-blind file system has it; the path as
+// written when there is none. Empty when the entry leads out of the skin's folder (a
+// link to a file elsewhere, or a dangling one): such a file is never read or written.
 QString skinIniPath(const QString& skinFolder);
 
 // The number a skin value names: an "&H" or "&O" number, or a decimal with the user's
@@ -24,10 +26,13 @@ std::optional<double> skinNumber(QStringView text);
 
 class SkinIni {
   public:
-    // skinFolder: the folder's path without a closing "/" (or "\").
+    // skinFolder: the folder's path without a closing "/" (or "\"). Throws VbError 75
+    // when its description file leads out of the folder.
     explicit SkinIni(QString skinFolder);
 
     const QString& folder() const { return folder_; }
+    // The folder its pictures are confined to, resolved when the file was looked up.
+    const QString& root() const { return root_; }
     const QString& file() const { return file_; }
 
     // The value as read, blanks kept (the chooser's Title and Author).
@@ -52,6 +57,7 @@ class SkinIni {
   private:
     QString folder_;
     QString file_;
+    QString root_;
 };
 
 } // namespace skin

@@ -32,7 +32,7 @@ void checkInterval(int ms) {
 }
 
 QImage picture(const SkinIni& ini, const char* section, const char* key) {
-    QImage image = loadSkinPicture(skinFilePath(ini.folder(), ini.text(section, key, "")));
+    QImage image = loadSkinPicture(skinFilePath(ini.root(), ini.text(section, key, "")));
     // Cuts copy rows straight from opaque sheets.
     if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);

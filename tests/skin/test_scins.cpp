@@ -516,6 +516,25 @@ class ScinsTest : public QObject {
         QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()), sheetCut(folder, "default.png", KeyId::k5));
     }
 
+    // A skin folder that is a link to a folder elsewhere is listed, previewed and applied.
+    void linked_skin_folder_previews_and_applies() {
+        Chooser f;
+        const QString real = f.env.root() + QStringLiteral("/Elsewhere/Night");
+        QVERIFY(copyFolder(kNight, real));
+        QVERIFY(QDir().mkpath(f.skins));
+        const QString linked = f.skins + QStringLiteral("/Night");
+        QVERIFY(QFile::link(real, linked));
+        Scins* s = f.open();
+        QCOMPARE(f.entries(), (QStringList{"<<DEFAULT>>", "Night"}));
+        f.select(1);
+        QVERIFY(!s->picScins->pixmap().isNull());
+        QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+        Chooser::settle();
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.ctx.skin.SkinPath, linked);
+        QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()), sheetCut(real, "default.png", KeyId::k5));
+    }
+
     // The choice is what the shut-down keeps, so the next start wears it.
     void choice_survives_a_restart() {
         testing_support::TestEnv env;

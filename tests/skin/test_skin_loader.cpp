@@ -377,6 +377,16 @@ class SkinLoaderTest : public QObject {
         QTest::newRow("strip without File 75")
             << QByteArray("VerticallyPicture") << QByteArray("File") << QByteArray("<remove>") << none << none
             << message(75, "Path/File access error");
+        // The description file is confined to its folder as the pictures are.
+        QTest::newRow("skin.ini a link to a sibling's 75")
+            << QByteArray() << QByteArray() << QByteArray() << "skin.ini"
+            << "link-out" << message(75, "Path/File access error");
+        QTest::newRow("picture a link to a sibling's 75")
+            << QByteArray() << QByteArray() << QByteArray() << "Sheets/Select.png"
+            << "link-out" << message(75, "Path/File access error");
+        QTest::newRow("picture in a sibling folder 75")
+            << QByteArray("Graphics") << QByteArray("Enable") << QByteArray("..\\Other\\Sheets\\Select.png")
+            << none << none << message(75, "Path/File access error");
         QTest::newRow("&H beyond 32 bits 6")
             << QByteArray("Key0") << QByteArray("Left") << QByteArray("&H100000000") << none << none
             << message(6, "Overflow");
@@ -407,6 +417,12 @@ class SkinLoaderTest : public QObject {
         } else if (change == QLatin1String("text")) {
             QVERIFY(QFile::remove(path));
             w.env.writeFile(QDir(w.env.root()).relativeFilePath(path), "[not a picture]\r\n");
+        } else if (change == QLatin1String("link-out")) {
+            // The file moves to a sibling skin folder, a link to it left in its place.
+            const QString moved = w.skinFolder(QStringLiteral("Other")) + u'/' + file;
+            QVERIFY(QDir().mkpath(QFileInfo(moved).absolutePath()));
+            QVERIFY(QFile::rename(path, moved));
+            QVERIFY(QFile::link(moved, path));
         } else if (change == QLatin1String("metafile")) {
             QVERIFY(QFile::remove(path));
             w.env.writeFile(QDir(w.env.root()).relativeFilePath(path),
@@ -465,6 +481,20 @@ class SkinLoaderTest : public QObject {
         verifyBuiltinLook(w);
         w.apply(a);
         verifyKeysShowTheirLook(w);
+        verifyFixtureKeys(w, 0);
+    }
+
+    // A skin folder that is a link to a folder outside the Skins folder loads from there.
+    void linkedSkinFolderLoads() {
+        SkinWindow w;
+        const QString real = w.env.root() + QStringLiteral("/Elsewhere/Fixture");
+        QVERIFY(skin_fixture::writeSkin(real, skin_fixture::fixtureIni()));
+        QVERIFY(QDir().mkpath(w.skinFolder(QString())));
+        const QString linked = w.skinFolder(QStringLiteral("Linked"));
+        QVERIFY(QFile::link(real, linked));
+        w.startWith(linked);
+        QVERIFY(w.dialogs.messages.empty());
+        QCOMPARE(w.ctx.skin.SkinPath, linked);
         verifyFixtureKeys(w, 0);
     }
 

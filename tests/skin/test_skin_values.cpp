@@ -1,5 +1,5 @@
 // The widget-free parts of the skin loader: skin.ini values in their forms, picture
-// paths confined to the Skins folder, pictures read by content, cuts from a sheet.
+// paths confined to the skin's own folder, pictures read by content, cuts from a sheet.
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_error.h"
 #include "skin/skin_ini.h"
@@ -209,7 +209,11 @@ class SkinValuesTest : public QObject {
         QTest::newRow("blanks around") << "  Pics\\Key.bmp "
                                        << "A/Pics/Key.bmp" << 0;
         QTest::newRow("sibling inside Skins") << "..\\Common\\Shared.bmp"
-                                              << "Common/Shared.bmp" << 0;
+                                              << "" << 75;
+        QTest::newRow("link to a sibling") << "Pics\\shared.bmp"
+                                           << "" << 75;
+        QTest::newRow("link inside the folder") << "Pics\\again.bmp"
+                                                << "A/Pics/Key.bmp" << 0;
         QTest::newRow("missing file") << "Pics\\None.bmp"
                                       << "" << 53;
         QTest::newRow("missing folder") << "None\\Key.bmp"
@@ -240,11 +244,79 @@ class SkinValuesTest : public QObject {
         env.writeFile(QStringLiteral("outside.bmp"), "x");
         QVERIFY(QFile::link(env.root() + QStringLiteral("/outside.bmp"),
                             skins + QStringLiteral("/A/Pics/out.bmp")));
+        QVERIFY(QFile::link(skins + QStringLiteral("/Common/Shared.bmp"),
+                            skins + QStringLiteral("/A/Pics/shared.bmp")));
+        QVERIFY(QFile::link(QStringLiteral("Key.bmp"), skins + QStringLiteral("/A/Pics/again.bmp")));
         QCOMPARE(::mkfifo(QFile::encodeName(skins + QStringLiteral("/A/Pics/pipe.bmp")).constData(), 0600),
                  0);
         QString path;
         QCOMPARE(errorOf([&] { path = skin::skinFilePath(skins + QStringLiteral("/A"), value); }), error);
         if (!error) QCOMPARE(path, QFileInfo(skins + u'/' + found).canonicalFilePath());
+    }
+
+    // A skin folder that is a link to a folder elsewhere: its files are confined to where
+    // the link leads, and still nothing inside it may lead out of that folder.
+    void linkedSkinFolder_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("found"); // below the real folder, "" when it fails
+        QTest::addColumn<int>("error");
+        QTest::newRow("a picture of the folder") << "Pics\\Key.bmp"
+                                                 << "Pics/Key.bmp" << 0;
+        QTest::newRow("up to the folder's parent") << "..\\Beside.bmp"
+                                                   << "" << 75;
+        QTest::newRow("back through the Skins folder") << "..\\..\\Skins\\L\\Pics\\Key.bmp"
+                                                       << "" << 75;
+    }
+    void linkedSkinFolder() {
+        QFETCH(QString, value);
+        QFETCH(QString, found);
+        QFETCH(int, error);
+        TestEnv env;
+        env.writeFile(QStringLiteral("Elsewhere/Real/Pics/Key.bmp"), "x");
+        env.writeFile(QStringLiteral("Elsewhere/Beside.bmp"), "x");
+        env.writeFile(QStringLiteral("Elsewhere/Real/skin.ini"), "[General]\r\nProgram=Tallimo\r\n");
+        QVERIFY(QDir(env.root()).mkpath(QStringLiteral("Skins")));
+        const QString real = env.root() + QStringLiteral("/Elsewhere/Real");
+        QVERIFY(QFile::link(real, env.root() + QStringLiteral("/Skins/L")));
+        const skin::SkinIni ini(env.root() + QStringLiteral("/Skins/L"));
+        QCOMPARE(ini.text("General", "Program", ""), QStringLiteral("Tallimo"));
+        QCOMPARE(ini.root(), QFileInfo(real).canonicalFilePath());
+        QString path;
+        QCOMPARE(errorOf([&] { path = skin::skinFilePath(env.root() + QStringLiteral("/Skins/L"), value); }),
+                 error);
+        if (!error) QCOMPARE(path, QFileInfo(real + u'/' + found).canonicalFilePath());
+    }
+
+    // The description file is confined as the pictures are: one that leads out of its
+    // folder is neither read nor written (75 for the loader), one that stays inside is.
+    void descriptionFileConfined_data() {
+        QTest::addColumn<QString>("link");   // what skin.ini of Skins/A links to, "" for none
+        QTest::addColumn<QString>("target"); // the file that holds the values, below the root
+        QTest::addColumn<int>("error");
+        QTest::newRow("a plain file") << ""
+                                      << "Skins/A/skin.ini" << 0;
+        QTest::newRow("link inside the folder") << "sub/real.ini"
+                                                << "Skins/A/sub/real.ini" << 0;
+        QTest::newRow("link to a sibling's") << "../B/skin.ini"
+                                             << "Skins/B/skin.ini" << 75;
+        QTest::newRow("link out of Skins") << "../../elsewhere.ini"
+                                           << "elsewhere.ini" << 75;
+        QTest::newRow("dangling link") << "gone.ini"
+                                       << "" << 75;
+    }
+    void descriptionFileConfined() {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(int, error);
+        TestEnv env;
+        if (!target.isEmpty()) env.writeFile(target, "[General]\r\nProgram=Tallimo\r\n");
+        const QString folder = env.root() + QStringLiteral("/Skins/A");
+        QVERIFY(QDir().mkpath(folder));
+        if (!link.isEmpty()) QVERIFY(QFile::link(link, folder + QStringLiteral("/skin.ini")));
+        const QString path = skin::skinIniPath(folder);
+        QCOMPARE(path.isEmpty(), error != 0);
+        QCOMPARE(errorOf([&] { (void)skin::SkinIni(folder); }), error);
+        if (!error) QCOMPARE(skin::SkinIni(folder).text("General", "Program", ""), QStringLiteral("Tallimo"));
     }
 
     // Pictures by content, whatever their names say; anything else is an invalid picture.
