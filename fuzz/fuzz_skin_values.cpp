@@ -1,5 +1,5 @@
 // skin.ini values: any file read in every form without harm, failing only with the
-// loader's errors (6, 13, 380, or a picture error); the key stages cut any rectangle the
+// loader's errors (6, 7, 13, 380, or a picture error); the key stages cut any rectangle the
 // file names at its own size; and a number written with "." reads back the same under a
 // decimal-comma locale too, as one written as "&H" or "&O" digits reads back as their value.
 #include "fuzz_support.h"
@@ -20,6 +20,7 @@ namespace {
 bool loaderError(const vb::VbError& e) {
     switch (e.number()) {
     case vb::ErrOverflow:
+    case vb::ErrOutOfMemory:
     case vb::ErrTypeMismatch:
     case vb::ErrInvalidPropertyValue:
     case vb::ErrFileNotFound:
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int stage = 1; stage <= 3; ++stage)
         tolerant([&] {
-            for (const skin::KeyLook& k : skin::readKeys(ini, sheets(), skin::stageKeys(stage)))
+            skin::StateSheets cutFrom = sheets();
+            for (const skin::KeyLook& k : skin::readKeys(ini, cutFrom, skin::stageKeys(stage)))
                 for (const QImage& p : k.pictures)
                     FUZZ_CHECK(!k.visible || p.isNull() ||
                                (p.width() * 15 == k.place.width && p.height() * 15 == k.place.height));

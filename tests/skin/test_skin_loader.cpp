@@ -377,6 +377,13 @@ class SkinLoaderTest : public QObject {
         QTest::newRow("strip without File 75")
             << QByteArray("VerticallyPicture") << QByteArray("File") << QByteArray("<remove>") << none << none
             << message(75, "Path/File access error");
+        // A cut never reaches beyond the size of its sheets (240 x 440).
+        QTest::newRow("key wider than its sheet 380")
+            << QByteArray("Key5") << QByteArray("Width") << QByteArray("241") << none << none
+            << message(380, "Invalid property value");
+        QTest::newRow("stage three key taller than its sheet 380")
+            << QByteArray("KeyRedo") << QByteArray("Height") << QByteArray("441") << none << none
+            << message(380, "Invalid property value");
         // The description file is confined to its folder as the pictures are.
         QTest::newRow("skin.ini a link to a sibling's 75")
             << QByteArray() << QByteArray() << QByteArray() << "skin.ini"
@@ -522,6 +529,35 @@ class SkinLoaderTest : public QObject {
         QCOMPARE(w.calc->tmrKeySleep()->interval(), 150);
         QVERIFY(!w.key(KeyId::k3)->isVisibleTo(w.calc.get()));
         QCOMPARE(w.key(KeyId::k5)->geometry(), five.rect);
+    }
+
+    // Huge keys on huge sheets: the skin's pixels are counted before each cut, and the skin
+    // fails with "Out of memory" before it holds more than its budget.
+    void hugeKeysPassTheBudget() {
+        SkinWindow w;
+        constexpr int kSide = 2184; // the largest key a window of 16-bit twips can place
+        SkinIniText ini = skin_fixture::fixtureIni();
+        for (const char* sheet : {"Default", "Hover", "Select", "Enable"})
+            ini.set("Graphics", sheet, QByteArray(sheet) + ".png");
+        // The first three keys alone are enough: ten cuts of 4.8 million pixels each.
+        for (const FixtureKey& k : skin_fixture::fixtureKeys().first(3)) {
+            ini.set(k.section, "Left", "0");
+            ini.set(k.section, "Top", "0");
+            ini.set(k.section, "Width", QByteArray::number(kSide));
+            ini.set(k.section, "Height", QByteArray::number(kSide));
+        }
+        const QString folder = w.write(QStringLiteral("Huge"), ini);
+        QImage big(kSide, kSide, QImage::Format_RGB32);
+        big.fill(qRgb(10, 20, 30));
+        for (const char* sheet : {"Default", "Hover", "Select", "Enable"})
+            QVERIFY(big.save(folder + u'/' + QLatin1String(sheet) + QStringLiteral(".png"), "PNG"));
+        QElapsedTimer clock;
+        clock.start();
+        w.startWith(folder);
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(w.dialogs.messages.size(), size_t(1));
+        QCOMPARE(w.dialogs.messages.front().text, message(7, "Out of memory"));
+        verifyBuiltinLook(w);
     }
 
     // The pointer over a key shows its hover cut, a press its pressed cut.

@@ -30,6 +30,31 @@ int errorOf(const std::function<void()>& f) {
     return 0;
 }
 
+// A 1 x 1 PNG whose header claims width x height pixels (its CRC made to match).
+QByteArray pngClaiming(int width, int height) {
+    QImage small(1, 1, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    small.save(&b, "PNG");
+    auto put32 = [&](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+    };
+    put32(16, quint32(width));
+    put32(20, quint32(height));
+    // The header's CRC over its type and data (bytes 12 to 28), so only the size is wrong.
+    quint32 crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(png[i]);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put32(29, crc ^ 0xFFFFFFFFu);
+    return png;
+}
+
 } // namespace
 
 class SkinValuesTest : public QObject {
@@ -364,28 +389,58 @@ class SkinValuesTest : public QObject {
     void hugePictureIsRefused() {
         TestEnv env;
         // A PNG header claiming 60000 x 60000 pixels (14 GB): only the header is read.
-        QImage small(1, 1, QImage::Format_RGB32);
-        small.fill(Qt::red);
-        QByteArray png;
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        small.save(&b, "PNG");
-        auto put32 = [&](int at, quint32 v) {
-            for (int i = 0; i < 4; ++i)
-                png[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
-        };
-        put32(16, 60000);
-        put32(20, 60000);
-        // The header's CRC over its type and data (bytes 12 to 28), so only the size is wrong.
-        quint32 crc = 0xFFFFFFFFu;
-        for (int i = 12; i < 29; ++i) {
-            crc ^= quint8(png[i]);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-        put32(29, crc ^ 0xFFFFFFFFu);
-        const QString path = env.writeFile(QStringLiteral("huge.png"), png);
+        const QString path = env.writeFile(QStringLiteral("huge.png"), pngClaiming(60000, 60000));
         QCOMPARE(errorOf([&] { (void)skin::loadSkinPicture(path); }), 481);
+    }
+
+    // A skin's pictures share one budget, checked before the pixels are decoded or cut.
+    void pixelBudget_data() {
+        QTest::addColumn<bool>("key"); // a key of three states cut from 24 x 16 sheets, else a picture file
+        QTest::addColumn<qint64>("spent"); // counted before
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<qint64>("after"); // counted after
+        const qint64 all = skin::PixelBudget::kSkinPixels;
+        const qint64 cut = 24 * 16;
+        // The picture's header claims the size; 481: let through to decoding, which finds the claim out.
+        QTest::newRow("picture fills the budget") << false << all - 6000 * 10 << 6000 << 10 << 481 << all;
+        QTest::newRow("picture one row past it")
+            << false << all - 6000 * 10 << 6000 << 11 << 7 << all - 6000 * 10;
+        QTest::newRow("picture past the budget alone")
+            << false << qint64(0) << 6000 << 6000 << 7 << qint64(0);
+        QTest::newRow("key fills the budget") << true << all - 3 * cut << 24 << 16 << 0 << all;
+        QTest::newRow("key's third cut past it")
+            << true << all - 3 * cut + 1 << 24 << 16 << 7 << all - cut + 1;
+        QTest::newRow("key wider than the sheet") << true << qint64(0) << 25 << 1 << 380 << qint64(0);
+        QTest::newRow("key taller than the sheet") << true << qint64(0) << 1 << 17 << 380 << qint64(0);
+    }
+    void pixelBudget() {
+        QFETCH(bool, key);
+        QFETCH(qint64, spent);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, error);
+        TestEnv env;
+        skin::StateSheets sheets;
+        for (QImage& sheet : sheets.sheet) {
+            sheet = QImage(24, 16, QImage::Format_RGB32);
+            sheet.fill(Qt::red);
+        }
+        sheets.budget.take(spent, 1);
+        if (key) {
+            env.writeFile(QStringLiteral("Skins/A/skin.ini"),
+                          "[Key5]\r\nVisible=1\r\nLeft=1\r\nWidth=" + QByteArray::number(width) +
+                              "\r\nHeight=" + QByteArray::number(height) + "\r\n");
+            const skin::SkinIni ini(env.root() + QStringLiteral("/Skins/A"));
+            skin::KeyLook look;
+            QCOMPARE(errorOf([&] { look = skin::readKey(ini, sheets, KeyId::k5); }), error);
+            if (!error) QCOMPARE(look.pictures.size(), 3);
+        } else {
+            const QString path = env.writeFile(QStringLiteral("claim.png"), pngClaiming(width, height));
+            QCOMPARE(errorOf([&] { (void)skin::loadSkinPicture(path, &sheets.budget); }), error);
+        }
+        QTEST(qint64(sheets.budget.spent()), "after");
     }
 
     // A cut is 1:1 at the rectangle; past the sheet's edge it shows the sheet grey.
