@@ -126,7 +126,10 @@ void Calc::loadTwo() {
     look.VerticalStripVisible = 0;
     if (!look.SkinPath.isEmpty()) {
         const QString ini = skin::skinIniPath(look.SkinPath);
-        if (fileExists(ini)) {
+        if (ini.isEmpty()) {
+            // A description file that leads out of its folder is not read here; the loader
+            // refuses it with its own error and puts the built-in look in place.
+        } else if (fileExists(ini)) {
             const auto y = [this](int v) { return ScalY(v); };
             const auto x = [this](int v) { return ScalX(v); };
             look.SmallViewHeight = skinSize(skinNumber(ini, "FormSize", "SmallHeight") + look.FrameHeight, y);
@@ -134,10 +137,10 @@ void Calc::loadTwo() {
             look.BigViewHeight = skinSize(skinNumber(ini, "FormSize", "BigHeight") + look.FrameHeight, y);
             look.BigViewWidth = skinSize(skinNumber(ini, "FormSize", "BigWidth") + look.FrameWidth, x);
             const auto strip = [&ini](const char* section) {
-                return vb::toWholeAs<std::int16_t>(iniRead(ini, QString::fromLatin1(section),
-                                                           QStringLiteral("Visible"), QStringLiteral("0"))
-                                                       .trimmed())
-                    .value_or(0);
+                const auto whole = vb::roundWhole(skinNumber(ini, section, "Visible"),
+                                                  std::numeric_limits<std::int16_t>::min(),
+                                                  std::numeric_limits<std::int16_t>::max());
+                return static_cast<std::int16_t>(whole.value_or(0));
             };
             look.VerticalStripVisible = strip("VerticallyPicture");
             look.HorizontalStripVisible = strip("HorizontalPicture");

@@ -134,7 +134,8 @@ void Scins::setupControls() {
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), frm2);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipsRect(5385, 630, 1275, 375));
-    cmdCancel->setAutoDefault(false);
+    // A focused button takes Enter itself; elsewhere Enter is OK's.
+    cmdCancel->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         applySkin();
         close();
