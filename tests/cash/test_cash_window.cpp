@@ -62,6 +62,11 @@ struct CashFixture : WindowFixture {
     QString ini(const char* section, const char* key) const {
         return iniRead(ctx.settings.IniPath, section, key, QStringLiteral("<missing>"));
     }
+    // A key goes to the control with the focus, or to the window when none has it.
+    void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget* focus = cash->focusWidget();
+        QTest::keyClick(focus ? focus : cash, key, modifiers);
+    }
     void focus(int row) {
         box(row)->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(box(row)->hasFocus());
@@ -298,21 +303,21 @@ class TestCashWindow : public QObject {
 
         clip->setText(QStringLiteral("before"));
         f.cash->selectPage(cash::Page::Calendar);
-        QTest::keyClick(f.cash, Qt::Key_C, Qt::ControlModifier);
+        f.keyClick(Qt::Key_C, Qt::ControlModifier);
         const auto* end = f.cash->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"));
         QCOMPARE(clip->text(), QLocale().toString(end->selectedDate(), QLocale::ShortFormat)); // the end date
         const int tape = f.calc->tape().count();
-        QTest::keyClick(f.cash, Qt::Key_V, Qt::ControlModifier);
+        f.keyClick(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.calc->tape().count(), tape);
-        QCOMPARE(f.calc->calcState().EntryState, EntryTyping);   // the calculator is left alone
-        QTest::keyClick(f.cash, Qt::Key_L, Qt::ControlModifier); // clears the calendar page only
+        QCOMPARE(f.calc->calcState().EntryState, EntryTyping); // the calculator is left alone
+        f.keyClick(Qt::Key_L, Qt::ControlModifier);            // clears the calendar page only
         QCOMPARE(f.box(1)->text(), QStringLiteral("1"));
 
         f.cash->selectPage(cash::Page::Count);
-        QTest::keyClick(f.cash, Qt::Key_L, Qt::ControlModifier);
+        f.keyClick(Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(f.box(1)->text(), QString());
         QCOMPARE(f.total(), QStringLiteral("$ 0.00"));
-        QTest::keyClick(f.cash, Qt::Key_Z, Qt::ControlModifier);
+        f.keyClick(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(f.cash->windowState() & Qt::WindowMinimized);
     }
 
@@ -389,7 +394,7 @@ class TestCashWindow : public QObject {
         f.calc->hide();
         f.cash->show();
         f.calc->tmrAnim()->start();
-        QTest::keyClick(f.cash, Qt::Key_O, Qt::ControlModifier);
+        f.keyClick(Qt::Key_O, Qt::ControlModifier);
         QVERIFY(!f.cash->isVisible());
         QVERIFY(!f.calc->isVisible());
         QVERIFY(f.ctx.flags.CashShown);

@@ -117,6 +117,8 @@ class TestDateWindow : public QObject {
     void weekLabelFollowsTheYear();
     void focusHighlights();
     void addAndSubtract();
+    void enterPressesCalculate_data();
+    void enterPressesCalculate();
     void subtractOutsideTheRange();
     void copyAs_data();
     void copyAs();
@@ -341,6 +343,33 @@ void TestDateWindow::addAndSubtract() {
     QTest::keyClick(w.box("txtAddMonth"), Qt::Key_Escape);
     QCOMPARE(w.text("txtAddMonth"), QStringLiteral("0"));
     QCOMPARE(w.monthView(2)->selectedDate(), d(2004, 1, 31));
+}
+
+// Calculate is the window's default button on this page: Enter presses it wherever the focus
+// is, unless the control with the focus takes the key.
+void TestDateWindow::enterPressesCalculate_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("tab strip") << "TS";
+    QTest::newRow("no control: the window") << "";
+    QTest::newRow("the - button") << "opbSub";
+}
+
+void TestDateWindow::enterPressesCalculate() {
+    QFETCH(QString, focus);
+    DateWindow w;
+    w.monthView(1)->setSelectedDate(d(2004, 1, 31));
+    w.monthView(2)->setSelectedDate(d(2004, 1, 31));
+    w.box("txtAddDay")->setText(QStringLiteral("3"));
+    QWidget* target = w.cash;
+    if (focus.isEmpty()) {
+        if (QWidget* f = w.cash->focusWidget()) f->clearFocus();
+    } else {
+        target = w.get<QWidget>(focus);
+        target->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(w.cash->focusWidget(), focus.isEmpty() ? nullptr : target);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(w.monthView(2)->selectedDate(), d(2004, 2, 3));
 }
 
 void TestDateWindow::subtractOutsideTheRange() {
