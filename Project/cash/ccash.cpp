@@ -256,6 +256,15 @@ void CCash::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) lastPress_ = {};
 }
 
+void CCash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown again on the Calendar page (after a close that hid it): the date-paste buttons as
+    // the clipboard stands, and the date timer by the window's state, as choosing the tab does.
+    if (!loaded_ || page() != cash::Page::Calendar) return;
+    tmrDate_Timer();
+    Form_Resize();
+}
+
 // ---- layouts ----
 
 namespace {

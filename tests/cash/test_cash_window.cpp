@@ -276,6 +276,29 @@ class TestCashWindow : public QObject {
         QVERIFY(f.ctx.forms.cash); // kept for the next showing
     }
 
+    // Ctrl+I on the calculator closes (hides) the window on the Calendar page and shows it again:
+    // the date-paste buttons follow the clipboard at once, and the date timer runs again.
+    void calendarPageShownAgain() {
+        CashFixture f;
+        QClipboard* clip = QGuiApplication::clipboard();
+        clip->setText(QStringLiteral("ordinary words"));
+        f.cash->selectPage(cash::Page::Calendar);
+        QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(f.cash->isVisible());
+        QVERIFY(!f.cash->toolButton(11)->isEnabled());
+        QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(!f.cash->isVisible());
+        QVERIFY(!f.cash->dateTimerRunning());
+        clip->setText(QStringLiteral("3/5/2004"));
+        QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(f.cash->isVisible());
+        QVERIFY(f.cash->toolButton(11)->isEnabled());
+        QVERIFY(f.cash->toolButton(14)->isEnabled());
+        QVERIFY(f.cash->dateTimerRunning());
+        clip->setText(QStringLiteral("ordinary words"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.cash->toolButton(14)->isEnabled(), 1000);
+    }
+
     void closeEndsTheProgramWhileTheCalculatorIsHidden() {
         CashFixture f;
         QSignalSpy ended(f.calc.get(), &Calc::programEnded);
