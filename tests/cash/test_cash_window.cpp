@@ -405,11 +405,51 @@ class TestCashWindow : public QObject {
         QCOMPARE(st.EntryState, EntryResult);
         QVERIFY(!st.PointTyped);
         QCOMPARE(st.FractionDigits, 0);
-        QCOMPARE(st.LastKey, before.LastKey);
+        QCOMPARE(st.LastKey, std::uint8_t(1)); // the next operand, as a pasted number
         QCOMPARE(st.PendingOp, before.PendingOp);
         QCOMPARE(f.calc->tape().count(), tape);
         QCOMPARE(f.calc->text_vemt()->text(), words);
         QCOMPARE(f.calc->panel()->toolTip(), words);
+    }
+
+    // 7, +, the cash window's Paste of $100, then the next key: the total is the operand of
+    // the pending addition, with the tape's subtotals on or off.
+    void pastedTotalIsTheNextOperand_data() {
+        QTest::addColumn<bool>("subtotals");
+        QTest::addColumn<QString>("keys"); // typed on the calculator after the paste
+        QTest::addColumn<QString>("display");
+        QTest::newRow("=, subtotals") << true << "="
+                                      << "107.00";
+        QTest::newRow("=, no subtotals") << false << "="
+                                         << "107.00";
+        QTest::newRow("+ 5 =, subtotals") << true << "+5="
+                                          << "112.00";
+        QTest::newRow("+ 5 =, no subtotals") << false << "+5="
+                                             << "112.00";
+    }
+    void pastedTotalIsTheNextOperand() {
+        QFETCH(bool, subtotals);
+        QFETCH(QString, keys);
+        CashFixture f;
+        f.ctx.settings.TapeSubtotals = subtotals;
+        f.ctx.settings.DecimalPlaces = 2;
+        f.box(1)->setText(QStringLiteral("1")); // one 100-dollar note
+        f.cash->show();
+        const auto type = [&](QChar c) {
+            if (c == u'+')
+                QTest::keyClick(f.calc.get(), Qt::Key_Plus, Qt::KeypadModifier);
+            else if (c == u'=')
+                QTest::keyClick(f.calc.get(), Qt::Key_Return);
+            else
+                QTest::keyClick(f.calc.get(), Qt::Key(Qt::Key_0 + c.digitValue()));
+        };
+        type(u'7');
+        type(u'+');
+        f.cash->findChild<QAction*>(QStringLiteral("Paste"))->trigger();
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("100.00"));
+        for (QChar c : keys)
+            type(c);
+        QTEST(f.calc->panel()->text(), "display");
     }
 
     void optionsFromTheCashWindow() {
