@@ -328,7 +328,8 @@ class TestCashWindow : public QObject {
         f.cash->selectPage(cash::Page::Calendar);
         f.keyClick(Qt::Key_C, Qt::ControlModifier);
         const auto* end = f.cash->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"));
-        QCOMPARE(clip->text(), QLocale().toString(end->selectedDate(), QLocale::ShortFormat)); // the end date
+        QCOMPARE(clip->text(),
+                 QLocale().toString(end->selectedDate(), QStringLiteral("M/d/yyyy"))); // the end date
         const int tape = f.calc->tape().count();
         f.keyClick(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.calc->tape().count(), tape);
