@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -207,6 +208,16 @@ class PreviewTest : public QObject {
         World w(nullptr, language);
         Preview& p = w.showLines(numberedLines(5));
         w.fake.failAtLine = 2;
+        // The message is a box of the window's own: the window is active again when it closes.
+        w.dialogs.onMessage = [&p] {
+            QDialog box(&p);
+            box.show();
+            box.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &box);
+            box.close();
+            p.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &p);
+        };
         p.cmdPrint->click();
         QCOMPARE(w.dialogs.messages.size(), size_t(1));
         QCOMPARE(w.dialogs.messages[0].text, text);
