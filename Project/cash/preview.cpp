@@ -237,7 +237,12 @@ void Preview::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The default button's role: nothing while it is disabled.
+        // A focused button takes Enter itself (Close closes); elsewhere the default button
+        // does, which does nothing while it is disabled.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused != cmdPrint) {
+            focused->click();
+            return;
+        }
         if (cmdPrint->isEnabled()) cmdPrint->click();
         return;
     case Qt::Key_Escape:

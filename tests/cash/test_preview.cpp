@@ -244,6 +244,18 @@ class PreviewTest : public QObject {
         QCOMPARE(w.fake.lastDocument, numberedLines(5));
     }
 
+    // Enter on the focused Close closes the window and prints nothing.
+    void enterOnCloseCloses() {
+        World w;
+        QPointer<Preview> p = &w.showLines(numberedLines(3));
+        QVERIFY(p->cmdPrint->isEnabled());
+        p->cmdClose->setFocus(Qt::TabFocusReason);
+        QCOMPARE(p->focusWidget(), p->cmdClose);
+        QTest::keyClick(p->cmdClose, Qt::Key_Return);
+        QTRY_VERIFY(p.isNull());
+        QCOMPARE(w.fake.documents, 0);
+    }
+
     void escapeCloses() {
         World w;
         QPointer<Preview> p = &w.showLines(numberedLines(1));
