@@ -5,6 +5,7 @@
 #include "platform/vb/number_text.h"
 #include "platform/vb/vb_convert.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace cash {
@@ -23,10 +24,25 @@ QString countKey(int row) {
     return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<double> readEdge(const QString& ini, const QString& key, double def) {
+// A stored place is a plain decimal number in the form of the locale it was written under:
+// its point reads as "." or "," whatever the locale now is. Any other text reads as a number
+// of the locale's own form.
+std::optional<double> placeValue(const QString& text, const QLocale& locale) {
+    static const QRegularExpression plain(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    const QString t = text.trimmed();
+    if (plain.match(t).hasMatch()) {
+        QString c = t;
+        c.replace(u',', u'.');
+        return vb::cNumber(c.toLatin1().constData());
+    }
+    return vb::toNumber(text, vb::NumberFormat::fromLocale(locale));
+}
+
+std::optional<double> readEdge(const QString& ini, const QString& key, double def, const QLocale& locale) {
     const QString text = iniRead(ini, kCash, key, kMissing);
     if (text == kMissing) return std::fabs(def);
-    if (auto v = vb::toNumber(text)) {
+    if (auto v = placeValue(text, locale)) {
         if (std::isfinite(*v)) return std::fabs(*v);
     }
     return std::nullopt;
@@ -97,25 +113,28 @@ QString iniDateText(QDate date, const QLocale& locale) {
 }
 
 std::optional<QDate> readIniDate(QStringView text, const QLocale& locale) {
-    const QString sep = dateSeparator(locale);
-    QString t = text.trimmed().toString();
-    if (sep != QLatin1String("/")) t.replace(sep, QStringLiteral("/"));
-    const QStringList parts = t.split(u'/');
-    if (parts.size() != 3) return std::nullopt;
-    const auto day = digits(parts[0].trimmed(), 2);
-    const auto month = digits(parts[1].trimmed(), 2);
-    const auto year = digits(parts[2].trimmed(), 4);
-    if (!day || !month || !year) return std::nullopt;
-    const QDate date(*year, *month, *day);
-    if (!inCalendarRange(date)) return std::nullopt;
-    return date;
+    // Written with the separator of the locale the window closed under: this locale's, "/",
+    // "." or "-" all read, the same one between day and month and between month and year.
+    const QString t = text.trimmed().toString();
+    for (const QString& sep :
+         {dateSeparator(locale), QStringLiteral("/"), QStringLiteral("."), QStringLiteral("-")}) {
+        const QStringList parts = t.split(sep);
+        if (parts.size() != 3) continue;
+        const auto day = digits(parts[0].trimmed(), 2);
+        const auto month = digits(parts[1].trimmed(), 2);
+        const auto year = digits(parts[2].trimmed(), 4);
+        if (!day || !month || !year) continue;
+        const QDate date(*year, *month, *day);
+        return inCalendarRange(date) ? std::optional<QDate>(date) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 CashWindowState readCashState(const QString& iniPath, double defaultTop, double defaultLeft, QDate today,
                               const QLocale& locale) {
     CashWindowState s;
-    s.top = readEdge(iniPath, QStringLiteral("Top"), defaultTop);
-    s.left = readEdge(iniPath, QStringLiteral("Left"), defaultLeft);
+    s.top = readEdge(iniPath, QStringLiteral("Top"), defaultTop, locale);
+    s.left = readEdge(iniPath, QStringLiteral("Left"), defaultLeft, locale);
     for (int row = 1; row <= 12; ++row)
         s.counts[row - 1] = iniRead(iniPath, kCash, countKey(row), QString());
     readGoto(iniPath, kGoto1, s.goto1);

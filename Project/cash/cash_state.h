@@ -28,8 +28,9 @@ bool inCalendarRange(QDate date);
 
 // "dd/mm/yyyy" with the locale's date separator.
 QString iniDateText(QDate date, const QLocale& locale = QLocale());
-// Day, month and year in that order, apart by the locale's separator or "/"; nullopt for
-// a text that is no such date or lies outside the calendar range.
+// Day, month and year in that order, apart by the locale's separator, "/", "." or "-" (one
+// of them, twice), whichever locale wrote it; nullopt for a text that is no such date or lies
+// outside the calendar range.
 std::optional<QDate> readIniDate(QStringView text, const QLocale& locale = QLocale());
 // The locale's date separator ("/", ".", "-", ...).
 QString dateSeparator(const QLocale& locale = QLocale());
@@ -46,7 +47,7 @@ struct CashWindowState {
 };
 
 // Reads the four sections. A missing Top or Left gives the default passed, a missing date
-// `today`; the read top and left are absolute values.
+// `today`; the read top and left are absolute values, their point "." or "," under any locale.
 CashWindowState readCashState(const QString& iniPath, double defaultTop, double defaultLeft, QDate today,
                               const QLocale& locale = QLocale());
 // The values in the close's order: the go-to entries that are set, then Cash Top, Left, 01 to

@@ -13,6 +13,7 @@
 #include "platform/ui/up_down.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -267,6 +268,17 @@ void CCash::resizeEvent(QResizeEvent* event) {
 void CCash::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && loaded_) Form_Resize();
+    // A key pressed here and let go in another window is no chord of this one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) lastPress_ = {};
+}
+
+void CCash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown again on the Calendar page (after a close that hid it): the date-paste buttons as
+    // the clipboard stands, and the date timer by the window's state, as choosing the tab does.
+    if (!loaded_ || page() != cash::Page::Calendar) return;
+    tmrDate_Timer();
+    Form_Resize();
 }
 
 // ---- layouts ----
@@ -402,17 +414,14 @@ bool CCash::eventFilter(QObject* watched, QEvent* event) {
     const int row = rowOf(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
+        if (watched == keyReceiver()) keyDown(static_cast<QKeyEvent*>(event));
         if (row > 0) return countBoxKeyPress(row, static_cast<QKeyEvent*>(event));
         break;
-    case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat()) break;
-        // The window sees the key first, then the box with the focus.
-        const int code = platform::virtualKey(key->key(), key->modifiers(), key->nativeScanCode());
-        Form_KeyUp(code, platform::modifierState(key->modifiers()));
-        if (row > 0 && countBox(row) && countBox(row)->hasFocus()) txt_KeyUp(row, code);
-        return true;
-    }
+    case QEvent::KeyRelease:
+        // The window sees the key first, then the control with the focus gets it. A release
+        // that control leaves passes up through its parents: the window acts once, at the first.
+        if (watched == keyReceiver()) keyUp(static_cast<QKeyEvent*>(event), row);
+        break;
     case QEvent::FocusIn:
         // A box left while the window was inactive is left now.
         if (focusedRow_ && row != focusedRow_) leaveBox();
@@ -438,10 +447,47 @@ bool CCash::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QWidget* CCash::keyReceiver() const {
+    if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    QWidget* focus = focusWidget();
+    return focus ? focus : const_cast<CCash*>(this);
+}
+
+void CCash::keyDown(const QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    lastPress_ = {platform::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
+                  platform::modifierState(event->modifiers())};
+}
+
+void CCash::keyUp(const QKeyEvent* event, int row) {
+    if (event->isAutoRepeat()) return;
+    const int code = platform::virtualKey(event->key(), event->modifiers(), event->nativeScanCode());
+    int modifiers = platform::modifierState(event->modifiers());
+    // A chord let go all at once may lift its modifiers a moment before its key: the
+    // modifiers held at the key's press count too, so Shift held at either end still counts.
+    if (code != 0 && code == lastPress_.keyCode) {
+        modifiers |= lastPress_.modifiers;
+        lastPress_ = {};
+    }
+    Form_KeyUp(code, modifiers);
+    if (row > 0 && countBox(row) && countBox(row)->hasFocus()) txt_KeyUp(row, code);
+}
+
+void CCash::keyPressEvent(QKeyEvent* event) {
+    // A key pressed over the window itself (no control has the focus); or one its control left.
+    if (keyReceiver() == this) keyDown(event);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && pressDefaultButton()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void CCash::keyReleaseEvent(QKeyEvent* event) {
     // A key released over the window itself (no control has the focus).
-    if (!event->isAutoRepeat())
-        Form_KeyUp(platform::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
-                   platform::modifierState(event->modifiers()));
+    if (keyReceiver() == this) keyUp(event, 0);
     event->accept();
 }

@@ -104,6 +104,8 @@ class CCash : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -126,6 +128,15 @@ class CCash : public QWidget {
     void setButtonEnabled(int index, bool enabled);
     // Keys reach the window before the control with the focus.
     void watchKeys(QWidget* root);
+    // The widget a key event goes to first: the keyboard grabber, an open popup's focus, or
+    // this window's focus widget (the window itself when none has the focus).
+    QWidget* keyReceiver() const;
+    // The window's part of a key: a press is remembered with its modifiers; a release runs
+    // the key table with the modifiers held with the key (at its press or at its release).
+    void keyDown(const QKeyEvent* event);
+    void keyUp(const QKeyEvent* event, int row);
+    // Enter with no control taking it presses the Calendar page's default button.
+    bool pressDefaultButton();
 
     // ---- count boxes (ccash_counter.cpp) ----
     int rowOf(const QObject* box) const;
@@ -188,6 +199,11 @@ class CCash : public QWidget {
     bool loaded_ = false;
     bool stateWritten_ = false; // the close skips its write once
     int focusedRow_ = 0;        // the count box that has the focus (0: none)
+    // The last key pressed in the window and the modifiers held at its press.
+    struct KeyPress {
+        int keyCode = 0;
+        int modifiers = 0;
+    } lastPress_;
 
     QToolBar* Toolbar = nullptr;
     std::array<QAction*, 20> buttons_{}; // index 1 to 19

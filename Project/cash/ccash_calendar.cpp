@@ -546,6 +546,13 @@ void CCash::layoutEndFrame() {
     calendar_->layoutFrame(calendar_->end);
 }
 
+bool CCash::pressDefaultButton() {
+    QPushButton* button = calendar_->cmbAddCalculate;
+    if (!button->isVisible()) return false;
+    button->click();
+    return true;
+}
+
 void CCash::clearCalendarPage() {
     calendar_->cmbAddClear_Click();
 }
