@@ -8,7 +8,7 @@ namespace options {
 
 namespace {
 
-using K = ControlKind;
+using K = BoundKind;
 using D = DefaultRule;
 
 // A whole-number field shown as option buttons or a list: `bad` when out of [lo, hi].

@@ -10,6 +10,8 @@
 //
 // The Default column comes from a default record (defaultsFor), not from a second list
 // of values.
+#include "options/option_controls.h"
+
 #include <QString>
 #include <array>
 #include <span>
@@ -18,7 +20,7 @@ struct AppSettings;
 
 namespace options {
 
-enum class ControlKind {
+enum class BoundKind {
     Options, // option buttons, one per value in value order; the value is the selected one's index
     List,    // a drop-down list; the value is its index
     Check,   // a check box; the value is 1 checked, 0 not
@@ -34,7 +36,7 @@ enum class DefaultRule {
 
 struct Binding {
     int page; // 1 to 7, the tab's position
-    ControlKind kind;
+    BoundKind kind;
     std::array<const char*, 5> controls; // in value order; unused entries are nullptr
     int fillStep;                        // the step of the opening that fills it
     int okStep;                          // the step of OK that stores it; 0 when OK stores nothing
@@ -67,9 +69,6 @@ inline constexpr int kFillSteps = 20;
 inline constexpr int kOkSteps = 13;
 
 // ---- pages ----
-
-inline constexpr int kPageCount = 7;
-enum Page : int { MainPage = 1, FontPage, TapePage, FormatPage, TextFormPage, CurrencyPage, AboutPage };
 
 struct PageInfo {
     std::array<const char*, 8> controls; // the frames and controls the page shows

@@ -27,7 +27,7 @@
 #include <QTimer>
 
 using options::Binding;
-using options::ControlKind;
+using options::BoundKind;
 using options::DefaultRule;
 using options_ui::named;
 
@@ -138,17 +138,17 @@ QWidget* Options::control(const char* name) const {
 
 int Options::controlValue(const Binding& b) const {
     switch (b.kind) {
-    case ControlKind::Options:
+    case BoundKind::Options:
         for (int i = 0; i < b.controlCount(); ++i)
             if (auto* o = qobject_cast<QRadioButton*>(control(b.controls[i])); o && o->isChecked()) return i;
         return -1;
-    case ControlKind::List:
+    case BoundKind::List:
         if (auto* l = qobject_cast<QComboBox*>(control(b.control()))) return l->currentIndex();
         return -1;
-    case ControlKind::Check:
+    case BoundKind::Check:
         if (auto* c = qobject_cast<QCheckBox*>(control(b.control()))) return c->isChecked() ? 1 : 0;
         return -1;
-    case ControlKind::Text:
+    case BoundKind::Text:
         return -1;
     }
     return -1;
@@ -162,18 +162,18 @@ QString Options::controlText(const Binding& b) const {
 // Setting a control runs its change or click handler, as the user's change would.
 void Options::setControlValue(const Binding& b, int value) {
     switch (b.kind) {
-    case ControlKind::Options:
+    case BoundKind::Options:
         if (value >= 0 && value < b.controlCount())
             if (auto* o = qobject_cast<QRadioButton*>(control(b.controls[value]))) o->setChecked(true);
         break;
-    case ControlKind::List:
+    case BoundKind::List:
         if (auto* l = qobject_cast<QComboBox*>(control(b.control())); l && value < l->count())
             l->setCurrentIndex(value);
         break;
-    case ControlKind::Check:
+    case BoundKind::Check:
         if (auto* c = qobject_cast<QCheckBox*>(control(b.control()))) c->setChecked(value != 0);
         break;
-    case ControlKind::Text:
+    case BoundKind::Text:
         break;
     }
 }
@@ -184,7 +184,7 @@ void Options::setControlText(const Binding& b, const QString& text) {
 
 void Options::fillBinding(const Binding& b) {
     const AppSettings& s = ctx_.settings;
-    if (b.kind == ControlKind::Text) {
+    if (b.kind == BoundKind::Text) {
         setControlText(b, b.text(s));
     } else if (b.storeKey) {
         const platform::SettingsStore store(kSettingsApplication);
@@ -204,7 +204,7 @@ void Options::fillBinding(const Binding& b) {
 
 void Options::storeBinding(const Binding& b) {
     AppSettings& s = ctx_.settings;
-    if (b.kind == ControlKind::Text) {
+    if (b.kind == BoundKind::Text) {
         if (b.setText) b.setText(s, controlText(b));
     } else if (b.storeKey) {
         platform::SettingsStore store(kSettingsApplication);
@@ -226,7 +226,7 @@ void Options::defaultBinding(const Binding& b, const AppSettings& defaults) {
     case DefaultRule::SetAtOnce:
         break;
     }
-    if (b.kind == ControlKind::Text) {
+    if (b.kind == BoundKind::Text) {
         setControlText(b, b.text(defaults));
         return;
     }
@@ -467,7 +467,7 @@ AppSettings Options::unsavedSettings() const {
     AppSettings s = ctx_.settings;
     for (const Binding& b : options::bindings()) {
         if (b.storeKey || b.page == options::FontPage) continue;
-        if (b.kind == ControlKind::Text) {
+        if (b.kind == BoundKind::Text) {
             if (b.setText) b.setText(s, controlText(b));
         } else if (b.setNumber) {
             if (const int v = controlValue(b); v >= 0) b.setNumber(s, v);

@@ -1,13 +1,17 @@
 // The settings dialog's widget-free parts: the fixed tape examples, the mask examples and
-// their check, the rounding amount, and the Default record.
+// their check, the rounding amount, the Default record, and the tables that name controls.
 #include "core/app_settings.h"
 #include "options/option_bindings.h"
 #include "options/option_examples.h"
 #include "options/spin_picture.h"
 
 #include <QPainter>
+#include <QSet>
 
 #include <QtTest>
+
+using options::ControlKind;
+using Id = OptionsId;
 
 class OptionsLogicTest : public QObject {
     Q_OBJECT
@@ -92,6 +96,23 @@ class OptionsLogicTest : public QObject {
             QVERIFY2(b.okStep >= 0 && b.okStep <= options::kOkSteps, b.control());
             QVERIFY2(options::bindingOf(b.controls[b.controlCount() - 1]) == &b, b.control());
         }
+    }
+
+    // Each row names one control, which stands in the window or in a frame of its own page
+    // made before it.
+    void controlTableNamesEachControlOnce() {
+        QSet<QByteArray> names;
+        for (const options::ControlRow& row : options::controlTable()) {
+            QVERIFY2(row.name && *row.name && !names.contains(row.name), row.name);
+            names.insert(row.name);
+            if (row.id == Id::Options) continue;
+            const options::ControlRow& parent = options::controlRow(row.parent);
+            QVERIFY2(parent.id < row.id, row.name);
+            QVERIFY2(parent.kind == ControlKind::Window || parent.kind == ControlKind::Frame, row.name);
+            if (parent.kind == ControlKind::Frame) QVERIFY2(parent.page == row.page, row.name);
+            if (row.placed()) QVERIFY2(row.place.height > 0 && row.kind != ControlKind::Timer, row.name);
+        }
+        QCOMPARE(names.size(), int(kOptionsControls));
     }
 
     void spinFrames() {
