@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace options {
@@ -16,6 +17,9 @@ namespace options {
 enum FontGroup : int { DisplayGroup = 0, MemoryDisplayGroup, ListBoxGroup, TextDisplayGroup };
 inline constexpr int kFontGroups = 4;
 const char* fontSection(int group); // "Display", "DisplayMemo", "ListBox", "Label"
+
+// The calculator's text areas whose fonts the page edits, by their names in the calculator.
+enum class CalcTextArea : std::uint8_t { panel, panelMemo, ListBox, text_vemt };
 
 inline constexpr int kFontSizeMax = 60;  // the size lists hold "1" to "60"
 inline constexpr int kTapeWidthMax = 40; // cmbSpace holds "1" to "40"

@@ -5,9 +5,9 @@
 #include "core/app_settings.h"
 #include "core/run_context.h"
 #include "core/shell_services.h"
-#include "core/window_hub.h"
 #include "options/option_bindings.h"
 #include "options/option_texts.h"
+#include "options/options_hub.h"
 #include "options/options_widgets.h"
 #include "platform/registry/settings_store.h"
 #include "platform/ui/font_substitutes.h"
@@ -76,7 +76,8 @@ void setBoxEnabled(QLineEdit* box, bool on) {
     box->setPalette(p);
 }
 
-Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Options::Options(RunContext& ctx, std::unique_ptr<OptionsHub> hub, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), hub_(std::move(hub)) {
     setObjectName(QStringLiteral("Options"));
     // Fixed single border, no minimise, maximise or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -371,11 +372,9 @@ void Options::okStep(int step) {
     if (step == 1) applyFontPage();
     for (const Binding& b : options::bindings())
         if (b.okStep == step) storeBinding(b);
-    WindowHub* windows = ctx_.windows;
-    if (!windows) return;
-    if (step == 6) windows->applyDecimalPlaces();
+    if (step == 6) hub_->applyDecimalPlaces();
     // The words line, the display's tool tip and the memory display's tool tip.
-    if (step == 8) windows->refreshCalcWords();
+    if (step == 8) hub_->refreshCalcWords();
 }
 
 void Options::cmndOK_Click() {
@@ -433,25 +432,23 @@ void Options::closeEvent(QCloseEvent* event) {
 }
 
 void Options::restoreWindows() {
-    WindowHub* windows = ctx_.windows;
-    if (!windows) return;
     const bool calcBack = ctx_.flags.CalcWasShown;
     // Opened from the cash window with the calculator hidden, the light follows the hidden
     // calculator and the hot key keeps working, so the calculator can still come back.
-    windows->lockKeyLight(calcBack);
-    windows->restartCalcTimers(calcBack);
+    hub_->lockKeyLight(calcBack);
+    hub_->restartCalcTimers(calcBack);
     if (calcBack) {
         tmrPic->stop();
-        if (QWidget* calc = windows->calcWindow()) calc->show();
+        hub_->showCalcWindow();
     }
-    if (ctx_.flags.CashShown) windows->cashShownAgain();
+    if (ctx_.flags.CashShown) hub_->cashShownAgain();
 }
 
 // ---- the language ----
 
 void Options::languageClick(int language) {
     ctx_.settings.UiLanguage = language;
-    if (ctx_.windows) ctx_.windows->setLanguage();
+    hub_->setLanguage();
     kznIndex = static_cast<short>(cmbKzn->currentIndex());
     const QSignalBlocker quiet(cmbKzn);
     if (cmbKzn->count() > FloatPlaces) cmbKzn->removeItem(FloatPlaces);

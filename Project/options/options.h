@@ -1,8 +1,7 @@
 #pragma once
 // Options: the settings dialog. One instance (AppForms), created hidden by the first
-// language step at start-up, shown not modal by the calculator and the cash window
-// (the window hub's openOptionsFromCalc, openOptionsFromCash), hidden again by OK and
-// Cancel. It reaches the calculator and the cash window only through the hub.
+// language step at start-up, shown not modal by the calculator and the cash window, hidden
+// again by OK and Cancel. It reaches the other windows only through its hub (options_hub.h).
 //
 //   AppSettings --Form_Activate (the table of option_bindings.h)--> controls
 //   controls --ApplyOptions (OK)--> AppSettings, the calculator's display and words, "Double"
@@ -16,7 +15,9 @@
 #include <QHash>
 #include <QImage>
 #include <array>
+#include <memory>
 
+class OptionsHub;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -41,7 +42,7 @@ struct Binding;
 class Options : public QDialog {
     Q_OBJECT
   public:
-    explicit Options(RunContext& ctx, QWidget* parent = nullptr);
+    Options(RunContext& ctx, std::unique_ptr<OptionsHub> hub, QWidget* parent = nullptr);
     ~Options() override;
 
     // The load steps, once, when the dialog is created.
@@ -66,7 +67,7 @@ class Options : public QDialog {
     int controlValue(const options::Binding& b) const;
     QString controlText(const options::Binding& b) const;
 
-    // Program-wide in the original: while false the dialog refuses to close.
+    // While false the dialog refuses to close; every opening sets it false, OK and Cancel true.
     bool CloseAllowed = false;
     short kznIndex = 0;
     int r = 128; // the About page's fade level
@@ -231,6 +232,7 @@ class Options : public QDialog {
     void runMaskCheck(QLineEdit* box, options::MaskCheck& check, const QString& prefix, QLabel* example);
 
     RunContext& ctx_;
+    std::unique_ptr<OptionsHub> hub_;
     QHash<QString, QWidget*> controls_;
     options::MaskCheck numberMaskCheck_;
     options::MaskCheck currencyMaskCheck_;

@@ -1,9 +1,8 @@
 // The Font Size page: the fonts of the calculator's four text areas and the tape width,
 // read from the calculator and written into the active skin's skin.ini on OK.
-#include "core/run_context.h"
-#include "core/window_hub.h"
 #include "options/font_keys.h"
 #include "options/options.h"
+#include "options/options_hub.h"
 #include "options/options_widgets.h"
 
 #include <QCheckBox>
@@ -32,6 +31,10 @@ const GroupNames kGroups[options::kFontGroups] = {
      {"chbTextDisplayBold", "chbTextDisplayItalic", "chbTextDisplayStrikethru", "chbTextDisplayUnderline"}},
 };
 // clang-format on
+// The calculator's text area of each group.
+constexpr options::CalcTextArea kAreas[options::kFontGroups] = {
+    options::CalcTextArea::panel, options::CalcTextArea::panelMemo, options::CalcTextArea::ListBox,
+    options::CalcTextArea::text_vemt};
 const char* const kStyleCaptions[4] = {"Bold", "Italic", "Strikethru", "Underline"};
 
 bool styleOf(const QFont& f, int style) {
@@ -109,10 +112,9 @@ void Options::buildFontPage() {
 }
 
 void Options::fillFontPage() {
-    WindowHub* windows = ctx_.windows;
-    const QString skin = windows ? windows->skinFolder() : QString();
+    const QString skin = hub_->skinFolder();
     // The page belongs to a skin folder: the built-in look has no file to write.
-    const bool active = !skin.isEmpty() && windows->calcTextArea(options::DisplayGroup);
+    const bool active = !skin.isEmpty() && hub_->calcFont(options::CalcTextArea::panel);
     frmFont->setEnabled(active);
     if (!active) {
         for (FontGroupControls& c : fontGroups) {
@@ -122,15 +124,14 @@ void Options::fillFontPage() {
         spaceFilledIndex_ = -1;
         return;
     }
-    const QString ini = windows->skinIniFile();
+    const QString ini = hub_->skinIniFile();
     for (int g = 0; g < options::kFontGroups; ++g) {
         FontGroupControls& c = fontGroups[g];
-        QWidget* area = windows->calcTextArea(g);
-        const QFont font = area ? area->font() : QFont();
+        const QFont font = hub_->calcFont(kAreas[g]).value_or(QFont());
         c.filledIndex = options::fontSizeIndex(font.pointSizeF());
         c.size->setCurrentIndex(c.filledIndex);
         if (g == options::ListBoxGroup) {
-            spaceFilledIndex_ = options::tapeWidthIndex(windows->tapeWidth());
+            spaceFilledIndex_ = options::tapeWidthIndex(hub_->tapeWidth());
             cmbSpace->setCurrentIndex(spaceFilledIndex_);
         }
         const bool shown = options::fontSectionShown(ini, g);
@@ -143,10 +144,9 @@ void Options::fillFontPage() {
 }
 
 void Options::applyFontPage() {
-    WindowHub* windows = ctx_.windows;
-    const QString skin = windows ? windows->skinFolder() : QString();
+    const QString skin = hub_->skinFolder();
     if (skin.isEmpty()) return;
-    const QString ini = windows->skinIniFile();
+    const QString ini = hub_->skinIniFile();
     // Only what the user changed reaches the calculator and the file: a size or style left
     // as the filling showed it stays as the skin has it (9.75 points, "True", " 12 ").
     QList<IniValue> values;
@@ -157,19 +157,19 @@ void Options::applyFontPage() {
         if (c.size->currentIndex() != c.filledIndex) change.size = c.size->currentIndex() + 1;
         for (int s = 0; s < 4; ++s)
             if (c.style[s]->isChecked() != c.filledStyle[s]) change.style[s] = c.style[s]->isChecked();
-        if (QWidget* area = windows->calcTextArea(g)) {
-            QFont font = area->font();
+        if (const std::optional<QFont> shown = hub_->calcFont(kAreas[g])) {
+            QFont font = *shown;
             if (change.size) font.setPointSizeF(*change.size);
             for (int s = 0; s < 4; ++s)
                 if (change.style[s]) setFontStyle(font, s, *change.style[s]);
-            if (font != area->font()) area->setFont(font);
+            if (font != *shown) hub_->setCalcFont(kAreas[g], font);
         }
         if (options::fontSectionShown(ini, g)) values += options::fontKeyValues(g, change);
     }
     const int width = cmbSpace->currentIndex() + 1;
-    const bool newWidth = spaceFilledIndex_ >= 0 && cmbSpace->currentIndex() != spaceFilledIndex_ &&
-                          width != windows->tapeWidth();
+    const bool newWidth =
+        spaceFilledIndex_ >= 0 && cmbSpace->currentIndex() != spaceFilledIndex_ && width != hub_->tapeWidth();
     if (newWidth) values.append(options::tapeWidthValue(width));
     if (!values.isEmpty()) iniWriteAll(ini, values);
-    if (newWidth) windows->setTapeWidth(width);
+    if (newWidth) hub_->setTapeWidth(width);
 }
