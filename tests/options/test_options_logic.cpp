@@ -9,9 +9,19 @@
 #include <QSet>
 
 #include <QtTest>
+#include <algorithm>
+#include <map>
 
 using options::ControlKind;
 using Id = OptionsId;
+
+namespace {
+
+const char* nameOf(OptionsId id) {
+    return options::controlRow(id).name;
+}
+
+} // namespace
 
 class OptionsLogicTest : public QObject {
     Q_OBJECT
@@ -90,12 +100,6 @@ class OptionsLogicTest : public QObject {
     void defaultRecordFollowsTheLanguage() {
         QCOMPARE(options::defaultsFor(0).CurrencyMask, QStringLiteral("#,###,###,###,##0.00"));
         QCOMPARE(options::defaultsFor(1).CurrencyMask, QStringLiteral("#,###,###,###,##0 руб. 00 коп."));
-        // Every bound control is filled at one step, and each step is within range.
-        for (const options::Binding& b : options::bindings()) {
-            QVERIFY2(b.fillStep >= 1 && b.fillStep <= options::kFillSteps, b.control());
-            QVERIFY2(b.okStep >= 0 && b.okStep <= options::kOkSteps, b.control());
-            QVERIFY2(options::bindingOf(b.controls[b.controlCount() - 1]) == &b, b.control());
-        }
     }
 
     // Each row names one control, which stands in the window or in a frame of its own page
@@ -113,6 +117,41 @@ class OptionsLogicTest : public QObject {
             if (row.placed()) QVERIFY2(row.place.height > 0 && row.kind != ControlKind::Timer, row.name);
         }
         QCOMPARE(names.size(), int(kOptionsControls));
+    }
+
+    // The opening fills every bound row once; OK stores each once, but for the two that act
+    // at once (the language and the letter case); a bound step names a row by its first
+    // control, another step names no control.
+    void fillAndOkWalkEveryBoundRowOnce() {
+        std::map<const options::Binding*, int> filled, stored;
+        for (const options::FillStep& step : options::fillSteps()) {
+            if (step.does != options::Fill::Bound) {
+                QCOMPARE(step.row, Id::Options);
+                continue;
+            }
+            const options::Binding* b = options::bindingOf(step.row);
+            QVERIFY2(b && b->control() == step.row, nameOf(step.row));
+            ++filled[b];
+        }
+        for (const options::OkStep& step : options::okSteps()) {
+            if (step.does != options::Ok::Bound) {
+                QCOMPARE(step.row, Id::Options);
+                continue;
+            }
+            const options::Binding* b = options::bindingOf(step.row);
+            QVERIFY2(b && b->control() == step.row, nameOf(step.row));
+            QVERIFY2(b->setNumber || b->setText || b->storeKey, nameOf(step.row));
+            ++stored[b];
+        }
+        QSet<OptionsId> notStored;
+        for (const options::Binding& b : options::bindings()) {
+            QVERIFY2(filled[&b] == 1, nameOf(b.control()));
+            QVERIFY2(stored[&b] <= 1, nameOf(b.control()));
+            if (stored[&b] == 0) notStored.insert(b.control());
+        }
+        QCOMPARE(notStored, QSet<OptionsId>({Id::opbEnglish, Id::opb31}));
+        QCOMPARE(options::fillSteps().back().does, options::Fill::ShowPage);
+        QCOMPARE(options::okSteps().front().does, options::Ok::FontPage);
     }
 
     void spinFrames() {

@@ -96,10 +96,10 @@ QString shownText(Options& d, const Expected& e) {
     const QByteArray name(e.control);
     if (name.startsWith("tab")) {
         const int tab = name.mid(3).toInt() - 1;
-        return e.property == ToolTip ? d.TabStrip->tabToolTip(tab) : d.TabStrip->tabText(tab);
+        auto* tabs = d.control<platform::TabRows>(Id::TabStrip);
+        return e.property == ToolTip ? tabs->tabToolTip(tab) : tabs->tabText(tab);
     }
-    QWidget* w = d.control(e.control);
-    if (!w) return QStringLiteral("<no control>");
+    QWidget* w = d.control(idNamed(QLatin1String(e.control)));
     if (e.property == ToolTip) return w->toolTip();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
@@ -120,7 +120,7 @@ class OptionsTextsTest : public QObject {
         OptionsRun r;
         Options& d = r.open();
         for (int language : {1, 0}) {
-            r.set(language == 0 ? "opbEnglish" : "opbRuss");
+            r.set(language == 0 ? Id::opbEnglish : Id::opbRuss);
             for (const Expected& e : kTexts) {
                 const QString want = QString::fromUtf8(language == 0 ? e.english : e.russian);
                 QVERIFY2(shownText(d, e) == want, qPrintable(QStringLiteral("%1 (%2): %3 instead of %4")
@@ -130,29 +130,33 @@ class OptionsTextsTest : public QObject {
             }
         }
         // Without a mail address in the build there is no mail link.
-        QVERIFY(d.lblLetter->isHidden());
+        QVERIFY(d.control<QLabel>(Id::lblLetter)->isHidden());
     }
 
     void prefixRowAndCurrencyPageFollowTheLanguage() {
         OptionsRun r;
         Options& d = r.open();
         for (int round = 0; round < 2; ++round) {
-            r.set("opbRuss");
-            QCOMPARE(placeOf(d.txtAddTextPrefix).left, 2050.0);
-            QCOMPARE(placeOf(d.txtAddTextPrefix).width, 3075.0);
-            QCOMPARE(placeOf(d.chkTextPrefix).width, 1755.0);
-            QVERIFY(!d.frmCurrency->isEnabled() && !d.txtCurrencyBancEd->isEnabled());
-            QVERIFY(!d.opbCurrencyAllText->isEnabled() && !d.lblCurrencyEx1->isEnabled());
+            r.set(Id::opbRuss);
+            QCOMPARE(placeOf(d.control<QLineEdit>(Id::txtAddTextPrefix)).left, 2050.0);
+            QCOMPARE(placeOf(d.control<QLineEdit>(Id::txtAddTextPrefix)).width, 3075.0);
+            QCOMPARE(placeOf(d.control<QCheckBox>(Id::chkTextPrefix)).width, 1755.0);
+            QVERIFY(!d.control<QGroupBox>(Id::frmCurrency)->isEnabled() &&
+                    !d.control<QLineEdit>(Id::txtCurrencyBancEd)->isEnabled());
+            QVERIFY(!d.control<QRadioButton>(Id::opbCurrencyAllText)->isEnabled() &&
+                    !d.control<QLabel>(Id::lblCurrencyEx1)->isEnabled());
             const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
-            QCOMPARE(d.txtCurrencyMelMn->palette().color(QPalette::Base), menu);
-            QCOMPARE(d.TabStrip->tabText(5), QStringLiteral("Forma&t of Currency"));
+            QCOMPARE(d.control<QLineEdit>(Id::txtCurrencyMelMn)->palette().color(QPalette::Base), menu);
+            QCOMPARE(d.control<platform::TabRows>(Id::TabStrip)->tabText(5),
+                     QStringLiteral("Forma&t of Currency"));
 
-            r.set("opbEnglish");
-            QCOMPARE(placeOf(d.txtAddTextPrefix).left, 1350.0);
-            QCOMPARE(placeOf(d.txtAddTextPrefix).width, 3775.0);
-            QCOMPARE(placeOf(d.chkTextPrefix).width, 1095.0);
-            QVERIFY(d.frmCurrency->isEnabled() && d.txtCurrencyBancEd->isEnabled());
-            QCOMPARE(d.txtCurrencyMelMn->palette().color(QPalette::Base),
+            r.set(Id::opbEnglish);
+            QCOMPARE(placeOf(d.control<QLineEdit>(Id::txtAddTextPrefix)).left, 1350.0);
+            QCOMPARE(placeOf(d.control<QLineEdit>(Id::txtAddTextPrefix)).width, 3775.0);
+            QCOMPARE(placeOf(d.control<QCheckBox>(Id::chkTextPrefix)).width, 1095.0);
+            QVERIFY(d.control<QGroupBox>(Id::frmCurrency)->isEnabled() &&
+                    d.control<QLineEdit>(Id::txtCurrencyBancEd)->isEnabled());
+            QCOMPARE(d.control<QLineEdit>(Id::txtCurrencyMelMn)->palette().color(QPalette::Base),
                      QApplication::palette().color(QPalette::Base));
         }
     }
@@ -178,15 +182,15 @@ class OptionsTextsTest : public QObject {
         QFETCH(QString, russianMask);
         OptionsRun r(Stored{{"copyPrefixText", prefix}, {"copyText", mask}, {"copyTextDefault", "False"}});
         Options& d = r.open();
-        r.set("opbRuss");
-        QCOMPARE(d.txtPrefix->text(), russianPrefix);
-        QCOMPARE(d.txtMask->text(), russianMask);
-        r.set("opbEnglish");
-        QCOMPARE(d.txtPrefix->text(), prefix);
-        QCOMPARE(d.txtMask->text(), mask);
+        r.set(Id::opbRuss);
+        QCOMPARE(d.control<QLineEdit>(Id::txtPrefix)->text(), russianPrefix);
+        QCOMPARE(d.control<QLineEdit>(Id::txtMask)->text(), russianMask);
+        r.set(Id::opbEnglish);
+        QCOMPARE(d.control<QLineEdit>(Id::txtPrefix)->text(), prefix);
+        QCOMPARE(d.control<QLineEdit>(Id::txtMask)->text(), mask);
         // Russian, then Cancel: the stored pair stays, the language stays switched.
-        r.set("opbRuss");
-        QTest::mouseClick(d.cmndCancel, Qt::LeftButton);
+        r.set(Id::opbRuss);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndCancel), Qt::LeftButton);
         QCOMPARE(r.ctx().settings.CurrencyPrefix, prefix);
         QCOMPARE(r.ctx().settings.CurrencyMask, mask);
         QCOMPARE(r.ctx().settings.UiLanguage, 1);
