@@ -1,8 +1,10 @@
 // The settings dialog's widget-free parts: the fixed tape examples, the mask examples and
 // their check, the rounding amount, the Default record, and the tables that name controls.
 #include "core/app_settings.h"
+#include "options/font_keys.h"
 #include "options/option_bindings.h"
 #include "options/option_examples.h"
+#include "options/option_texts.h"
 #include "options/spin_picture.h"
 
 #include <QPainter>
@@ -19,6 +21,11 @@ namespace {
 
 const char* nameOf(OptionsId id) {
     return options::controlRow(id).name;
+}
+
+bool isCaptioned(ControlKind kind) {
+    return kind == ControlKind::Frame || kind == ControlKind::Option || kind == ControlKind::Check ||
+           kind == ControlKind::Label || kind == ControlKind::Button;
 }
 
 } // namespace
@@ -117,6 +124,53 @@ class OptionsLogicTest : public QObject {
             if (row.placed()) QVERIFY2(row.place.height > 0 && row.kind != ControlKind::Timer, row.name);
         }
         QCOMPARE(names.size(), int(kOptionsControls));
+    }
+
+    // Every row of the bindings, the texts, the pages and the font groups reaches a control
+    // of the kind it needs.
+    void everyTableRowReachesAControlOfItsKind() {
+        for (const options::Binding& b : options::bindings()) {
+            const ControlKind kind = b.kind();
+            QVERIFY2(kind == ControlKind::Option || kind == ControlKind::List || kind == ControlKind::Check ||
+                         kind == ControlKind::Text,
+                     nameOf(b.control()));
+            QVERIFY2(kind == ControlKind::Option ? b.controls.size() >= 2 : b.controls.size() == 1,
+                     nameOf(b.control()));
+            QVERIFY2(kind == ControlKind::Text ? b.text != nullptr : b.number != nullptr || b.storeKey,
+                     nameOf(b.control()));
+            for (OptionsId id : b.controls) {
+                QVERIFY2(options::controlRow(id).kind == kind, nameOf(id));
+                QVERIFY2(options::controlRow(id).page == b.page(), nameOf(id));
+                QVERIFY2(options::bindingOf(id) == &b, nameOf(id)); // in no other row
+            }
+        }
+        for (const options::TextRow& row : options::optionsTexts()) {
+            const options::ControlRow& c = options::controlRow(row.control);
+            if (row.property == TextProperty::WindowCaption)
+                QVERIFY2(c.kind == ControlKind::Window && row.tab == options::NoPage, c.name);
+            else if (row.control == Id::TabStrip)
+                QVERIFY2(row.tab >= options::MainPage && row.tab <= options::AboutPage, row.english);
+            else if (row.property == TextProperty::Caption)
+                QVERIFY2(isCaptioned(c.kind) && row.tab == options::NoPage, c.name);
+            else
+                QVERIFY2(row.property == TextProperty::ToolTip && c.kind != ControlKind::Timer, c.name);
+        }
+        for (int page = 1; page <= options::kPageCount; ++page)
+            for (OptionsId id : options::pageInfo(page).shown)
+                QVERIFY2(options::controlRow(id).page == page, nameOf(id));
+        for (int g = 0; g < options::kFontGroups; ++g) {
+            const options::FontGroupRow& group = options::fontGroupRow(g);
+            QCOMPARE(options::controlRow(group.frame).kind, ControlKind::Frame);
+            QCOMPARE(options::controlRow(group.frame).parent, Id::frmFont);
+            QCOMPARE(options::controlRow(group.label).kind, ControlKind::Label);
+            QCOMPARE(options::controlRow(group.size).kind, ControlKind::List);
+            QCOMPARE(options::controlRow(group.label).parent, group.frame);
+            QCOMPARE(options::controlRow(group.size).parent, group.frame);
+            for (OptionsId style : group.style) {
+                QCOMPARE(options::controlRow(style).kind, ControlKind::Check);
+                QCOMPARE(options::controlRow(style).parent, group.frame);
+            }
+        }
     }
 
     // The opening fills every bound row once; OK stores each once, but for the two that act

@@ -41,6 +41,39 @@ const Stored kNonDefault = {
     {"allText", "False"},
 };
 
+// The class each kind of control is made of.
+const char* classOf(options::ControlKind kind) {
+    using K = options::ControlKind;
+    switch (kind) {
+    case K::Window:
+        return "Options";
+    case K::TabStrip:
+        return "platform::TabRows";
+    case K::Frame:
+        return "QGroupBox";
+    case K::Option:
+        return "QRadioButton";
+    case K::Check:
+        return "QCheckBox";
+    case K::List:
+        return "QComboBox";
+    case K::Text:
+        return "QLineEdit";
+    case K::Label:
+    case K::Picture:
+        return "QLabel";
+    case K::Button:
+        return "QPushButton";
+    case K::Line:
+        return "QFrame";
+    case K::ListBox:
+        return "QListWidget";
+    case K::Timer:
+        return "QTimer";
+    }
+    return "";
+}
+
 } // namespace
 
 class OptionsWindowTest : public QObject {
@@ -53,6 +86,35 @@ class OptionsWindowTest : public QObject {
         filled_->open();
     }
     void cleanupTestCase() { filled_.reset(); }
+
+    // The control table makes every control of the dialog: the one object of its name, of its
+    // kind's class, in its frame; and, made into a bare window, each at its place.
+    void controlTableMakesEveryControl() {
+        OptionsRun r;
+        Options& d = r.open();
+        QWidget bare;
+        OptionsControls made;
+        made.create(bare);
+        for (const options::ControlRow& row : options::controlTable()) {
+            QObject* c = d.control<QObject>(row.id);
+            QVERIFY2(c, row.name);
+            QCOMPARE(c->objectName(), QLatin1String(row.name));
+            QCOMPARE(c->metaObject()->className(), classOf(row.kind));
+            if (row.id == Id::Options) {
+                QCOMPARE(c, &d);
+                QCOMPARE(made.object(row.id), &bare);
+                continue;
+            }
+            QCOMPARE(c->parent(), d.control<QObject>(row.parent));
+            QCOMPARE(d.findChildren<QObject*>(QLatin1String(row.name)).size(), 1);
+            QCOMPARE(made.object(row.id)->parent(), made.object(row.parent));
+            if (!row.placed()) continue;
+            const platform::TwipsPlace place = platform::twipsOf(made.get(row.id));
+            QVERIFY2(place.left == row.place.left && place.top == row.place.top &&
+                         place.width == row.place.width && place.height == row.place.height,
+                     row.name);
+        }
+    }
 
     void fillShowsEachStoredValue_data() {
         QTest::addColumn<OptionsId>("control");
