@@ -48,7 +48,8 @@ class OptionsPagesTest : public QObject {
         Options& d = r.open();
         r.showPage(4);
         QVERIFY(d.control<QLineEdit>(Id::txtMask1)->isEnabled());
-        // Nothing has formatted in this box yet (the stored mask is the design's): the box empties.
+        // Nothing has formatted in this box yet (the filling left the mask it was built with): the
+        // box empties.
         r.set(Id::txtMask1, "dd/mm/yyyy");
         QCOMPARE(d.control<QLineEdit>(Id::txtMask1)->text(), QString());
         QCOMPARE(d.control<QLabel>(Id::lblPrimer1)->text(),
@@ -88,7 +89,7 @@ class OptionsPagesTest : public QObject {
     void maskExamplesAreSizedToTheirText_data() {
         QTest::addColumn<QString>("prefix");
         QTest::newRow("no prefix") << QString();
-        QTest::newRow("prefix longer than the design's example")
+        QTest::newRow("prefix longer than the example's place")
             << QStringLiteral("Amount to be paid in full: ");
     }
     void maskExamplesAreSizedToTheirText() {
@@ -153,7 +154,7 @@ class OptionsPagesTest : public QObject {
         Options& d = r.open();
         r.showPage(5);
         const OptionsId buttons[] = {Id::opb31, Id::opb32, Id::opb33, Id::opb34};
-        if (wordsCase == 2) r.set(Id::opb31); // so that choosing the design's option is a change
+        if (wordsCase == 2) r.set(Id::opb31); // so that choosing the option selected as built is a change
         r.set(buttons[wordsCase]);
         QCOMPARE(r.ctx().settings.WordsCase, wordsCase);
         if (language == 1) {

@@ -393,7 +393,7 @@ class OptionsWindowTest : public QObject {
         QCOMPARE(r.shown(Id::cmbHotKey), QStringLiteral("0"));
         QCOMPARE(r.shown(Id::cmbKzn), QStringLiteral("2"));
         QCOMPARE(r.shown(Id::opbSh1),
-                 QStringLiteral("on")); // no option matches: the design's stays
+                 QStringLiteral("on")); // no option matches: the one selected as built stays
         QCOMPARE(r.shown(Id::opb33), QStringLiteral("on"));
         QCOMPARE(r.shown(Id::opbN1), QStringLiteral("on"));
         QCOMPARE(r.shown(Id::chkDouble), QStringLiteral("off"));
