@@ -2,21 +2,18 @@
 
 #include "app/app_context.h"
 #include "app/language.h"
+#include "app/options_link.h"
 #include "calculator/calc.h"
 #include "calculator/calc_context.h"
 #include "calculator/key_table.h"
-#include "calculator/lock_light.h"
 #include "cash/ccash.h"
 #include "cash/preview.h"
 #include "options/options.h"
 #include "skin/default_skin.h"
 #include "skin/scins.h"
 #include "skin/skin_error.h"
-#include "skin/skin_ini.h"
 #include "skin/skin_loader.h"
 
-#include <QLabel>
-#include <QListWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -114,10 +111,6 @@ void AppForms::selectCashCurrency(int index) {
     cashForm(ctx_).selectCurrency(index);
 }
 
-QWidget& AppForms::optionsWindow() {
-    return optionsForm(ctx_);
-}
-
 void AppForms::openOptionsFromCalc() {
     if (calc) calc->hide();
     ctx_.flags.CalcWasShown = true;
@@ -136,20 +129,6 @@ void AppForms::openOptionsFromCash() {
     optionsForm(ctx_).show();
 }
 
-void AppForms::applyDecimalPlaces() {
-    if (calc) calc->PicKzn_Clicked();
-}
-
-void AppForms::refreshCalcWords() {
-    if (!calc) return;
-    calc->UpdateTextVemt();
-    calc->updateMemoTip();
-}
-
-void AppForms::lockKeyLight(bool calcShown) {
-    applyLockKeyLight(ctx_, calcShown);
-}
-
 void AppForms::restartCalcTimers(bool withWindow) {
     if (!calc) return;
     if (withWindow) {
@@ -162,41 +141,6 @@ void AppForms::restartCalcTimers(bool withWindow) {
 void AppForms::cashShownAgain() {
     if (cash) cash->show();
     if (calc) calc->key(KeyId::PicCash)->showState(3);
-}
-
-QWidget* AppForms::calcTextArea(int area) {
-    if (!calc) return nullptr;
-    switch (area) {
-    case 0:
-        return calc->panel();
-    case 1:
-        return calc->panelMemo();
-    case 2:
-        return calc->ListBox();
-    case 3:
-        return calc->text_vemt();
-    default:
-        return nullptr;
-    }
-}
-
-QString AppForms::skinFolder() {
-    return ctx_.skin.SkinPath;
-}
-
-QString AppForms::skinIniFile() {
-    QString folder = ctx_.skin.SkinPath;
-    folder.replace(u'\\', u'/');
-    return folder.isEmpty() ? QString() : skin::skinIniPath(folder);
-}
-
-int AppForms::tapeWidth() {
-    return ctx_.skin.TapeWidth;
-}
-
-void AppForms::setTapeWidth(int width) {
-    ctx_.skin.TapeWidth = width;
-    if (calc) calc->alignList();
 }
 
 QWidget* AppForms::createdPreview() {
@@ -242,7 +186,7 @@ CCash& cashForm(AppContext& ctx) {
 
 Options& optionsForm(AppContext& ctx) {
     if (!ctx.forms.options) {
-        ctx.forms.options = new Options(ctx);
+        ctx.forms.options = new Options(ctx, std::make_unique<OptionsLink>(ctx));
         ctx.forms.options->Form_Load();
     }
     return *ctx.forms.options;

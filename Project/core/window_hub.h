@@ -48,9 +48,7 @@ class WindowHub {
     virtual QWidget* createdCash() = 0;
     // Chooses the cash currency (0 dollars, 1 pounds), creating the window hidden.
     virtual void selectCashCurrency(int index) = 0;
-    // The settings dialog, created hidden with its load steps on first use.
-    virtual QWidget& optionsWindow() = 0;
-    // Its openers: each hides the windows it names, stops the calculator's timers and shows
+    // The settings dialog's openers: each hides the windows it names, stops the calculator's timers and shows
     // the dialog, not modal. From the calculator (its options command, Ctrl+O): the
     // calculator, and the cash window while it is open.
     virtual void openOptionsFromCalc() = 0;
@@ -58,27 +56,11 @@ class WindowHub {
     // when it was visible.
     virtual void openOptionsFromCash() = 0;
 
-    // What the settings dialog changes in the calculator. Its decimal places
-    // (PicKzn_Clicked), then the words line and the display's and memory display's tool tips.
-    virtual void applyDecimalPlaces() = 0;
-    virtual void refreshCalcWords() = 0;
-    // The lock-key light of the chosen hot key, for a calculator shown or hidden.
-    virtual void lockKeyLight(bool calcShown) = 0;
     // The calculator's timers again: with the window, the key rest and the corner animation
     // too; the hot-key poll whenever a hot key is chosen.
     virtual void restartCalcTimers(bool withWindow) = 0;
     // The cash window shown again after the calculator's dialogs hid it; its key shows it open.
     virtual void cashShownAgain() = 0;
-    // The calculator's text areas for the font page: 0 panel, 1 panelMemo, 2 ListBox,
-    // 3 text_vemt; nullptr for another number or before the calculator exists.
-    virtual QWidget* calcTextArea(int area) = 0;
-    // The active skin's folder ("" for the built-in look) and the tape width; a new width
-    // re-pads the tape (alignList).
-    virtual QString skinFolder() = 0;
-    // That skin's description file as the loader finds it (any letter case).
-    virtual QString skinIniFile() = 0;
-    virtual int tapeWidth() = 0;
-    virtual void setTapeWidth(int width) = 0;
     // The print preview, nullptr unless it exists.
     virtual QWidget* createdPreview() = 0;
     // The preview's list, the preview created hidden with its load steps when it does not

@@ -8,13 +8,36 @@
 namespace options {
 
 namespace {
+using Id = OptionsId;
+
 const char* const kSections[kFontGroups] = {"Display", "DisplayMemo", "ListBox", "Label"};
+// clang-format off
+const FontGroupRow kGroups[kFontGroups] = {
+    {Id::frmDisplay, "Display", Id::lblDislay, Id::cmbSizeDisplay,
+     {Id::chbDisplayBold, Id::chbDisplayItalic, Id::chbDisplayStrikethru, Id::chbDisplayUnderline},
+     CalcTextArea::panel},
+    {Id::frmMemoryDisplay, "Memory Display", Id::lblMemoryDisplay, Id::cmbSizeMemoryDisplay,
+     {Id::chbMemoryDisplayBold, Id::chbMemoryDisplayItalic, Id::chbMemoryDisplayStrikethru,
+      Id::chbMemoryDisplayUnderline},
+     CalcTextArea::panelMemo},
+    {Id::frmListBox, "List Box", Id::lblListBox, Id::cmbSizeListBox,
+     {Id::chbListBoxBold, Id::chbListBoxItalic, Id::chbListBoxStrikethru, Id::chbListBoxUnderline},
+     CalcTextArea::ListBox},
+    {Id::frmTextDisplay, "Text display", Id::lblTextDisplay, Id::cmbSizeTextDisplay,
+     {Id::chbTextDisplayBold, Id::chbTextDisplayItalic, Id::chbTextDisplayStrikethru, Id::chbTextDisplayUnderline},
+     CalcTextArea::text_vemt},
+};
+// clang-format on
 const char* const kStyleKeys[4] = {"FontBold", "FontItalic", "FontStrikethru", "FontUnderline"};
 
 int kept(int index, int count) {
     return std::clamp(index, 0, count - 1);
 }
 } // namespace
+
+const FontGroupRow& fontGroupRow(int group) {
+    return kGroups[std::clamp(group, 0, kFontGroups - 1)];
+}
 
 const char* fontSection(int group) {
     return kSections[std::clamp(group, 0, kFontGroups - 1)];

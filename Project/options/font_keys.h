@@ -4,6 +4,7 @@
 // keys the page writes (sizes as digits, styles "0"/"1", the tape width as " digits").
 // Only the keys of controls the user changed are written, all in one write.
 #include "core/ini_file.h"
+#include "options/option_controls.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +17,19 @@ namespace options {
 enum FontGroup : int { DisplayGroup = 0, MemoryDisplayGroup, ListBoxGroup, TextDisplayGroup };
 inline constexpr int kFontGroups = 4;
 const char* fontSection(int group); // "Display", "DisplayMemo", "ListBox", "Label"
+
+// The calculator's text areas whose fonts the page edits, by their names in the calculator.
+enum class CalcTextArea : std::uint8_t { panel, panelMemo, ListBox, text_vemt };
+
+// A group's controls, its frame's caption (the same in both languages) and its text area.
+struct FontGroupRow {
+    OptionsId frame;
+    const char* caption;
+    OptionsId label, size;
+    std::array<OptionsId, 4> style; // bold, italic, strikethru, underline
+    CalcTextArea area;
+};
+const FontGroupRow& fontGroupRow(int group);
 
 inline constexpr int kFontSizeMax = 60;  // the size lists hold "1" to "60"
 inline constexpr int kTapeWidthMax = 40; // cmbSpace holds "1" to "40"

@@ -1,11 +1,13 @@
 // The About page: product name, version and maker line as embossed labels, the fading
 // author label, the spinning picture and the two links. Its timers run only while the
 // page is shown.
+#include "options/options_about.h"
+
 #include "core/run_context.h"
 #include "core/shell_services.h"
-#include "options/options.h"
 #include "options/options_widgets.h"
 #include "options/spin_picture.h"
+#include "platform/ui/twips_place.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -15,7 +17,7 @@
 #include <QUrl>
 #include <cmath>
 
-using options_ui::named;
+using Id = OptionsId;
 
 namespace {
 
@@ -23,15 +25,14 @@ const QString kProduct = QStringLiteral("Tallimo");
 const QString kMaker = QStringLiteral("Tallimo developers");
 const QColor kDarkBlue(0, 0, 192);
 
-QLabel* embossed(QWidget* frame, const char* name, const QString& family, double points) {
-    auto* l = named<QLabel>(frame, name);
+// A label of an embossed group: bold, centred, drawn over what lies below it.
+void embossed(QLabel* l, const QString& family, double points) {
     QFont f(family);
     f.setPointSizeF(points);
     f.setBold(true);
     l->setFont(f);
     l->setAlignment(Qt::AlignCenter);
     l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
 }
 
 void colour(QLabel* l, const QColor& c) {
@@ -54,14 +55,19 @@ void underline(QLabel* l, bool on) {
 
 } // namespace
 
-void Options::buildAboutPage() {
-    frmAbout = named<QGroupBox>(this, "frmAbout");
-    platform::placeTwips(frmAbout, 45, 600, 5280, 3615);
+AboutPage::AboutPage(RunContext& ctx, const OptionsControls& controls, int& fadeLevel)
+    : OptionsPage(controls, options::AboutPage), ctx_(ctx), r(fadeLevel), window_(*controls.get(Id::Options)),
+      frmAbout(controls.get(Id::frmAbout)), PicNew(controls.get<QLabel>(Id::PicNew)),
+      Label1(controls.get<QLabel>(Id::Label1)), Label2(controls.get<QLabel>(Id::Label2)),
+      Label3(controls.get<QLabel>(Id::Label3)), lblVer1(controls.get<QLabel>(Id::lblVer1)),
+      lblVer2(controls.get<QLabel>(Id::lblVer2)), lblVer3(controls.get<QLabel>(Id::lblVer3)),
+      lblSPB1(controls.get<QLabel>(Id::lblSPB1)), lblSPB2(controls.get<QLabel>(Id::lblSPB2)),
+      lblSPB3(controls.get<QLabel>(Id::lblSPB3)), lblZev(controls.get<QLabel>(Id::lblZev)),
+      lblLetter(controls.get<QLabel>(Id::lblLetter)), lblHP(controls.get<QLabel>(Id::lblHP)),
+      tmrPic(controls.get<QTimer>(Id::tmrPic)), tmr1(controls.get<QTimer>(Id::tmr1)) {
     frmAbout->setMouseTracking(true);
     frmAbout->installEventFilter(this);
 
-    PicNew = named<QLabel>(frmAbout, "PicNew");
-    platform::placeTwips(PicNew, 60, 150, 2355, 1365);
     PicNew->setAutoFillBackground(true);
     QPalette grey = PicNew->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -69,31 +75,24 @@ void Options::buildAboutPage() {
     PicAuthor = options::aboutPicture(PicNew->size());
     PicNew->setPixmap(QPixmap::fromImage(PicAuthor));
 
-    Label1 = embossed(frmAbout, "Label1", QStringLiteral("Arial"), 12);
-    Label2 = embossed(frmAbout, "Label2", QStringLiteral("Arial"), 12);
-    Label3 = embossed(frmAbout, "Label3", QStringLiteral("Arial"), 12);
-    lblVer1 = embossed(frmAbout, "lblVer1", QStringLiteral("MS Sans Serif"), 8.25);
-    lblVer2 = embossed(frmAbout, "lblVer2", QStringLiteral("MS Sans Serif"), 8.25);
-    lblVer3 = embossed(frmAbout, "lblVer3", QStringLiteral("MS Sans Serif"), 8.25);
-    lblSPB1 = embossed(frmAbout, "lblSPB1", QStringLiteral("Arial"), 8.25);
-    lblSPB2 = embossed(frmAbout, "lblSPB2", QStringLiteral("Arial"), 8.25);
-    lblSPB3 = embossed(frmAbout, "lblSPB3", QStringLiteral("Arial"), 8.25);
+    for (QLabel* l : {Label1, Label2, Label3})
+        embossed(l, QStringLiteral("Arial"), 12);
+    for (QLabel* l : {lblVer1, lblVer2, lblVer3})
+        embossed(l, QStringLiteral("MS Sans Serif"), 8.25);
+    for (QLabel* l : {lblSPB1, lblSPB2, lblSPB3})
+        embossed(l, QStringLiteral("Arial"), 8.25);
 
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPointSizeF(9.75);
-    lblAuthor = named<QLabel>(frmAbout, "lblAuthor");
+    auto* lblAuthor = controls.get<QLabel>(Id::lblAuthor);
     lblAuthor->setFont(sans);
     lblAuthor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     colour(lblAuthor, kDarkBlue);
-    platform::placeTwips(lblAuthor, 2640, 165, 660, 255);
-    lblZev = named<QLabel>(frmAbout, "lblZev");
     lblZev->setFont(sans);
     lblZev->setText(kMaker);
     lblZev->adjustSize();
     lblZev->move(platform::twipsToPixels(3360), platform::twipsToPixels(165));
 
-    lblLetter = named<QLabel>(frmAbout, "lblLetter");
-    lblHP = named<QLabel>(frmAbout, "lblHP");
     lblHP->setFont(sans);
     for (QLabel* link : {lblLetter, lblHP}) {
         link->setAlignment(Qt::AlignCenter);
@@ -102,19 +101,15 @@ void Options::buildAboutPage() {
         link->installEventFilter(this);
         colour(link, Qt::blue);
     }
-    platform::placeTwips(lblLetter, 585, 1800, 4200, 255);
-    platform::placeTwips(lblHP, 1335, 2160, 3000, 255);
     lblHP->setToolTip(homePage());
 
-    tmrPic = new QTimer(this);
     tmrPic->setInterval(20);
-    tmr1 = new QTimer(this);
     tmr1->setInterval(1);
     connect(tmrPic, &QTimer::timeout, this, [this] { tmrPic_Timer(); });
     connect(tmr1, &QTimer::timeout, this, [this] { tmr1_Timer(); });
 }
 
-void Options::aboutLoad() {
+void AboutPage::aboutLoad() {
     int offset = 1;
     centreAt(Label1, 3870, 825);
     EmbossLabel(Label1, Label2, Label3, kProduct, 1, Qt::black, offset);
@@ -127,8 +122,8 @@ void Options::aboutLoad() {
                 kDarkBlue, offset);
 }
 
-void Options::EmbossLabel(QLabel* main, QLabel* shadow1, QLabel* shadow2, const QString& text, int style,
-                          const QColor& color, int& offset) {
+void AboutPage::EmbossLabel(QLabel* main, QLabel* shadow1, QLabel* shadow2, const QString& text, int style,
+                            const QColor& color, int& offset) {
     offset = static_cast<int>(std::lround(offset * 20.0)); // points to twips
     const int px = std::max(1, platform::twipsToPixels(offset));
     for (QLabel* l : {main, shadow1, shadow2})
@@ -159,50 +154,59 @@ void Options::EmbossLabel(QLabel* main, QLabel* shadow1, QLabel* shadow2, const 
     main->raise();
 }
 
-void Options::startAboutTimers() {
+void AboutPage::shown() {
+    r = 150;
+    startAboutTimers();
+}
+
+void AboutPage::startAboutTimers() {
     tmr1->start();
     tmrPic->start();
 }
 
-void Options::stopAboutTimers() {
+void AboutPage::stopAboutTimers() {
     tmr1->stop();
     tmrPic->stop();
 }
 
-void Options::tmrPic_Timer() {
+void AboutPage::stopPicture() {
+    tmrPic->stop();
+}
+
+void AboutPage::tmrPic_Timer() {
     spinPhase += 0.01;
     if (spinPhase > 1) spinPhase -= 1;
     QImage frame(PicNew->size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(palette().color(QPalette::Window));
-    const QColor back = palette().color(QPalette::Window);
+    frame.fill(window_.palette().color(QPalette::Window));
+    const QColor back = window_.palette().color(QPalette::Window);
     options::SpinPic(frame, PicAuthor, spinPhase, back, back, 1);
     PicNew->setPixmap(QPixmap::fromImage(frame));
 }
 
-void Options::tmr1_Timer() {
+void AboutPage::tmr1_Timer() {
     colour(lblZev, QColor(std::clamp(r, 0, 255), std::clamp(r + 80, 0, 255), 128));
     r -= 2;
     if (r <= 0) tmr1->stop();
 }
 
-QString Options::homePage() const {
+QString AboutPage::homePage() const {
     return QUrl::fromLocalFile(ctx_.programDir + QStringLiteral("/README.md")).toString();
 }
 
-QString Options::mailLink() const {
+QString AboutPage::mailLink() const {
     return QStringLiteral("mailto:") + QStringLiteral(TALLIMO_AUTHOR_MAIL) + QStringLiteral("?subject=") +
            kProduct + QStringLiteral(" v.") + QStringLiteral(TALLIMO_VERSION);
 }
 
-void Options::lblHP_Click() {
-    shellOpen(ctx_, this, homePage());
+void AboutPage::lblHP_Click() {
+    shellOpen(ctx_, &window_, homePage());
 }
 
-void Options::lblLetter_Click() {
-    shellOpen(ctx_, this, mailLink());
+void AboutPage::lblLetter_Click() {
+    shellOpen(ctx_, &window_, mailLink());
 }
 
-bool Options::eventFilter(QObject* watched, QEvent* event) {
+bool AboutPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == lblHP) lblHP_Click();
         if (watched == lblLetter) lblLetter_Click();
@@ -223,10 +227,15 @@ bool Options::eventFilter(QObject* watched, QEvent* event) {
             underline(lblLetter, false);
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return OptionsPage::eventFilter(watched, event);
 }
 
-void Options::setMailCaption() {
+void AboutPage::applyTexts(int language) {
+    OptionsPage::applyTexts(language);
+    setMailCaption();
+}
+
+void AboutPage::setMailCaption() {
     const QString mail = QStringLiteral(TALLIMO_AUTHOR_MAIL);
     lblLetter->setVisible(!mail.isEmpty());
     if (!mail.isEmpty())

@@ -1,6 +1,9 @@
 // The Format of Currency page: the English unit words and the style of the hundredths,
 // with two examples through the component and the page's unsaved words.
-#include "options/options.h"
+#include "options/options_currency.h"
+
+#include "core/run_context.h"
+#include "options/option_examples.h"
 #include "options/options_widgets.h"
 
 #include <QGroupBox>
@@ -9,39 +12,43 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-using options_ui::named;
+using Id = OptionsId;
 
 namespace {
-constexpr int kWordMax = 128;
-}
 
-void Options::buildCurrencyPage() {
-    frmCurrency = named<QGroupBox>(this, "frmCurrency");
-    frmCurrency->setTitle(QStringLiteral("Edit characteristics of currency"));
-    platform::placeTwips(frmCurrency, 90, 720, 5235, 3585);
-    auto box = [this](const char* name, double left, double top) {
-        auto* b = named<QLineEdit>(frmCurrency, name);
+constexpr int kWordMax = 128;
+
+// The page's controls that the language enables or disables, besides its boxes.
+constexpr Id kEnabledByLanguage[] = {
+    Id::frmCurrency,         Id::frmCurrencyText,     Id::opbCurrencyAllText,  Id::opbCurrencyTextAndNumber,
+    Id::lblCurrencyDecPoint, Id::lblCurrencyExample1, Id::lblCurrencyExample2, Id::lblCurrencyEx1,
+    Id::lblCurrencyEx2};
+
+} // namespace
+
+CurrencyPage::CurrencyPage(RunContext& ctx, const OptionsControls& controls)
+    : OptionsPage(controls, options::CurrencyPage),
+      ctx_(ctx), boxes_{controls.get<QLineEdit>(Id::txtCurrencyBancEd),
+                        controls.get<QLineEdit>(Id::txtCurrencyBancMn),
+                        controls.get<QLineEdit>(Id::txtCurrencyDecPoint),
+                        controls.get<QLineEdit>(Id::txtCurrencyMelEd),
+                        controls.get<QLineEdit>(Id::txtCurrencyMelMn)},
+      opbCurrencyAllText(controls.get<QRadioButton>(Id::opbCurrencyAllText)),
+      opbCurrencyTextAndNumber(controls.get<QRadioButton>(Id::opbCurrencyTextAndNumber)),
+      lblCurrencyEx1(controls.get<QLabel>(Id::lblCurrencyEx1)),
+      lblCurrencyEx2(controls.get<QLabel>(Id::lblCurrencyEx2)) {
+    controls.get<QGroupBox>(Id::frmCurrency)->setTitle(QStringLiteral("Edit characteristics of currency"));
+    for (QLineEdit* b : boxes_) {
         b->setMaxLength(kWordMax);
         options_ui::selectAllOnFocus(b);
-        platform::placeTwips(b, left, top, 2355, 300);
-        return b;
-    };
-    txtCurrencyBancEd = box("txtCurrencyBancEd", 120, 300);
-    txtCurrencyBancMn = box("txtCurrencyBancMn", 2760, 300);
-    lblCurrencyDecPoint = named<QLabel>(frmCurrency, "lblCurrencyDecPoint");
-    lblCurrencyDecPoint->setText(QStringLiteral("Decimal point:"));
-    lblCurrencyDecPoint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::placeTwips(lblCurrencyDecPoint, 120, 720, 2355, 300);
-    txtCurrencyDecPoint = box("txtCurrencyDecPoint", 2760, 720);
-    txtCurrencyMelEd = box("txtCurrencyMelEd", 120, 1140);
-    txtCurrencyMelMn = box("txtCurrencyMelMn", 2760, 1140);
+    }
+    auto* decimalPoint = controls.get<QLabel>(Id::lblCurrencyDecPoint);
+    decimalPoint->setText(QStringLiteral("Decimal point:"));
+    decimalPoint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    frmCurrencyText = named<QGroupBox>(frmCurrency, "frmCurrencyText");
+    auto* frmCurrencyText = controls.get<QGroupBox>(Id::frmCurrencyText);
     frmCurrencyText->setTitle(QStringLiteral("After decimal point"));
-    platform::placeTwips(frmCurrencyText, 120, 1530, 4995, 570);
-    opbCurrencyAllText = named<QRadioButton>(frmCurrencyText, "opbCurrencyAllText");
     opbCurrencyAllText->setText(QStringLiteral("&Only text"));
-    opbCurrencyTextAndNumber = named<QRadioButton>(frmCurrencyText, "opbCurrencyTextAndNumber");
     opbCurrencyTextAndNumber->setText(QStringLiteral("Only num&ber"));
     opbCurrencyAllText->setChecked(true);
     auto* row = new QHBoxLayout(frmCurrencyText);
@@ -49,58 +56,57 @@ void Options::buildCurrencyPage() {
     row->addWidget(opbCurrencyAllText);
     row->addWidget(opbCurrencyTextAndNumber);
 
-    auto example = [this](const char* captionName, const char* caption, const char* textName, double top) {
-        auto* c = named<QLabel>(frmCurrency, captionName);
+    const std::pair<Id, const char*> captions[] = {{Id::lblCurrencyExample1, "Example1:"},
+                                                   {Id::lblCurrencyExample2, "Example2:"}};
+    for (const auto& [id, caption] : captions) {
+        auto* c = controls.get<QLabel>(id);
         c->setText(QString::fromLatin1(caption));
         options_ui::makeExampleCaption(c);
-        platform::placeTwips(c, 120, top, 900, 240);
-        auto* t = named<QLabel>(frmCurrency, textName);
+    }
+    for (QLabel* t : {lblCurrencyEx1, lblCurrencyEx2}) {
         options_ui::makeExampleText(t);
         t->setWordWrap(true);
-        platform::placeTwips(t, 1050, top, 4065, 600);
-        return std::pair{c, t};
-    };
-    std::tie(lblCurrencyExample1, lblCurrencyEx1) =
-        example("lblCurrencyExample1", "Example1:", "lblCurrencyEx1", 2220);
-    std::tie(lblCurrencyExample2, lblCurrencyEx2) =
-        example("lblCurrencyExample2", "Example2:", "lblCurrencyEx2", 2880);
-}
+    }
 
-void Options::wireCurrencyPage() {
     connect(opbCurrencyAllText, &QRadioButton::toggled, this, [this](bool on) {
         if (on) opbCurrencyAllText_Click();
     });
     connect(opbCurrencyTextAndNumber, &QRadioButton::toggled, this, [this](bool on) {
         if (on) opbCurrencyTextAndNumber_Click();
     });
-    for (QLineEdit* b :
-         {txtCurrencyBancEd, txtCurrencyBancMn, txtCurrencyDecPoint, txtCurrencyMelEd, txtCurrencyMelMn})
+    for (QLineEdit* b : boxes_)
         connect(b, &QLineEdit::textChanged, this, [this] { showCurrencyExamples(); });
 }
 
-void Options::opbCurrencyAllText_Click() {
-    setBoxEnabled(txtCurrencyMelEd, true);
-    setBoxEnabled(txtCurrencyMelMn, true);
+void CurrencyPage::opbCurrencyAllText_Click() {
+    setBoxEnabled(controls_.get<QLineEdit>(Id::txtCurrencyMelEd), true);
+    setBoxEnabled(controls_.get<QLineEdit>(Id::txtCurrencyMelMn), true);
     showCurrencyExamples();
 }
 
-void Options::opbCurrencyTextAndNumber_Click() {
-    setBoxEnabled(txtCurrencyMelEd, false);
-    setBoxEnabled(txtCurrencyMelMn, false);
+void CurrencyPage::opbCurrencyTextAndNumber_Click() {
+    setBoxEnabled(controls_.get<QLineEdit>(Id::txtCurrencyMelEd), false);
+    setBoxEnabled(controls_.get<QLineEdit>(Id::txtCurrencyMelMn), false);
     showCurrencyExamples();
 }
 
-void Options::showCurrencyExamples() {
-    lblCurrencyEx1->setText(exampleWords(options::kCurrencyExample1));
-    lblCurrencyEx2->setText(exampleWords(options::kCurrencyExample2));
+void CurrencyPage::showCurrencyExamples() {
+    lblCurrencyEx1->setText(exampleWords(ctx_, controls_, options::kCurrencyExample1));
+    lblCurrencyEx2->setText(exampleWords(ctx_, controls_, options::kCurrencyExample2));
 }
 
-void Options::enableCurrencyPage(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             frmCurrency, frmCurrencyText, opbCurrencyAllText, opbCurrencyTextAndNumber, lblCurrencyDecPoint,
-             lblCurrencyExample1, lblCurrencyExample2, lblCurrencyEx1, lblCurrencyEx2})
-        w->setEnabled(on);
-    for (QLineEdit* b :
-         {txtCurrencyBancEd, txtCurrencyBancMn, txtCurrencyDecPoint, txtCurrencyMelEd, txtCurrencyMelMn})
+void CurrencyPage::enableCurrencyPage(bool on) {
+    for (Id id : kEnabledByLanguage)
+        controls_.get(id)->setEnabled(on);
+    for (QLineEdit* b : boxes_)
         setBoxEnabled(b, on);
+}
+
+void CurrencyPage::defaultsPut() {
+    opbCurrencyAllText_Click();
+}
+
+void CurrencyPage::applyTexts(int language) {
+    OptionsPage::applyTexts(language);
+    enableCurrencyPage(language == 0);
 }

@@ -1,19 +1,24 @@
 // The Format page: the number and currency masks with their live examples and the mask
 // check, and the rounding of amounts in words with its example.
-#include "options/options.h"
+#include "options/options_format.h"
+
+#include "core/run_context.h"
 #include "options/options_widgets.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-using options_ui::named;
+using Id = OptionsId;
 
 namespace {
 
 constexpr int kPrefixMax = 128;
+
+const QString kEnglishMask = QStringLiteral("#,###,###,###,##0.00");
+const QString kRussianMask = QStringLiteral("#,###,###,###,##0 руб. 00 коп.");
+const QString kEnglishPrefix = QStringLiteral("$ ");
 
 // A mask example shows whole: sized to its text, from its left edge.
 void showExample(QLabel* example, const QString& text) {
@@ -22,74 +27,40 @@ void showExample(QLabel* example, const QString& text) {
 }
 
 // One mask frame: system-format option, mask option, prefix box, mask box, example.
-struct MaskFrame {
-    QGroupBox* frame;
-    QRadioButton *system, *mask;
-    QLineEdit *prefix, *maskBox;
-    QLabel *caption, *example;
-};
-
-MaskFrame buildMaskFrame(QWidget* parent, double left, const char* frame, const char* system,
-                         const char* mask, const char* prefix, const char* maskBox, const char* caption,
-                         const char* example) {
-    MaskFrame f;
-    f.frame = named<QGroupBox>(parent, frame);
-    platform::placeTwips(f.frame, left, 720, 2580, 1800);
-    f.system = named<QRadioButton>(f.frame, system);
-    f.mask = named<QRadioButton>(f.frame, mask);
-    f.system->setChecked(true);
-    platform::placeTwips(f.system, 120, 240, 2400, 240);
-    platform::placeTwips(f.mask, 120, 495, 2400, 240);
-    f.prefix = named<QLineEdit>(f.frame, prefix);
-    f.maskBox = named<QLineEdit>(f.frame, maskBox);
-    f.prefix->setMaxLength(kPrefixMax);
-    f.prefix->setToolTip(QStringLiteral("Prefix"));
-    f.maskBox->setToolTip(QStringLiteral("Format"));
-    for (QLineEdit* box : {f.prefix, f.maskBox}) {
+void dressMaskFrame(QRadioButton* system, QLineEdit* prefix, QLineEdit* mask, QLabel* caption,
+                    QLabel* example) {
+    system->setChecked(true);
+    prefix->setMaxLength(kPrefixMax);
+    prefix->setToolTip(QStringLiteral("Prefix"));
+    mask->setToolTip(QStringLiteral("Format"));
+    for (QLineEdit* box : {prefix, mask}) {
         box->setAlignment(Qt::AlignRight);
         options_ui::selectAllOnFocus(box);
     }
-    platform::placeTwips(f.prefix, 120, 780, 600, 300);
-    platform::placeTwips(f.maskBox, 750, 780, 1740, 300);
-    f.caption = named<QLabel>(f.frame, caption);
-    options_ui::makeExampleCaption(f.caption);
-    platform::placeTwips(f.caption, 120, 1230, 1100, 240);
-    f.example = named<QLabel>(f.frame, example);
-    options_ui::makeExampleText(f.example);
-    f.example->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::placeTwips(f.example, 120, 1470, 2370, 255);
-    return f;
+    options_ui::makeExampleCaption(caption);
+    options_ui::makeExampleText(example);
+    example->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
 
-void Options::buildFormatPage() {
-    MaskFrame n =
-        buildMaskFrame(this, 90, "frm1", "opb11", "opb12", "txtPrefix1", "txtMask1", "lbl10", "lblPrimer1");
-    frm1 = n.frame, opb11 = n.system, opb12 = n.mask, txtPrefix1 = n.prefix, txtMask1 = n.maskBox;
-    lbl10 = n.caption, lblPrimer1 = n.example;
+FormatPage::FormatPage(RunContext& ctx, const OptionsControls& controls)
+    : OptionsPage(controls, options::FormatPage), ctx_(ctx), opb11(controls.get<QRadioButton>(Id::opb11)),
+      opb12(controls.get<QRadioButton>(Id::opb12)), opb21(controls.get<QRadioButton>(Id::opb21)),
+      opb22(controls.get<QRadioButton>(Id::opb22)), txtPrefix1(controls.get<QLineEdit>(Id::txtPrefix1)),
+      txtMask1(controls.get<QLineEdit>(Id::txtMask1)), txtPrefix(controls.get<QLineEdit>(Id::txtPrefix)),
+      txtMask(controls.get<QLineEdit>(Id::txtMask)), lblPrimer1(controls.get<QLabel>(Id::lblPrimer1)),
+      lblPrimer2(controls.get<QLabel>(Id::lblPrimer2)),
+      ckbTextRound(controls.get<QCheckBox>(Id::ckbTextRound)),
+      lblNumberTextRound(controls.get<QLabel>(Id::lblNumberTextRound)),
+      lblTextRoundVemt(controls.get<QLabel>(Id::lblTextRoundVemt)) {
+    dressMaskFrame(opb11, txtPrefix1, txtMask1, controls.get<QLabel>(Id::lbl10), lblPrimer1);
     txtMask1->setText(QStringLiteral("#,###,###,###,##0.00#"));
-    MaskFrame c =
-        buildMaskFrame(this, 2745, "frm2", "opb21", "opb22", "txtPrefix", "txtMask", "lbl20", "lblPrimer2");
-    frm2 = c.frame, opb21 = c.system, opb22 = c.mask, txtPrefix = c.prefix, txtMask = c.maskBox;
-    lbl20 = c.caption, lblPrimer2 = c.example;
-
-    frmTextRound = named<QGroupBox>(this, "frmTextRound");
-    platform::placeTwips(frmTextRound, 90, 2580, 5235, 1725);
-    ckbTextRound = named<QCheckBox>(frmTextRound, "ckbTextRound");
-    platform::placeTwips(ckbTextRound, 120, 270, 5000, 255);
-    lblTextRound = named<QLabel>(frmTextRound, "lblTextRound");
-    options_ui::makeExampleCaption(lblTextRound);
-    platform::placeTwips(lblTextRound, 120, 630, 800, 240);
-    lblNumberTextRound = named<QLabel>(frmTextRound, "lblNumberTextRound");
-    platform::placeTwips(lblNumberTextRound, 960, 630, 1200, 240);
-    lblTextRoundVemt = named<QLabel>(frmTextRound, "lblTextRoundVemt");
+    dressMaskFrame(opb21, txtPrefix, txtMask, controls.get<QLabel>(Id::lbl20), lblPrimer2);
+    options_ui::makeExampleCaption(controls.get<QLabel>(Id::lblTextRound));
     options_ui::makeExampleText(lblTextRoundVemt);
     lblTextRoundVemt->setWordWrap(true);
-    platform::placeTwips(lblTextRoundVemt, 120, 900, 5000, 720);
-}
 
-void Options::wireFormatPage() {
     connect(opb11, &QRadioButton::toggled, this, [this](bool on) {
         if (on) opb11_Click();
     });
@@ -109,42 +80,42 @@ void Options::wireFormatPage() {
     connect(ckbTextRound, &QCheckBox::toggled, this, [this] { showRoundExample(); });
 }
 
-void Options::opb11_Click() {
+void FormatPage::opb11_Click() {
     setBoxEnabled(txtMask1, false);
     setBoxEnabled(txtPrefix1, false);
     showExample(lblPrimer1, options::systemNumberExample());
 }
 
-void Options::opb12_Click() {
+void FormatPage::opb12_Click() {
     setBoxEnabled(txtMask1, true);
     setBoxEnabled(txtPrefix1, true);
     showNumberMaskExample();
 }
 
-void Options::opb21_Click() {
+void FormatPage::opb21_Click() {
     setBoxEnabled(txtMask, false);
     setBoxEnabled(txtPrefix, false);
     showExample(lblPrimer2, options::systemCurrencyExample());
 }
 
-void Options::opb22_Click() {
+void FormatPage::opb22_Click() {
     setBoxEnabled(txtMask, true);
     setBoxEnabled(txtPrefix, true);
     showCurrencyMaskExample();
 }
 
-void Options::showNumberMaskExample() {
+void FormatPage::showNumberMaskExample() {
     showExample(lblPrimer1,
                 options::maskExample(txtPrefix1->text(), txtMask1->text()).value_or(txtPrefix1->text()));
 }
 
-void Options::showCurrencyMaskExample() {
+void FormatPage::showCurrencyMaskExample() {
     showExample(lblPrimer2,
                 options::maskExample(txtPrefix->text(), txtMask->text()).value_or(txtPrefix->text()));
 }
 
-void Options::runMaskCheck(QLineEdit* box, options::MaskCheck& check, const QString& prefix,
-                           QLabel* example) {
+void FormatPage::runMaskCheck(QLineEdit* box, options::MaskCheck& check, const QString& prefix,
+                              QLabel* example) {
     const options::MaskCheck::Outcome out = check.check(prefix, box->text());
     if (!out.putBack) {
         showExample(example, out.example);
@@ -155,14 +126,74 @@ void Options::runMaskCheck(QLineEdit* box, options::MaskCheck& check, const QStr
     showExample(example, options::maskExample(prefix, box->text()).value_or(prefix));
 }
 
-void Options::txtMask1_Change() {
+void FormatPage::txtMask1_Change() {
     runMaskCheck(txtMask1, numberMaskCheck_, txtPrefix1->text(), lblPrimer1);
 }
 
-void Options::txtMask_Change() {
+void FormatPage::txtMask_Change() {
     runMaskCheck(txtMask, currencyMaskCheck_, txtPrefix->text(), lblPrimer2);
 }
 
-void Options::showRoundExample() {
-    lblTextRoundVemt->setText(exampleWords(options::roundExampleAmount(ckbTextRound->isChecked())));
+void FormatPage::showRoundExample() {
+    lblTextRoundVemt->setText(
+        exampleWords(ctx_, controls_, options::roundExampleAmount(ckbTextRound->isChecked())));
+}
+
+void FormatPage::showRoundNumber() {
+    lblNumberTextRound->setText(options::roundExampleNumber());
+}
+
+void FormatPage::fillCurrencyFrame() {
+    if (opb21->isChecked()) {
+        ctx_.settings.CurrencySystemFormat = QStringLiteral("True");
+        opb21_Click();
+    } else {
+        opb22->setChecked(true);
+        opb22_Click();
+    }
+}
+
+void FormatPage::fillNumberFrame() {
+    if (opb11->isChecked()) {
+        ctx_.settings.NumberSystemFormat = QStringLiteral("True");
+        opb11_Click();
+    } else {
+        opb12->setChecked(true);
+        opb12_Click();
+    }
+}
+
+// Showing the page with a system format's option selected writes "True" into its field at
+// once.
+void FormatPage::shown() {
+    showRoundExample();
+    if (opb21->isChecked()) {
+        opb21_Click();
+        ctx_.settings.CurrencySystemFormat = QStringLiteral("True");
+    } else {
+        opb22_Click();
+    }
+    if (opb11->isChecked()) {
+        opb11_Click();
+        ctx_.settings.NumberSystemFormat = QStringLiteral("True");
+    } else {
+        opb12_Click();
+    }
+}
+
+void FormatPage::defaultsPut() {
+    opb11_Click();
+    opb21_Click();
+}
+
+void FormatPage::applyTexts(int language) {
+    OptionsPage::applyTexts(language);
+    const bool english = language == 0;
+    if (english && txtPrefix->text().isEmpty() && txtMask->text() == kRussianMask) {
+        txtMask->setText(kEnglishMask);
+        txtPrefix->setText(kEnglishPrefix);
+    } else if (!english && txtPrefix->text() == kEnglishPrefix && txtMask->text() == kEnglishMask) {
+        txtMask->setText(kRussianMask);
+        txtPrefix->setText(QString());
+    }
 }

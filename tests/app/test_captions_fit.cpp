@@ -274,7 +274,7 @@ class CaptionsFitTest : public QObject {
         case Window::Options: {
             run.calc().openOptions();
             Options& d = *ctx.forms.options;
-            d.TabStrip->setCurrentIndex(page - 1);
+            d.control<platform::TabRows>(OptionsId::TabStrip)->setCurrentIndex(page - 1);
             shown = &d;
             break;
         }

@@ -4,6 +4,7 @@
 #include "cash/ccash.h"
 #include "core/app_settings.h"
 #include "core/start_fixture.h"
+#include "options/option_controls.h"
 #include "options/options.h"
 
 #include "platform/ui/tab_rows.h"
@@ -18,6 +19,16 @@
 #include <map>
 
 using Stored = std::map<QByteArray, QString>;
+using Id = OptionsId;
+Q_DECLARE_METATYPE(OptionsId)
+
+// The id of the control a test's text names; the test fails on a name the table lacks.
+inline OptionsId idNamed(const QString& name) {
+    for (const options::ControlRow& row : options::controlTable())
+        if (name == QLatin1String(row.name)) return row.id;
+    [&] { QFAIL(qPrintable(QStringLiteral("no control %1").arg(name))); }();
+    return OptionsId::Options;
+}
 
 struct OptionsRun {
     testing_support::TestEnv env;
@@ -39,23 +50,21 @@ struct OptionsRun {
         calc().openOptions();
         return dialog();
     }
-    template <class T = QWidget> T* control(const char* name) {
-        return qobject_cast<T*>(dialog().control(name));
-    }
-    void showPage(int page) { dialog().TabStrip->setCurrentIndex(page - 1); }
+    template <class T = QWidget> T* control(OptionsId id) { return dialog().control<T>(id); }
+    void showPage(int page) { control<platform::TabRows>(Id::TabStrip)->setCurrentIndex(page - 1); }
 
     // What a control shows: "on"/"off" for options and check boxes, the list index, the text.
-    QString shown(const char* name) {
-        QWidget* w = dialog().control(name);
+    QString shown(OptionsId id) {
+        QWidget* w = control(id);
         if (auto* o = qobject_cast<QRadioButton*>(w)) return o->isChecked() ? "on" : "off";
         if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? "on" : "off";
         if (auto* l = qobject_cast<QComboBox*>(w)) return QString::number(l->currentIndex());
         if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
-        return QStringLiteral("<no control %1>").arg(QLatin1String(name));
+        return QStringLiteral("<no value shown by %1>").arg(QLatin1String(options::controlRow(id).name));
     }
     // The user's change: an option or check box chosen, a list entry, a text typed anew.
-    void set(const char* name, const QString& value = {}) {
-        QWidget* w = dialog().control(name);
+    void set(OptionsId id, const QString& value = {}) {
+        QWidget* w = control(id);
         if (auto* o = qobject_cast<QRadioButton*>(w))
             o->setChecked(true);
         else if (auto* c = qobject_cast<QCheckBox*>(w))
@@ -65,7 +74,7 @@ struct OptionsRun {
         else if (auto* t = qobject_cast<QLineEdit*>(w))
             t->setText(value);
         else
-            QFAIL(name);
+            QFAIL(options::controlRow(id).name);
     }
     // The stored form of a settings key as the exit would write it now.
     QString storedForm(const char* key) {

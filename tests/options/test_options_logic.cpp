@@ -1,13 +1,34 @@
 // The settings dialog's widget-free parts: the fixed tape examples, the mask examples and
-// their check, the rounding amount, and the Default record.
+// their check, the rounding amount, the Default record, and the tables that name controls.
 #include "core/app_settings.h"
+#include "options/font_keys.h"
 #include "options/option_bindings.h"
 #include "options/option_examples.h"
+#include "options/option_texts.h"
 #include "options/spin_picture.h"
 
 #include <QPainter>
+#include <QSet>
 
 #include <QtTest>
+#include <algorithm>
+#include <map>
+
+using options::ControlKind;
+using Id = OptionsId;
+
+namespace {
+
+const char* nameOf(OptionsId id) {
+    return options::controlRow(id).name;
+}
+
+bool isCaptioned(ControlKind kind) {
+    return kind == ControlKind::Frame || kind == ControlKind::Option || kind == ControlKind::Check ||
+           kind == ControlKind::Label || kind == ControlKind::Button;
+}
+
+} // namespace
 
 class OptionsLogicTest : public QObject {
     Q_OBJECT
@@ -86,12 +107,105 @@ class OptionsLogicTest : public QObject {
     void defaultRecordFollowsTheLanguage() {
         QCOMPARE(options::defaultsFor(0).CurrencyMask, QStringLiteral("#,###,###,###,##0.00"));
         QCOMPARE(options::defaultsFor(1).CurrencyMask, QStringLiteral("#,###,###,###,##0 руб. 00 коп."));
-        // Every bound control is filled at one step, and each step is within range.
-        for (const options::Binding& b : options::bindings()) {
-            QVERIFY2(b.fillStep >= 1 && b.fillStep <= options::kFillSteps, b.control());
-            QVERIFY2(b.okStep >= 0 && b.okStep <= options::kOkSteps, b.control());
-            QVERIFY2(options::bindingOf(b.controls[b.controlCount() - 1]) == &b, b.control());
+    }
+
+    // Each row names one control, which stands in the window or in a frame of its own page
+    // made before it.
+    void controlTableNamesEachControlOnce() {
+        QSet<QByteArray> names;
+        for (const options::ControlRow& row : options::controlTable()) {
+            QVERIFY2(row.name && *row.name && !names.contains(row.name), row.name);
+            names.insert(row.name);
+            if (row.id == Id::Options) continue;
+            const options::ControlRow& parent = options::controlRow(row.parent);
+            QVERIFY2(parent.id < row.id, row.name);
+            QVERIFY2(parent.kind == ControlKind::Window || parent.kind == ControlKind::Frame, row.name);
+            if (parent.kind == ControlKind::Frame) QVERIFY2(parent.page == row.page, row.name);
+            if (row.placed()) QVERIFY2(row.place.height > 0 && row.kind != ControlKind::Timer, row.name);
         }
+        QCOMPARE(names.size(), int(kOptionsControls));
+    }
+
+    // Every row of the bindings, the texts, the pages and the font groups reaches a control
+    // of the kind it needs.
+    void everyTableRowReachesAControlOfItsKind() {
+        for (const options::Binding& b : options::bindings()) {
+            const ControlKind kind = b.kind();
+            QVERIFY2(kind == ControlKind::Option || kind == ControlKind::List || kind == ControlKind::Check ||
+                         kind == ControlKind::Text,
+                     nameOf(b.control()));
+            QVERIFY2(kind == ControlKind::Option ? b.controls.size() >= 2 : b.controls.size() == 1,
+                     nameOf(b.control()));
+            QVERIFY2(kind == ControlKind::Text ? b.text != nullptr : b.number != nullptr || b.storeKey,
+                     nameOf(b.control()));
+            for (OptionsId id : b.controls) {
+                QVERIFY2(options::controlRow(id).kind == kind, nameOf(id));
+                QVERIFY2(options::controlRow(id).page == b.page(), nameOf(id));
+                QVERIFY2(options::bindingOf(id) == &b, nameOf(id)); // in no other row
+            }
+        }
+        for (const options::TextRow& row : options::optionsTexts()) {
+            const options::ControlRow& c = options::controlRow(row.control);
+            if (row.property == TextProperty::WindowCaption)
+                QVERIFY2(c.kind == ControlKind::Window && row.tab == options::NoPage, c.name);
+            else if (row.control == Id::TabStrip)
+                QVERIFY2(row.tab >= options::MainPage && row.tab <= options::AboutPage, row.english);
+            else if (row.property == TextProperty::Caption)
+                QVERIFY2(isCaptioned(c.kind) && row.tab == options::NoPage, c.name);
+            else
+                QVERIFY2(row.property == TextProperty::ToolTip && c.kind != ControlKind::Timer, c.name);
+        }
+        for (int page = 1; page <= options::kPageCount; ++page)
+            for (OptionsId id : options::pageInfo(page).shown)
+                QVERIFY2(options::controlRow(id).page == page, nameOf(id));
+        for (int g = 0; g < options::kFontGroups; ++g) {
+            const options::FontGroupRow& group = options::fontGroupRow(g);
+            QCOMPARE(options::controlRow(group.frame).kind, ControlKind::Frame);
+            QCOMPARE(options::controlRow(group.frame).parent, Id::frmFont);
+            QCOMPARE(options::controlRow(group.label).kind, ControlKind::Label);
+            QCOMPARE(options::controlRow(group.size).kind, ControlKind::List);
+            QCOMPARE(options::controlRow(group.label).parent, group.frame);
+            QCOMPARE(options::controlRow(group.size).parent, group.frame);
+            for (OptionsId style : group.style) {
+                QCOMPARE(options::controlRow(style).kind, ControlKind::Check);
+                QCOMPARE(options::controlRow(style).parent, group.frame);
+            }
+        }
+    }
+
+    // The opening fills every bound row once; OK stores each once, but for the two that act
+    // at once (the language and the letter case); a bound step names a row by its first
+    // control, another step names no control.
+    void fillAndOkWalkEveryBoundRowOnce() {
+        std::map<const options::Binding*, int> filled, stored;
+        for (const options::FillStep& step : options::fillSteps()) {
+            if (step.does != options::Fill::Bound) {
+                QCOMPARE(step.row, Id::Options);
+                continue;
+            }
+            const options::Binding* b = options::bindingOf(step.row);
+            QVERIFY2(b && b->control() == step.row, nameOf(step.row));
+            ++filled[b];
+        }
+        for (const options::OkStep& step : options::okSteps()) {
+            if (step.does != options::Ok::Bound) {
+                QCOMPARE(step.row, Id::Options);
+                continue;
+            }
+            const options::Binding* b = options::bindingOf(step.row);
+            QVERIFY2(b && b->control() == step.row, nameOf(step.row));
+            QVERIFY2(b->setNumber || b->setText || b->storeKey, nameOf(step.row));
+            ++stored[b];
+        }
+        QSet<OptionsId> notStored;
+        for (const options::Binding& b : options::bindings()) {
+            QVERIFY2(filled[&b] == 1, nameOf(b.control()));
+            QVERIFY2(stored[&b] <= 1, nameOf(b.control()));
+            if (stored[&b] == 0) notStored.insert(b.control());
+        }
+        QCOMPARE(notStored, QSet<OptionsId>({Id::opbEnglish, Id::opb31}));
+        QCOMPARE(options::fillSteps().back().does, options::Fill::ShowPage);
+        QCOMPARE(options::okSteps().front().does, options::Ok::FontPage);
     }
 
     void spinFrames() {

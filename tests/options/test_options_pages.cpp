@@ -2,6 +2,7 @@
 // Text-form, Format of Currency, Font Size and About, on the real program and component.
 #include "core/ini_file.h"
 #include "options/font_keys.h"
+#include "options/option_examples.h"
 #include "options_fixture.h"
 
 #include <QClipboard>
@@ -46,20 +47,22 @@ class OptionsPagesTest : public QObject {
         OptionsRun r(Stored{{"copyNumberDefault", "False"}, {"copyPrefixNumber", "N "}});
         Options& d = r.open();
         r.showPage(4);
-        QVERIFY(d.txtMask1->isEnabled());
-        // Nothing has formatted in this box yet (the stored mask is the design's): the box empties.
-        r.set("txtMask1", "dd/mm/yyyy");
-        QCOMPARE(d.txtMask1->text(), QString());
-        QCOMPARE(d.lblPrimer1->text(), *options::maskExample(QStringLiteral("N "), QString()));
-        r.set("txtMask1", "#,##0.0");
+        QVERIFY(d.control<QLineEdit>(Id::txtMask1)->isEnabled());
+        // Nothing has formatted in this box yet (the filling left the mask it was built with): the
+        // box empties.
+        r.set(Id::txtMask1, "dd/mm/yyyy");
+        QCOMPARE(d.control<QLineEdit>(Id::txtMask1)->text(), QString());
+        QCOMPARE(d.control<QLabel>(Id::lblPrimer1)->text(),
+                 *options::maskExample(QStringLiteral("N "), QString()));
+        r.set(Id::txtMask1, "#,##0.0");
         const QString good = *options::maskExample(QStringLiteral("N "), QStringLiteral("#,##0.0"));
-        QCOMPARE(d.lblPrimer1->text(), good);
-        r.set("txtMask1", "dd/mm/yyyy");
-        QCOMPARE(d.txtMask1->text(), QStringLiteral("#,##0.0"));
-        QCOMPARE(d.lblPrimer1->text(), good);
+        QCOMPARE(d.control<QLabel>(Id::lblPrimer1)->text(), good);
+        r.set(Id::txtMask1, "dd/mm/yyyy");
+        QCOMPARE(d.control<QLineEdit>(Id::txtMask1)->text(), QStringLiteral("#,##0.0"));
+        QCOMPARE(d.control<QLabel>(Id::lblPrimer1)->text(), good);
         QCOMPARE(d.lastNumberMask(), QStringLiteral("#,##0.0"));
         // OK stores only a mask that formatted.
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QCOMPARE(r.ctx().settings.NumberMask, QStringLiteral("#,##0.0"));
     }
 
@@ -69,22 +72,24 @@ class OptionsPagesTest : public QObject {
         r.showPage(4);
         const QString masked =
             *options::maskExample(QStringLiteral("$ "), QStringLiteral("#,###,###,###,##0.00"));
-        QCOMPARE(d.lblPrimer2->text(), masked);
-        r.set("txtMask", "dd/mm/yyyy"); // a date of a number past the years: rejected
-        QCOMPARE(d.txtMask->text(), QStringLiteral("#,###,###,###,##0.00"));
-        r.set("opb21");
-        QVERIFY(!d.txtMask->isEnabled() && !d.txtPrefix->isEnabled());
-        QCOMPARE(d.txtMask->text(), QStringLiteral("#,###,###,###,##0.00")); // kept in the greyed box
-        QCOMPARE(d.lblPrimer2->text(), options::systemCurrencyExample());
-        r.set("opb22");
-        QCOMPARE(d.lblPrimer2->text(), masked);
+        QCOMPARE(d.control<QLabel>(Id::lblPrimer2)->text(), masked);
+        r.set(Id::txtMask, "dd/mm/yyyy"); // a date of a number past the years: rejected
+        QCOMPARE(d.control<QLineEdit>(Id::txtMask)->text(), QStringLiteral("#,###,###,###,##0.00"));
+        r.set(Id::opb21);
+        QVERIFY(!d.control<QLineEdit>(Id::txtMask)->isEnabled() &&
+                !d.control<QLineEdit>(Id::txtPrefix)->isEnabled());
+        QCOMPARE(d.control<QLineEdit>(Id::txtMask)->text(),
+                 QStringLiteral("#,###,###,###,##0.00")); // kept in the greyed box
+        QCOMPARE(d.control<QLabel>(Id::lblPrimer2)->text(), options::systemCurrencyExample());
+        r.set(Id::opb22);
+        QCOMPARE(d.control<QLabel>(Id::lblPrimer2)->text(), masked);
     }
 
     // A mask example is sized to its text from its left edge, so its start always shows.
     void maskExamplesAreSizedToTheirText_data() {
         QTest::addColumn<QString>("prefix");
         QTest::newRow("no prefix") << QString();
-        QTest::newRow("prefix longer than the design's example")
+        QTest::newRow("prefix longer than the example's place")
             << QStringLiteral("Amount to be paid in full: ");
     }
     void maskExamplesAreSizedToTheirText() {
@@ -92,9 +97,9 @@ class OptionsPagesTest : public QObject {
         OptionsRun r(Stored{{"copyNumberDefault", "False"}, {"copyTextDefault", "False"}});
         Options& d = r.open();
         r.showPage(4);
-        r.set("txtPrefix1", prefix);
-        r.set("txtPrefix", prefix);
-        for (QLabel* example : {d.lblPrimer1, d.lblPrimer2}) {
+        r.set(Id::txtPrefix1, prefix);
+        r.set(Id::txtPrefix, prefix);
+        for (QLabel* example : {d.control<QLabel>(Id::lblPrimer1), d.control<QLabel>(Id::lblPrimer2)}) {
             QVERIFY(example->text().startsWith(prefix));
             QCOMPARE(example->x(), platform::twipsToPixels(120));
             QCOMPARE(example->width(), example->sizeHint().width());
@@ -108,7 +113,7 @@ class OptionsPagesTest : public QObject {
         r.showPage(4);
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        for (QLineEdit* box : {d.txtPrefix1, d.txtMask1}) {
+        for (QLineEdit* box : {d.control<QLineEdit>(Id::txtPrefix1), d.control<QLineEdit>(Id::txtMask1)}) {
             box->deselect();
             box->setFocus(Qt::MouseFocusReason);
             QTRY_COMPARE(box->selectedText(), box->text());
@@ -119,12 +124,12 @@ class OptionsPagesTest : public QObject {
         OptionsRun r;
         Options& d = r.open();
         r.showPage(4);
-        QCOMPARE(d.lblNumberTextRound->text(), options::roundExampleNumber());
-        QVERIFY2(d.lblTextRoundVemt->text().contains(QStringLiteral("nineteen")),
-                 qPrintable(d.lblTextRoundVemt->text()));
-        r.set("ckbTextRound", "on");
-        QCOMPARE(d.lblTextRoundVemt->text(), words(r, 1.2, 2, 0));
-        QVERIFY(d.lblTextRoundVemt->text().contains(QStringLiteral("twenty")));
+        QCOMPARE(d.control<QLabel>(Id::lblNumberTextRound)->text(), options::roundExampleNumber());
+        QVERIFY2(d.control<QLabel>(Id::lblTextRoundVemt)->text().contains(QStringLiteral("nineteen")),
+                 qPrintable(d.control<QLabel>(Id::lblTextRoundVemt)->text()));
+        r.set(Id::ckbTextRound, "on");
+        QCOMPARE(d.control<QLabel>(Id::lblTextRoundVemt)->text(), words(r, 1.2, 2, 0));
+        QVERIFY(d.control<QLabel>(Id::lblTextRoundVemt)->text().contains(QStringLiteral("twenty")));
     }
 
     // ---- Text-form page ----
@@ -148,8 +153,8 @@ class OptionsPagesTest : public QObject {
         OptionsRun r(Stored{{"lngEnRus", QString::number(language)}, {"DDs", "euros "}});
         Options& d = r.open();
         r.showPage(5);
-        const char* buttons[] = {"opb31", "opb32", "opb33", "opb34"};
-        if (wordsCase == 2) r.set("opb31"); // so that choosing the design's option is a change
+        const OptionsId buttons[] = {Id::opb31, Id::opb32, Id::opb33, Id::opb34};
+        if (wordsCase == 2) r.set(Id::opb31); // so that choosing the option selected as built is a change
         r.set(buttons[wordsCase]);
         QCOMPARE(r.ctx().settings.WordsCase, wordsCase);
         if (language == 1) {
@@ -161,23 +166,23 @@ class OptionsPagesTest : public QObject {
                 .replace(QStringLiteral("Dollars"), QStringLiteral("Euros"))
                 .replace(QStringLiteral("DOLLARS"), QStringLiteral("EUROS"));
         }
-        QCOMPARE(d.lbl31->text(), expected);
-        QCOMPARE(d.lblN2->text(), expected); // layout 0: the words alone
+        QCOMPARE(d.control<QLabel>(Id::lbl31)->text(), expected);
+        QCOMPARE(d.control<QLabel>(Id::lblN2)->text(), expected); // layout 0: the words alone
     }
 
     void layoutExamplesMatchTheCalculatorsCopy_data() {
-        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<OptionsId>("button");
         QTest::addColumn<bool>("systemFormats");
-        QTest::newRow("words") << QByteArray("opbN1") << true;
-        QTest::newRow("words and number") << QByteArray("opbN2") << true;
-        QTest::newRow("number and words") << QByteArray("opbN3") << true;
-        QTest::newRow("words and currency") << QByteArray("opbN4") << true;
-        QTest::newRow("currency and words") << QByteArray("opbN5") << true;
-        QTest::newRow("words and masked number") << QByteArray("opbN2") << false;
-        QTest::newRow("masked currency and words") << QByteArray("opbN5") << false;
+        QTest::newRow("words") << Id::opbN1 << true;
+        QTest::newRow("words and number") << Id::opbN2 << true;
+        QTest::newRow("number and words") << Id::opbN3 << true;
+        QTest::newRow("words and currency") << Id::opbN4 << true;
+        QTest::newRow("currency and words") << Id::opbN5 << true;
+        QTest::newRow("words and masked number") << Id::opbN2 << false;
+        QTest::newRow("masked currency and words") << Id::opbN5 << false;
     }
     void layoutExamplesMatchTheCalculatorsCopy() {
-        QFETCH(QByteArray, button);
+        QFETCH(OptionsId, button);
         QFETCH(bool, systemFormats);
         OptionsRun r(Stored{{"copyTextDefault", "False"},
                             {"copyText", "#,##0.000"},
@@ -187,19 +192,19 @@ class OptionsPagesTest : public QObject {
                             {"copyPrefixNumber", "N "}});
         Options& d = r.open();
         if (systemFormats) {
-            r.set("opb11");
-            r.set("opb21");
+            r.set(Id::opb11);
+            r.set(Id::opb21);
         }
         r.showPage(5);
-        r.set("chkTextPrefix", "on");
-        r.set("txtAddTextPrefix", "Sum:");
-        r.set(button.constData());
-        const QString example = d.lblN2->text();
+        r.set(Id::chkTextPrefix, "on");
+        r.set(Id::txtAddTextPrefix, "Sum:");
+        r.set(button);
+        const QString example = d.control<QLabel>(Id::lblN2)->text();
         QVERIFY(example.startsWith(QStringLiteral("Sum:Six thousand")) ||
                 example.startsWith(QStringLiteral("Sum:")));
         QVERIFY(!example.contains(QStringLiteral("EUR")) && !example.contains(QStringLiteral("N ")));
         // After OK the calculator's copy in words makes the very same text.
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         double amount = options::kWordsExampleAmount;
         r.calc().copyWords(amount);
         QCOMPARE(QGuiApplication::clipboard()->text(), example);
@@ -209,13 +214,14 @@ class OptionsPagesTest : public QObject {
         OptionsRun r;
         Options& d = r.open();
         r.showPage(5);
-        r.set("txtAddTextPrefix", "Total: ");
-        QVERIFY(!d.lblN2->text().startsWith(QStringLiteral("Total")));
-        QVERIFY(!d.txtAddTextPrefix->isEnabled());
-        r.set("chkTextPrefix", "on");
-        QVERIFY(d.txtAddTextPrefix->isEnabled());
-        QCOMPARE(d.lblN2->text(), QStringLiteral("Total: Six thousand nine dollars and seven cents"));
-        QCOMPARE(d.txtAddTextPrefix->maxLength(), 250);
+        r.set(Id::txtAddTextPrefix, "Total: ");
+        QVERIFY(!d.control<QLabel>(Id::lblN2)->text().startsWith(QStringLiteral("Total")));
+        QVERIFY(!d.control<QLineEdit>(Id::txtAddTextPrefix)->isEnabled());
+        r.set(Id::chkTextPrefix, "on");
+        QVERIFY(d.control<QLineEdit>(Id::txtAddTextPrefix)->isEnabled());
+        QCOMPARE(d.control<QLabel>(Id::lblN2)->text(),
+                 QStringLiteral("Total: Six thousand nine dollars and seven cents"));
+        QCOMPARE(d.control<QLineEdit>(Id::txtAddTextPrefix)->maxLength(), 250);
     }
 
     // ---- Format of Currency page ----
@@ -230,21 +236,22 @@ class OptionsPagesTest : public QObject {
         OptionsRun r;
         Options& d = r.open();
         r.showPage(6);
-        r.set("txtCurrencyBancEd", "euro ");
-        r.set("txtCurrencyBancMn", "euros ");
-        r.set("txtCurrencyMelEd", "cent");
-        r.set("txtCurrencyMelMn", "cents");
-        r.set("txtCurrencyDecPoint", "und ");
-        if (!inWords) r.set("opbCurrencyTextAndNumber");
-        QCOMPARE(d.txtCurrencyMelEd->isEnabled(), inWords);
-        for (auto [label, amount] : {std::pair{d.lblCurrencyEx1, 201.01}, std::pair{d.lblCurrencyEx2, 1.49}})
+        r.set(Id::txtCurrencyBancEd, "euro ");
+        r.set(Id::txtCurrencyBancMn, "euros ");
+        r.set(Id::txtCurrencyMelEd, "cent");
+        r.set(Id::txtCurrencyMelMn, "cents");
+        r.set(Id::txtCurrencyDecPoint, "und ");
+        if (!inWords) r.set(Id::opbCurrencyTextAndNumber);
+        QCOMPARE(d.control<QLineEdit>(Id::txtCurrencyMelEd)->isEnabled(), inWords);
+        for (auto [label, amount] : {std::pair{d.control<QLabel>(Id::lblCurrencyEx1), 201.01},
+                                     std::pair{d.control<QLabel>(Id::lblCurrencyEx2), 1.49}})
             QCOMPARE(label->text(),
                      r.ctx().vemt.Vemt(amount, 2, 0, QStringLiteral("euros "), QStringLiteral("euro "),
                                        QStringLiteral("cents"), QStringLiteral("cent"),
                                        QStringLiteral("und "), inWords));
-        QVERIFY(d.lblCurrencyEx1->text().contains(QStringLiteral("euros und ")));
-        QVERIFY(d.lblCurrencyEx2->text().contains(QStringLiteral("euro und ")));
-        QCOMPARE(d.lblCurrencyEx1->text().endsWith(QStringLiteral("1/100")), !inWords);
+        QVERIFY(d.control<QLabel>(Id::lblCurrencyEx1)->text().contains(QStringLiteral("euros und ")));
+        QVERIFY(d.control<QLabel>(Id::lblCurrencyEx2)->text().contains(QStringLiteral("euro und ")));
+        QCOMPARE(d.control<QLabel>(Id::lblCurrencyEx1)->text().endsWith(QStringLiteral("1/100")), !inWords);
         // The words are the dialog's own until OK.
         QCOMPARE(r.ctx().settings.UnitPlural, QStringLiteral("dollars "));
     }
@@ -267,21 +274,21 @@ class OptionsPagesTest : public QObject {
         QTest::keyClick(&calc, Qt::Key_Plus);
         Options& d = r.open();
         r.showPage(2);
-        QCOMPARE(r.shown("cmbSizeDisplay"), QStringLiteral("9")); // "10"
-        QCOMPARE(r.shown("chbDisplayBold"), QStringLiteral("on"));
-        QCOMPARE(r.shown("cmbSizeMemoryDisplay"), QStringLiteral("7")); // "8"
-        QCOMPARE(r.shown("cmbSpace"), QStringLiteral("23"));
-        QVERIFY(d.control("frmDisplay")->isEnabled());
-        QVERIFY(!d.control("frmMemoryDisplay")->isEnabled()); // "Visible" 2 is not 1
-        QVERIFY(d.control("frmListBox")->isEnabled());
-        QVERIFY(!d.control("frmTextDisplay")->isEnabled()); // not a number
-        QVERIFY(d.cmbSpace->isEnabled());
+        QCOMPARE(r.shown(Id::cmbSizeDisplay), QStringLiteral("9")); // "10"
+        QCOMPARE(r.shown(Id::chbDisplayBold), QStringLiteral("on"));
+        QCOMPARE(r.shown(Id::cmbSizeMemoryDisplay), QStringLiteral("7")); // "8"
+        QCOMPARE(r.shown(Id::cmbSpace), QStringLiteral("23"));
+        QVERIFY(d.control(Id::frmDisplay)->isEnabled());
+        QVERIFY(!d.control(Id::frmMemoryDisplay)->isEnabled()); // "Visible" 2 is not 1
+        QVERIFY(d.control(Id::frmListBox)->isEnabled());
+        QVERIFY(!d.control(Id::frmTextDisplay)->isEnabled()); // not a number
+        QVERIFY(d.control<QComboBox>(Id::cmbSpace)->isEnabled());
 
-        r.set("cmbSizeDisplay", "13");
-        r.set("chbDisplayItalic", "on");
-        r.set("chbListBoxUnderline", "on");
-        r.set("cmbSpace", "29");
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        r.set(Id::cmbSizeDisplay, "13");
+        r.set(Id::chbDisplayItalic, "on");
+        r.set(Id::chbListBoxUnderline, "on");
+        r.set(Id::cmbSpace, "29");
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
 
         const QString ini = folder + QStringLiteral("/skin.ini");
         auto key = [&](const char* section, const char* k) {
@@ -319,25 +326,25 @@ class OptionsPagesTest : public QObject {
     // OK writes only what the user changed, in place: every other byte of skin.ini (line
     // ends, blanks, "True", half-point sizes) and every other font stays as it was.
     void fontPageWritesOnlyWhatChanged_data() {
-        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<OptionsId>("control");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("before"); // the lines of the fixture that change
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("nothing") << QByteArray() << QString() << QByteArray() << QByteArray();
+        // The window's own id: no control changed.
+        QTest::newRow("nothing") << Id::Options << QString() << QByteArray() << QByteArray();
         QTest::newRow("a size with blanks around =")
-            << QByteArray("cmbSizeMemoryDisplay") << "13" << QByteArray("FontSize = 12 \n")
+            << Id::cmbSizeMemoryDisplay << "13" << QByteArray("FontSize = 12 \n")
             << QByteArray("FontSize = 14\n");
         QTest::newRow("a style that reads True")
-            << QByteArray("chbDisplayBold") << "off" << QByteArray("FontBold=True\n")
-            << QByteArray("FontBold=0\n");
+            << Id::chbDisplayBold << "off" << QByteArray("FontBold=True\n") << QByteArray("FontBold=0\n");
         QTest::newRow("a style the file lacks")
-            << QByteArray("chbDisplayItalic") << "on" << QByteArray("FontBold=True\n")
+            << Id::chbDisplayItalic << "on" << QByteArray("FontBold=True\n")
             << QByteArray("FontBold=True\nFontItalic=1\n");
         QTest::newRow("the tape width")
-            << QByteArray("cmbSpace") << "29" << QByteArray("Space=24\n") << QByteArray("Space= 30\n");
+            << Id::cmbSpace << "29" << QByteArray("Space=24\n") << QByteArray("Space= 30\n");
     }
     void fontPageWritesOnlyWhatChanged() {
-        QFETCH(QByteArray, control);
+        QFETCH(OptionsId, control);
         QFETCH(QString, value);
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
@@ -358,23 +365,26 @@ class OptionsPagesTest : public QObject {
                                             calc.ListBox()->font(), calc.text_vemt()->font()};
         Options& d = r.open();
         // Size minus one, rounded half to even: 9.75 shows "10", 10.5 "11", 8.25 "8".
-        QCOMPARE(r.shown("cmbSizeDisplay"), QStringLiteral("9"));
-        QCOMPARE(r.shown("cmbSizeListBox"), QStringLiteral("10"));
-        QCOMPARE(r.shown("cmbSizeTextDisplay"), QStringLiteral("7"));
-        if (!control.isEmpty()) {
+        QCOMPARE(r.shown(Id::cmbSizeDisplay), QStringLiteral("9"));
+        QCOMPARE(r.shown(Id::cmbSizeListBox), QStringLiteral("10"));
+        QCOMPARE(r.shown(Id::cmbSizeTextDisplay), QStringLiteral("7"));
+        if (control != Id::Options) {
             r.showPage(2);
-            r.set(control.constData(), value);
+            r.set(control, value);
         }
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
 
         QByteArray expected = original;
         expected.replace(before, after);
         QCOMPARE(testing_support::TestEnv::readFile(folder + QStringLiteral("/skin.ini")), expected);
         const std::array<QFont, 4> now = {calc.panel()->font(), calc.panelMemo()->font(),
                                           calc.ListBox()->font(), calc.text_vemt()->font()};
-        const int changedArea = control.contains("MemoryDisplay") ? 1 : control.contains("Display") ? 0 : -1;
-        for (int a = 0; a < 4; ++a)
-            if (a != changedArea) QCOMPARE(now[a], fonts[a]);
+        // Only the font of the changed control's group changes.
+        for (int a = 0; a < 4; ++a) {
+            const options::FontGroupRow& group = options::fontGroupRow(a);
+            if (control != group.size && !std::count(group.style.begin(), group.style.end(), control))
+                QCOMPARE(now[a], fonts[a]);
+        }
     }
 
     void fontPageClampsAndLeavesWhatWasOnlyLookedAt() {
@@ -387,9 +397,9 @@ class OptionsPagesTest : public QObject {
         r.ctx().skin.TapeWidth = 55;
         Options& d = r.open();
         r.showPage(2);
-        QCOMPARE(r.shown("cmbSizeDisplay"), QStringLiteral("59"));
-        QCOMPARE(r.shown("cmbSpace"), QStringLiteral("39"));
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QCOMPARE(r.shown(Id::cmbSizeDisplay), QStringLiteral("59"));
+        QCOMPARE(r.shown(Id::cmbSpace), QStringLiteral("39"));
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         const QString ini = folder + QStringLiteral("/skin.ini");
         QCOMPARE(iniRead(ini, "Display", "FontSize", {}), QStringLiteral("72"));
         QCOMPARE(iniRead(ini, "ListBox", "Space", {}), QStringLiteral("55"));
@@ -402,9 +412,10 @@ class OptionsPagesTest : public QObject {
         Calc& calc = r.calc();
         const QFont before = calc.panel()->font();
         Options& d = r.open();
-        QVERIFY(!d.frmFont->isEnabled() && !d.control("cmbSizeDisplay")->isEnabled());
-        r.set("cmbSizeDisplay", "30");
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QVERIFY(!d.control<QGroupBox>(Id::frmFont)->isEnabled() &&
+                !d.control(Id::cmbSizeDisplay)->isEnabled());
+        r.set(Id::cmbSizeDisplay, "30");
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QCOMPARE(calc.panel()->font(), before);
     }
 
@@ -414,9 +425,9 @@ class OptionsPagesTest : public QObject {
         const QString folder = r.env.writeFile(QStringLiteral("program/Skins/Blocked"), "not a folder");
         r.ctx().skin.SkinPath = folder;
         Options& d = r.open();
-        r.set("cmbSizeDisplay", "19");
-        r.set("cmbSpace", "9");
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        r.set(Id::cmbSizeDisplay, "19");
+        r.set(Id::cmbSpace, "9");
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QCOMPARE(r.calc().panel()->font().pointSizeF(), 20.0);
         QCOMPARE(r.ctx().skin.TapeWidth, 10);
         QCOMPARE(testing_support::TestEnv::readFile(folder), QByteArray("not a folder"));
@@ -427,55 +438,58 @@ class OptionsPagesTest : public QObject {
     void aboutTimersRunOnlyWhileThePageIsShown() {
         OptionsRun r;
         Options& d = r.open();
-        QVERIFY(!d.tmrPic->isActive() && !d.tmr1->isActive());
+        QVERIFY(!d.control<QTimer>(Id::tmrPic)->isActive() && !d.control<QTimer>(Id::tmr1)->isActive());
         r.showPage(7);
-        QVERIFY(d.tmrPic->isActive() && d.tmr1->isActive());
+        QVERIFY(d.control<QTimer>(Id::tmrPic)->isActive() && d.control<QTimer>(Id::tmr1)->isActive());
         QCOMPARE(d.r, 150);
         r.showPage(1);
-        QVERIFY(!d.tmrPic->isActive() && !d.tmr1->isActive());
+        QVERIFY(!d.control<QTimer>(Id::tmrPic)->isActive() && !d.control<QTimer>(Id::tmr1)->isActive());
         r.showPage(7);
-        QVERIFY(d.tmrPic->isActive());
-        QTest::mouseClick(d.cmndCancel, Qt::LeftButton);
-        QVERIFY(!d.tmrPic->isActive() && !d.tmr1->isActive());
+        QVERIFY(d.control<QTimer>(Id::tmrPic)->isActive());
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndCancel), Qt::LeftButton);
+        QVERIFY(!d.control<QTimer>(Id::tmrPic)->isActive() && !d.control<QTimer>(Id::tmr1)->isActive());
     }
 
     void fadeRunsSeventyFiveStepsAndStops() {
         OptionsRun r;
         Options& d = r.open();
         r.showPage(7);
-        d.tmr1->stop();
+        d.control<QTimer>(Id::tmr1)->stop();
         d.r = 150;
-        d.tmr1->start();
+        d.control<QTimer>(Id::tmr1)->start();
         for (int i = 0; i < 75; ++i)
             d.tmr1_Timer();
-        QVERIFY(!d.tmr1->isActive());
-        QCOMPARE(d.lblZev->palette().color(QPalette::WindowText), QColor(2, 82, 128));
-        QCOMPARE(d.lblZev->text(), QStringLiteral("Tallimo developers"));
-        QCOMPARE(d.lblSPB1->text(), QStringLiteral("Tallimo developers"));
-        QCOMPARE(d.Label1->text(), QStringLiteral("Tallimo"));
-        QVERIFY(d.lblVer1->text().startsWith(QStringLiteral("Version: ")));
+        QVERIFY(!d.control<QTimer>(Id::tmr1)->isActive());
+        QCOMPARE(d.control<QLabel>(Id::lblZev)->palette().color(QPalette::WindowText), QColor(2, 82, 128));
+        QCOMPARE(d.control<QLabel>(Id::lblZev)->text(), QStringLiteral("Tallimo developers"));
+        QCOMPARE(d.control<QLabel>(Id::lblSPB1)->text(), QStringLiteral("Tallimo developers"));
+        QCOMPARE(d.control<QLabel>(Id::Label1)->text(), QStringLiteral("Tallimo"));
+        QVERIFY(d.control<QLabel>(Id::lblVer1)->text().startsWith(QStringLiteral("Version: ")));
     }
 
     void linksOpenWithTheDesktopsHandler() {
         OptionsRun r;
         Options& d = r.open();
         r.showPage(7);
-        QTest::mouseClick(d.lblHP, Qt::LeftButton);
+        QTest::mouseClick(d.control<QLabel>(Id::lblHP), Qt::LeftButton);
         QCOMPARE(r.run->shell.opened.size(), size_t(1));
         QCOMPARE(r.run->shell.opened.back(), d.homePage());
         QVERIFY(d.homePage().endsWith(QStringLiteral("/README.md")));
-        QCOMPARE(d.lblHP->toolTip(), d.homePage());
+        QCOMPARE(d.control<QLabel>(Id::lblHP)->toolTip(), d.homePage());
         auto hover = [](QWidget* w) {
             QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(w, &move);
         };
-        hover(d.lblHP);
-        QVERIFY(d.lblHP->font().underline() && !d.lblLetter->font().underline());
-        hover(d.lblLetter);
-        QVERIFY(!d.lblHP->font().underline() && d.lblLetter->font().underline());
-        hover(d.frmAbout);
-        QVERIFY(!d.lblHP->font().underline() && !d.lblLetter->font().underline());
+        hover(d.control<QLabel>(Id::lblHP));
+        QVERIFY(d.control<QLabel>(Id::lblHP)->font().underline() &&
+                !d.control<QLabel>(Id::lblLetter)->font().underline());
+        hover(d.control<QLabel>(Id::lblLetter));
+        QVERIFY(!d.control<QLabel>(Id::lblHP)->font().underline() &&
+                d.control<QLabel>(Id::lblLetter)->font().underline());
+        hover(d.control<QGroupBox>(Id::frmAbout));
+        QVERIFY(!d.control<QLabel>(Id::lblHP)->font().underline() &&
+                !d.control<QLabel>(Id::lblLetter)->font().underline());
     }
 };
 

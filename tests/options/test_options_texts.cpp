@@ -1,5 +1,6 @@
 // The settings dialog's texts in both languages, the words-prefix row's places, the
 // currency words page's enabling and the currency mask swap of the language step.
+#include "options/option_texts.h"
 #include "options_fixture.h"
 
 #include <QAbstractButton>
@@ -9,98 +10,16 @@
 
 namespace {
 
-enum Property { WindowCaption, Caption, ToolTip };
-struct Expected {
-    const char* control;
-    Property property;
-    const char* english;
-    const char* russian;
-};
-
-// Every caption and tool tip the language step writes, as the dialog must show them.
-// clang-format off
-const Expected kTexts[] = {
-    {"Options", WindowCaption, "Option", "Настройка программы"},
-    {"cmndOK", Caption, "OK", "ОК"},
-    {"cmndCancel", Caption, "&Cancel", "О&тмена"},
-    {"cmndDefault", Caption, "&Default", "&По умолчанию"},
-    {"tab1", Caption, "&Main", "&Главная"},
-    {"tab1", ToolTip, "Main option", "Основные опции"},
-    {"tab2", Caption, "Font Si&ze", "&Шрифт"},
-    {"tab2", ToolTip, "Edit font size", "Редактировать размер шрифтов"},
-    {"tab3", Caption, "Scr&ollable Tape", "Спис&ок вычислений"},
-    {"tab3", ToolTip, "Scrollable Tape", "Список вычислений"},
-    {"tab4", Caption, "&Format", "&Формат данных"},
-    {"tab4", ToolTip, "Edit format of program", "Настройка формата данных при копировании и написания текста"},
-    {"tab5", Caption, "Te&xt-form", "Формат &текста"},
-    {"tab5", ToolTip, "Edit format of text-form", "Настройка формата суммы прописью"},
-    {"tab6", Caption, "Forma&t of Currency", "Forma&t of Currency"},
-    {"tab6", ToolTip, "Edit characteristics of currency", "Edit characteristics of currency"},
-    {"tab7", Caption, "&About", "О програ&мме"},
-    {"tab7", ToolTip, "Information about user and author of program", "Информация об авторе и пользователе программы"},
-    {"frm4", Caption, "Animation", "Анимация"},
-    {"opbA1", Caption, "Ena&ble", "Вкл&ючено"},
-    {"opbA2", Caption, "Di&sable", "В&ыключено"},
-    {"frmShow", Caption, "Show form", "Отображать при запуске"},
-    {"opbSh1", Caption, "Show &under cursor", "Появляться под &курсором"},
-    {"opbSh2", Caption, "Show on last &place", "Появляться &на последнем месте"},
-    {"opbSh3", Caption, "S&how at the middle screen", "Появляться по &середине экрана"},
-    {"frm5", Caption, "Language", "Выбор языка"},
-    {"opbEnglish", Caption, "&English", "&Английский"},
-    {"opbRuss", Caption, "&Russian", "&Русский"},
-    {"frmKzn", Caption, "Amount of numerals after decimal point", "Количество знаков после запятой"},
-    {"frmHotKey", Caption, "Show or hide when you press hot key", "Показывать, прятать при нажатии клавиши"},
-    {"opbHKdefault", Caption, "defau&lt", "по умолчан&ию"},
-    {"opbHKenabled", Caption, "always e&nable hot key ", "всегда вк&лючена"},
-    {"opbHKdisabled", Caption, "always disable hot &key ", "&всегда выключена"},
-    {"chkDouble", Caption, "Allo&w only one copy of Tallimo at a time", "Н&е запускать два Tallimo одновременно"},
-    {"cmdLnk", Caption, "Add &icon to desktop and quick launch bar (Win98/IE4)", "Поместить &ярлык на рабочий стол и quick launch (Win98/IE4)"},
-    {"cmdRemoveLnk", Caption, "Remo&ve icon to desktop and quick launch bar (Win98/IE4)", "У&далить ярлык с рабочего стола и quick launch (Win98/IE4)"},
-    {"frmScrollTape", Caption, "Format", "Формат"},
-    {"opbScrollTapeAll", Caption, "All &number", "&Все результаты"},
-    {"opbScrollTapeNotSubtotal", Caption, "Not &subtotal every number in the addition", "&Исключать промежуточные итоги"},
-    {"lblScrollTapeExample", Caption, "Example:", "Пример:"},
-    {"frm1", Caption, "Mask - copy as number", "Шаблон - копировать как число"},
-    {"opb11", Caption, "&Windows default", "&Виндовз"},
-    {"opb12", Caption, "Ot&her", "&Другая"},
-    {"lbl10", Caption, "Example:", "Пример:"},
-    {"frm2", Caption, "Mask - copy as currency", "Шаблон - копировать как текст"},
-    {"opb21", Caption, "Wi&ndows default", "Виндов&з"},
-    {"opb22", Caption, "Oth&er", "Д&ругая"},
-    {"lbl20", Caption, "Example:", "Пример:"},
-    {"frmTextRound", Caption, "Round text sum", "Округление суммы прописью"},
-    {"ckbTextRound", Caption, "&Round text sum of your calculations", "О&круглять значение суммы прописью"},
-    {"lblTextRound", Caption, "Example:", "Пример:"},
-    {"frm3", Caption, "Format of text", "Формат суммы прописью"},
-    {"opb31", Caption, "all letters &small", "&все маленькие"},
-    {"opb32", Caption, "ALL LETTERS TITL&E", "В&СЕ ЗАГЛАВНЫЕ"},
-    {"opb33", Caption, "Fi&rst letter title in offer", "Первая буква &заглавная"},
-    {"opb34", Caption, "First Letter Of Each &Word Title In Offer", "Первая &Буква Заглавная Каждого Слова В Предложении"},
-    {"lbl30", Caption, "Example:", "Пример:"},
-    {"frmNew", Caption, "Format of text-fom copy to clipboard", "Формат суммы прописью при копировании в буфер обмена"},
-    {"opbN1", Caption, "On&ly text-form", "То&лько сумма прописью"},
-    {"opbN2", Caption, "Text-form and &number", "Сумма п&рописью и цифры"},
-    {"opbN3", Caption, "N&umber and text-form", "&Цифры и сумма прописью"},
-    {"opbN4", Caption, "Text-form and num&ber as currency", "Сумма пропись&ю и цифры в денежном формате"},
-    {"opbN5", Caption, "Number as currenc&y and text-form", "Цифры в дене&жном формате и сумма прописью"},
-    {"lblN1", Caption, "Example", "Пример"},
-    {"chkTextPrefix", Caption, "Add Pref&ix", "Добавит&ь префикс"},
-    {"lblLetter", Caption, "Write letter to author of program", "Написать письмо автору программы"},
-    {"lblHP", Caption, "Visit our website for information and updates", "Посетить домашнюю страничку программы"},
-    {"lblAuthor", Caption, "Author", "Автор"},
-};
-// clang-format on
-
-QString shownText(Options& d, const Expected& e) {
-    if (e.property == WindowCaption) return d.windowTitle();
-    const QByteArray name(e.control);
-    if (name.startsWith("tab")) {
-        const int tab = name.mid(3).toInt() - 1;
-        return e.property == ToolTip ? d.TabStrip->tabToolTip(tab) : d.TabStrip->tabText(tab);
+// What the dialog shows for a row's control and property.
+QString shownText(Options& d, const options::TextRow& row) {
+    if (row.property == TextProperty::WindowCaption) return d.windowTitle();
+    if (row.control == Id::TabStrip) {
+        auto* tabs = d.control<platform::TabRows>(Id::TabStrip);
+        return row.property == TextProperty::ToolTip ? tabs->tabToolTip(row.tab - 1)
+                                                     : tabs->tabText(row.tab - 1);
     }
-    QWidget* w = d.control(e.control);
-    if (!w) return QStringLiteral("<no control>");
-    if (e.property == ToolTip) return w->toolTip();
+    QWidget* w = d.control(row.control);
+    if (row.property == TextProperty::ToolTip) return w->toolTip();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
@@ -116,43 +35,96 @@ platform::TwipsPlace placeOf(const QWidget* w) {
 class OptionsTextsTest : public QObject {
     Q_OBJECT
   private slots:
-    void everyTextInBothLanguages() {
+    // The language step writes every row of the text table into its control.
+    void everyRowLandsOnItsControl() {
         OptionsRun r;
         Options& d = r.open();
         for (int language : {1, 0}) {
-            r.set(language == 0 ? "opbEnglish" : "opbRuss");
-            for (const Expected& e : kTexts) {
-                const QString want = QString::fromUtf8(language == 0 ? e.english : e.russian);
-                QVERIFY2(shownText(d, e) == want, qPrintable(QStringLiteral("%1 (%2): %3 instead of %4")
-                                                                 .arg(QLatin1String(e.control))
-                                                                 .arg(language)
-                                                                 .arg(shownText(d, e), want)));
+            r.set(language == 0 ? Id::opbEnglish : Id::opbRuss);
+            for (const options::TextRow& row : options::optionsTexts()) {
+                const QString want = options::rowText(row, language);
+                QVERIFY2(shownText(d, row) == want,
+                         qPrintable(QStringLiteral("%1 %2 (%3): %4 instead of %5")
+                                        .arg(QLatin1String(options::controlRow(row.control).name))
+                                        .arg(int(row.tab))
+                                        .arg(language)
+                                        .arg(shownText(d, row), want)));
             }
         }
         // Without a mail address in the build there is no mail link.
-        QVERIFY(d.lblLetter->isHidden());
+        QVERIFY(d.control<QLabel>(Id::lblLetter)->isHidden());
+    }
+
+    // A few texts as the dialog must show them, blanks, access keys and spelling included.
+    void textsAsTheyStand_data() {
+        QTest::addColumn<OptionsId>("control");
+        QTest::addColumn<TextProperty>("property");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("window") << Id::Options << TextProperty::WindowCaption << 0 << "Option"
+                                << "Настройка программы";
+        QTest::newRow("OK in Cyrillic") << Id::cmndOK << TextProperty::Caption << 0 << "OK"
+                                        << "ОК";
+        QTest::newRow("tab") << Id::TabStrip << TextProperty::Caption << int(options::TapePage)
+                             << "Scr&ollable Tape"
+                             << "Спис&ок вычислений";
+        QTest::newRow("tab in English only")
+            << Id::TabStrip << TextProperty::Caption << int(options::CurrencyPage) << "Forma&t of Currency"
+            << "Forma&t of Currency";
+        QTest::newRow("tab tool tip")
+            << Id::TabStrip << TextProperty::ToolTip << int(options::FormatPage) << "Edit format of program"
+            << "Настройка формата данных при копировании и написания текста";
+        QTest::newRow("frame") << Id::frm5 << TextProperty::Caption << 0 << "Language"
+                               << "Выбор языка";
+        QTest::newRow("trailing blank")
+            << Id::opbHKenabled << TextProperty::Caption << 0 << "always e&nable hot key "
+            << "всегда вк&лючена";
+        QTest::newRow("frame spelt as designed")
+            << Id::frmNew << TextProperty::Caption << 0 << "Format of text-fom copy to clipboard"
+            << "Формат суммы прописью при копировании в буфер обмена";
+        QTest::newRow("label without colon") << Id::lblN1 << TextProperty::Caption << 0 << "Example"
+                                             << "Пример";
+    }
+    void textsAsTheyStand() {
+        QFETCH(OptionsId, control);
+        QFETCH(TextProperty, property);
+        QFETCH(int, tab);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        OptionsRun r;
+        Options& d = r.open();
+        const options::TextRow row{control, property, nullptr, nullptr, options::Page(tab)};
+        r.set(Id::opbRuss);
+        QCOMPARE(shownText(d, row), russian);
+        r.set(Id::opbEnglish);
+        QCOMPARE(shownText(d, row), english);
     }
 
     void prefixRowAndCurrencyPageFollowTheLanguage() {
         OptionsRun r;
         Options& d = r.open();
         for (int round = 0; round < 2; ++round) {
-            r.set("opbRuss");
-            QCOMPARE(placeOf(d.txtAddTextPrefix).left, 2050.0);
-            QCOMPARE(placeOf(d.txtAddTextPrefix).width, 3075.0);
-            QCOMPARE(placeOf(d.chkTextPrefix).width, 1755.0);
-            QVERIFY(!d.frmCurrency->isEnabled() && !d.txtCurrencyBancEd->isEnabled());
-            QVERIFY(!d.opbCurrencyAllText->isEnabled() && !d.lblCurrencyEx1->isEnabled());
+            r.set(Id::opbRuss);
+            QCOMPARE(placeOf(d.control<QLineEdit>(Id::txtAddTextPrefix)).left, 2050.0);
+            QCOMPARE(placeOf(d.control<QLineEdit>(Id::txtAddTextPrefix)).width, 3075.0);
+            QCOMPARE(placeOf(d.control<QCheckBox>(Id::chkTextPrefix)).width, 1755.0);
+            QVERIFY(!d.control<QGroupBox>(Id::frmCurrency)->isEnabled() &&
+                    !d.control<QLineEdit>(Id::txtCurrencyBancEd)->isEnabled());
+            QVERIFY(!d.control<QRadioButton>(Id::opbCurrencyAllText)->isEnabled() &&
+                    !d.control<QLabel>(Id::lblCurrencyEx1)->isEnabled());
             const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
-            QCOMPARE(d.txtCurrencyMelMn->palette().color(QPalette::Base), menu);
-            QCOMPARE(d.TabStrip->tabText(5), QStringLiteral("Forma&t of Currency"));
+            QCOMPARE(d.control<QLineEdit>(Id::txtCurrencyMelMn)->palette().color(QPalette::Base), menu);
+            QCOMPARE(d.control<platform::TabRows>(Id::TabStrip)->tabText(5),
+                     QStringLiteral("Forma&t of Currency"));
 
-            r.set("opbEnglish");
-            QCOMPARE(placeOf(d.txtAddTextPrefix).left, 1350.0);
-            QCOMPARE(placeOf(d.txtAddTextPrefix).width, 3775.0);
-            QCOMPARE(placeOf(d.chkTextPrefix).width, 1095.0);
-            QVERIFY(d.frmCurrency->isEnabled() && d.txtCurrencyBancEd->isEnabled());
-            QCOMPARE(d.txtCurrencyMelMn->palette().color(QPalette::Base),
+            r.set(Id::opbEnglish);
+            QCOMPARE(placeOf(d.control<QLineEdit>(Id::txtAddTextPrefix)).left, 1350.0);
+            QCOMPARE(placeOf(d.control<QLineEdit>(Id::txtAddTextPrefix)).width, 3775.0);
+            QCOMPARE(placeOf(d.control<QCheckBox>(Id::chkTextPrefix)).width, 1095.0);
+            QVERIFY(d.control<QGroupBox>(Id::frmCurrency)->isEnabled() &&
+                    d.control<QLineEdit>(Id::txtCurrencyBancEd)->isEnabled());
+            QCOMPARE(d.control<QLineEdit>(Id::txtCurrencyMelMn)->palette().color(QPalette::Base),
                      QApplication::palette().color(QPalette::Base));
         }
     }
@@ -178,15 +150,15 @@ class OptionsTextsTest : public QObject {
         QFETCH(QString, russianMask);
         OptionsRun r(Stored{{"copyPrefixText", prefix}, {"copyText", mask}, {"copyTextDefault", "False"}});
         Options& d = r.open();
-        r.set("opbRuss");
-        QCOMPARE(d.txtPrefix->text(), russianPrefix);
-        QCOMPARE(d.txtMask->text(), russianMask);
-        r.set("opbEnglish");
-        QCOMPARE(d.txtPrefix->text(), prefix);
-        QCOMPARE(d.txtMask->text(), mask);
+        r.set(Id::opbRuss);
+        QCOMPARE(d.control<QLineEdit>(Id::txtPrefix)->text(), russianPrefix);
+        QCOMPARE(d.control<QLineEdit>(Id::txtMask)->text(), russianMask);
+        r.set(Id::opbEnglish);
+        QCOMPARE(d.control<QLineEdit>(Id::txtPrefix)->text(), prefix);
+        QCOMPARE(d.control<QLineEdit>(Id::txtMask)->text(), mask);
         // Russian, then Cancel: the stored pair stays, the language stays switched.
-        r.set("opbRuss");
-        QTest::mouseClick(d.cmndCancel, Qt::LeftButton);
+        r.set(Id::opbRuss);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndCancel), Qt::LeftButton);
         QCOMPARE(r.ctx().settings.CurrencyPrefix, prefix);
         QCOMPARE(r.ctx().settings.CurrencyMask, mask);
         QCOMPARE(r.ctx().settings.UiLanguage, 1);

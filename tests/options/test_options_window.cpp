@@ -41,6 +41,39 @@ const Stored kNonDefault = {
     {"allText", "False"},
 };
 
+// The class each kind of control is made of.
+const char* classOf(options::ControlKind kind) {
+    using K = options::ControlKind;
+    switch (kind) {
+    case K::Window:
+        return "Options";
+    case K::TabStrip:
+        return "platform::TabRows";
+    case K::Frame:
+        return "QGroupBox";
+    case K::Option:
+        return "QRadioButton";
+    case K::Check:
+        return "QCheckBox";
+    case K::List:
+        return "QComboBox";
+    case K::Text:
+        return "QLineEdit";
+    case K::Label:
+    case K::Picture:
+        return "QLabel";
+    case K::Button:
+        return "QPushButton";
+    case K::Line:
+        return "QFrame";
+    case K::ListBox:
+        return "QListWidget";
+    case K::Timer:
+        return "QTimer";
+    }
+    return "";
+}
+
 } // namespace
 
 class OptionsWindowTest : public QObject {
@@ -54,108 +87,125 @@ class OptionsWindowTest : public QObject {
     }
     void cleanupTestCase() { filled_.reset(); }
 
+    // The control table makes every control of the dialog: the one object of its name, of its
+    // kind's class, in its frame; and, made into a bare window, each at its place.
+    void controlTableMakesEveryControl() {
+        OptionsRun r;
+        Options& d = r.open();
+        QWidget bare;
+        OptionsControls made;
+        made.create(bare);
+        for (const options::ControlRow& row : options::controlTable()) {
+            QObject* c = d.control<QObject>(row.id);
+            QVERIFY2(c, row.name);
+            QCOMPARE(c->objectName(), QLatin1String(row.name));
+            QCOMPARE(c->metaObject()->className(), classOf(row.kind));
+            if (row.id == Id::Options) {
+                QCOMPARE(c, &d);
+                QCOMPARE(made.object(row.id), &bare);
+                continue;
+            }
+            QCOMPARE(c->parent(), d.control<QObject>(row.parent));
+            QCOMPARE(d.findChildren<QObject*>(QLatin1String(row.name)).size(), 1);
+            QCOMPARE(made.object(row.id)->parent(), made.object(row.parent));
+            if (!row.placed()) continue;
+            const platform::TwipsPlace place = platform::twipsOf(made.get(row.id));
+            QVERIFY2(place.left == row.place.left && place.top == row.place.top &&
+                         place.width == row.place.width && place.height == row.place.height,
+                     row.name);
+        }
+    }
+
     void fillShowsEachStoredValue_data() {
-        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<OptionsId>("control");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("hot key") << QByteArray("cmbHotKey") << "2";
-        QTest::newRow("hot-key light") << QByteArray("opbHKenabled") << "on";
-        QTest::newRow("decimal places") << QByteArray("cmbKzn") << "4";
-        QTest::newRow("animation off") << QByteArray("opbA2") << "on";
-        QTest::newRow("start place") << QByteArray("opbSh3") << "on";
-        QTest::newRow("language") << QByteArray("opbRuss") << "on";
-        QTest::newRow("one copy") << QByteArray("chkDouble") << "on";
-        QTest::newRow("tape style") << QByteArray("opbScrollTapeNotSubtotal") << "on";
-        QTest::newRow("number mask option") << QByteArray("opb12") << "on";
-        QTest::newRow("number mask") << QByteArray("txtMask1") << "#,##0.0";
-        QTest::newRow("number prefix") << QByteArray("txtPrefix1") << "N ";
-        QTest::newRow("currency mask option") << QByteArray("opb22") << "on";
-        QTest::newRow("currency mask") << QByteArray("txtMask") << "#,##0.000";
-        QTest::newRow("currency prefix") << QByteArray("txtPrefix") << "EUR ";
-        QTest::newRow("rounding") << QByteArray("ckbTextRound") << "on";
-        QTest::newRow("letter case") << QByteArray("opb31") << "on";
-        QTest::newRow("copy layout") << QByteArray("opbN4") << "on";
-        QTest::newRow("words prefix on") << QByteArray("chkTextPrefix") << "on";
-        QTest::newRow("words prefix") << QByteArray("txtAddTextPrefix") << "Sum: ";
-        QTest::newRow("unit singular") << QByteArray("txtCurrencyBancEd") << "euro ";
-        QTest::newRow("unit plural") << QByteArray("txtCurrencyBancMn") << "euros ";
-        QTest::newRow("subunit singular") << QByteArray("txtCurrencyMelEd") << "cent ";
-        QTest::newRow("subunit plural") << QByteArray("txtCurrencyMelMn") << "cents ";
-        QTest::newRow("point word") << QByteArray("txtCurrencyDecPoint") << "und ";
-        QTest::newRow("hundredths as digits") << QByteArray("opbCurrencyTextAndNumber") << "on";
+        QTest::newRow("hot key") << Id::cmbHotKey << "2";
+        QTest::newRow("hot-key light") << Id::opbHKenabled << "on";
+        QTest::newRow("decimal places") << Id::cmbKzn << "4";
+        QTest::newRow("animation off") << Id::opbA2 << "on";
+        QTest::newRow("start place") << Id::opbSh3 << "on";
+        QTest::newRow("language") << Id::opbRuss << "on";
+        QTest::newRow("one copy") << Id::chkDouble << "on";
+        QTest::newRow("tape style") << Id::opbScrollTapeNotSubtotal << "on";
+        QTest::newRow("number mask option") << Id::opb12 << "on";
+        QTest::newRow("number mask") << Id::txtMask1 << "#,##0.0";
+        QTest::newRow("number prefix") << Id::txtPrefix1 << "N ";
+        QTest::newRow("currency mask option") << Id::opb22 << "on";
+        QTest::newRow("currency mask") << Id::txtMask << "#,##0.000";
+        QTest::newRow("currency prefix") << Id::txtPrefix << "EUR ";
+        QTest::newRow("rounding") << Id::ckbTextRound << "on";
+        QTest::newRow("letter case") << Id::opb31 << "on";
+        QTest::newRow("copy layout") << Id::opbN4 << "on";
+        QTest::newRow("words prefix on") << Id::chkTextPrefix << "on";
+        QTest::newRow("words prefix") << Id::txtAddTextPrefix << "Sum: ";
+        QTest::newRow("unit singular") << Id::txtCurrencyBancEd << "euro ";
+        QTest::newRow("unit plural") << Id::txtCurrencyBancMn << "euros ";
+        QTest::newRow("subunit singular") << Id::txtCurrencyMelEd << "cent ";
+        QTest::newRow("subunit plural") << Id::txtCurrencyMelMn << "cents ";
+        QTest::newRow("point word") << Id::txtCurrencyDecPoint << "und ";
+        QTest::newRow("hundredths as digits") << Id::opbCurrencyTextAndNumber << "on";
     }
     void fillShowsEachStoredValue() {
-        QFETCH(QByteArray, control);
+        QFETCH(OptionsId, control);
         QFETCH(QString, expected);
-        QCOMPARE(filled_->shown(control.constData()), expected);
+        QCOMPARE(filled_->shown(control), expected);
     }
 
     void fillSetsTheDependentStates() {
         OptionsRun& r = *filled_;
         Options& d = r.dialog();
         QVERIFY(d.isVisible());
-        QVERIFY(d.opbHKdefault->isEnabled()); // a hot key is chosen
-        QVERIFY(d.txtAddTextPrefix->isEnabled());
-        QVERIFY(d.txtMask->isEnabled() && d.txtPrefix1->isEnabled());
-        QCOMPARE(d.cmbKzn->count(), 7);
-        QCOMPARE(d.cmbKzn->itemText(6), QStringLiteral("Не фиксировать"));
-        QCOMPARE(d.listScrollTape->count(), 16);
+        QVERIFY(d.control<QRadioButton>(Id::opbHKdefault)->isEnabled()); // a hot key is chosen
+        QVERIFY(d.control<QLineEdit>(Id::txtAddTextPrefix)->isEnabled());
+        QVERIFY(d.control<QLineEdit>(Id::txtMask)->isEnabled() &&
+                d.control<QLineEdit>(Id::txtPrefix1)->isEnabled());
+        QCOMPARE(d.control<QComboBox>(Id::cmbKzn)->count(), 7);
+        QCOMPARE(d.control<QComboBox>(Id::cmbKzn)->itemText(6), QStringLiteral("Не фиксировать"));
+        QCOMPARE(d.control<QListWidget>(Id::listScrollTape)->count(), 16);
         QVERIFY(!d.CloseAllowed);
         QCOMPARE(d.r, 128);
     }
 
     void okStoresEachControl_data() {
-        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<OptionsId>("control");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("hot key") << QByteArray("cmbHotKey") << "1" << QByteArray("HotKey") << "1";
-        QTest::newRow("light") << QByteArray("opbHKdisabled") << "" << QByteArray("HotKeyActive") << "2";
-        QTest::newRow("places") << QByteArray("cmbKzn") << "4" << QByteArray("Razryadnost") << "4";
-        QTest::newRow("float") << QByteArray("cmbKzn") << "6" << QByteArray("Razryadnost") << "6";
-        QTest::newRow("animation") << QByteArray("opbA2") << "" << QByteArray("animationOf") << "False";
-        QTest::newRow("start place") << QByteArray("opbSh2") << "" << QByteArray("ShowPosition") << "1";
-        QTest::newRow("tape") << QByteArray("opbScrollTapeNotSubtotal") << "" << QByteArray("ScrollTapeAll")
-                              << "0";
-        QTest::newRow("number option")
-            << QByteArray("opb12") << "" << QByteArray("copyNumberDefault") << "False";
-        QTest::newRow("number mask") << QByteArray("txtMask1") << "#,##0.0" << QByteArray("copyNumber")
-                                     << "#,##0.0";
-        QTest::newRow("number prefix")
-            << QByteArray("txtPrefix1") << "N " << QByteArray("copyPrefixNumber") << "N ";
-        QTest::newRow("currency option")
-            << QByteArray("opb22") << "" << QByteArray("copyTextDefault") << "False";
-        QTest::newRow("currency mask")
-            << QByteArray("txtMask") << "0.000" << QByteArray("copyText") << "0.000";
-        QTest::newRow("currency prefix")
-            << QByteArray("txtPrefix") << "EUR " << QByteArray("copyPrefixText") << "EUR ";
-        QTest::newRow("rounding") << QByteArray("ckbTextRound") << "on" << QByteArray("TextRound") << "1";
-        QTest::newRow("layout") << QByteArray("opbN5") << "" << QByteArray("formatClipboard") << "4";
-        QTest::newRow("prefix on") << QByteArray("chkTextPrefix") << "on" << QByteArray("AddPrefixText")
-                                   << "True";
-        QTest::newRow("prefix") << QByteArray("txtAddTextPrefix") << "Sum: " << QByteArray("PrefixText")
-                                << "Sum: ";
-        QTest::newRow("unit") << QByteArray("txtCurrencyBancEd") << "euro " << QByteArray("DD") << "euro ";
-        QTest::newRow("units") << QByteArray("txtCurrencyBancMn") << "euros " << QByteArray("DDs")
-                               << "euros ";
-        QTest::newRow("subunit") << QByteArray("txtCurrencyMelEd") << "cent " << QByteArray("MM") << "cent ";
-        QTest::newRow("subunits") << QByteArray("txtCurrencyMelMn") << "cents " << QByteArray("MMs")
-                                  << "cents ";
-        QTest::newRow("point") << QByteArray("txtCurrencyDecPoint") << "und " << QByteArray("DecPoint")
-                               << "und ";
-        QTest::newRow("digits") << QByteArray("opbCurrencyTextAndNumber") << "" << QByteArray("allText")
-                                << "False";
+        QTest::newRow("hot key") << Id::cmbHotKey << "1" << QByteArray("HotKey") << "1";
+        QTest::newRow("light") << Id::opbHKdisabled << "" << QByteArray("HotKeyActive") << "2";
+        QTest::newRow("places") << Id::cmbKzn << "4" << QByteArray("Razryadnost") << "4";
+        QTest::newRow("float") << Id::cmbKzn << "6" << QByteArray("Razryadnost") << "6";
+        QTest::newRow("animation") << Id::opbA2 << "" << QByteArray("animationOf") << "False";
+        QTest::newRow("start place") << Id::opbSh2 << "" << QByteArray("ShowPosition") << "1";
+        QTest::newRow("tape") << Id::opbScrollTapeNotSubtotal << "" << QByteArray("ScrollTapeAll") << "0";
+        QTest::newRow("number option") << Id::opb12 << "" << QByteArray("copyNumberDefault") << "False";
+        QTest::newRow("number mask") << Id::txtMask1 << "#,##0.0" << QByteArray("copyNumber") << "#,##0.0";
+        QTest::newRow("number prefix") << Id::txtPrefix1 << "N " << QByteArray("copyPrefixNumber") << "N ";
+        QTest::newRow("currency option") << Id::opb22 << "" << QByteArray("copyTextDefault") << "False";
+        QTest::newRow("currency mask") << Id::txtMask << "0.000" << QByteArray("copyText") << "0.000";
+        QTest::newRow("currency prefix") << Id::txtPrefix << "EUR " << QByteArray("copyPrefixText") << "EUR ";
+        QTest::newRow("rounding") << Id::ckbTextRound << "on" << QByteArray("TextRound") << "1";
+        QTest::newRow("layout") << Id::opbN5 << "" << QByteArray("formatClipboard") << "4";
+        QTest::newRow("prefix on") << Id::chkTextPrefix << "on" << QByteArray("AddPrefixText") << "True";
+        QTest::newRow("prefix") << Id::txtAddTextPrefix << "Sum: " << QByteArray("PrefixText") << "Sum: ";
+        QTest::newRow("unit") << Id::txtCurrencyBancEd << "euro " << QByteArray("DD") << "euro ";
+        QTest::newRow("units") << Id::txtCurrencyBancMn << "euros " << QByteArray("DDs") << "euros ";
+        QTest::newRow("subunit") << Id::txtCurrencyMelEd << "cent " << QByteArray("MM") << "cent ";
+        QTest::newRow("subunits") << Id::txtCurrencyMelMn << "cents " << QByteArray("MMs") << "cents ";
+        QTest::newRow("point") << Id::txtCurrencyDecPoint << "und " << QByteArray("DecPoint") << "und ";
+        QTest::newRow("digits") << Id::opbCurrencyTextAndNumber << "" << QByteArray("allText") << "False";
     }
     void okStoresEachControl() {
-        QFETCH(QByteArray, control);
+        QFETCH(OptionsId, control);
         QFETCH(QString, value);
         QFETCH(QByteArray, key);
         QFETCH(QString, stored);
         OptionsRun r;
         Options& d = r.open();
         const QString before = r.storedForm(key.constData());
-        r.set(control.constData(), value);
+        r.set(control, value);
         QCOMPARE(r.storedForm(key.constData()), before); // nothing before OK
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QCOMPARE(r.storedForm(key.constData()), stored);
         QVERIFY(!d.isVisible());
     }
@@ -163,13 +213,13 @@ class OptionsWindowTest : public QObject {
     void okWritesDoubleAtOnce() {
         OptionsRun r;
         Options& d = r.open();
-        QCOMPARE(r.shown("chkDouble"), QStringLiteral("off"));
-        r.set("chkDouble", "on");
+        QCOMPARE(r.shown(Id::chkDouble), QStringLiteral("off"));
+        r.set(Id::chkDouble, "on");
         QCOMPARE(optionsValue("Double"), QStringLiteral("<missing>"));
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QCOMPARE(optionsValue("Double"), QStringLiteral("1"));
         r.open();
-        r.set("chkDouble", "off");
+        r.set(Id::chkDouble, "off");
         QTest::keyClick(&d, Qt::Key_Return);
         QCOMPARE(optionsValue("Double"), QStringLiteral("0"));
     }
@@ -178,13 +228,13 @@ class OptionsWindowTest : public QObject {
         OptionsRun r;
         Options& d = r.open();
         const AppSettings before = r.ctx().settings;
-        r.set("cmbKzn", "5");
-        r.set("opbSh3");
-        r.set("opbN3");
-        r.set("txtCurrencyBancEd", "euro ");
-        r.set("chkDouble", "on");
-        r.set("opb31");   // letter case: at once
-        r.set("opbRuss"); // language: at once
+        r.set(Id::cmbKzn, "5");
+        r.set(Id::opbSh3);
+        r.set(Id::opbN3);
+        r.set(Id::txtCurrencyBancEd, "euro ");
+        r.set(Id::chkDouble, "on");
+        r.set(Id::opb31);   // letter case: at once
+        r.set(Id::opbRuss); // language: at once
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
         const AppSettings& s = r.ctx().settings;
@@ -199,19 +249,19 @@ class OptionsWindowTest : public QObject {
 
         // The next opening shows the stored values again.
         r.open();
-        QCOMPARE(r.shown("cmbKzn"), QStringLiteral("2"));
-        QCOMPARE(r.shown("opbSh1"), QStringLiteral("on"));
-        QCOMPARE(r.shown("opbRuss"), QStringLiteral("on"));
-        QCOMPARE(r.shown("opb31"), QStringLiteral("on"));
+        QCOMPARE(r.shown(Id::cmbKzn), QStringLiteral("2"));
+        QCOMPARE(r.shown(Id::opbSh1), QStringLiteral("on"));
+        QCOMPARE(r.shown(Id::opbRuss), QStringLiteral("on"));
+        QCOMPARE(r.shown(Id::opb31), QStringLiteral("on"));
     }
 
     void cancelAfterAnimationOffShowsItOnAgain() {
         OptionsRun r;
         Options& d = r.open();
-        r.set("opbA2");
-        QTest::mouseClick(d.cmndCancel, Qt::LeftButton);
+        r.set(Id::opbA2);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndCancel), Qt::LeftButton);
         r.open();
-        QCOMPARE(r.shown("opbA1"), QStringLiteral("on"));
+        QCOMPARE(r.shown(Id::opbA1), QStringLiteral("on"));
     }
 
     void defaultPutsEachPagesDefaults_data() {
@@ -231,32 +281,34 @@ class OptionsWindowTest : public QObject {
         OptionsRun r(kNonDefault);
         Options& d = r.open();
         r.showPage(page);
-        QVERIFY(d.cmndDefault->isVisible());
-        QTest::mouseClick(d.cmndDefault, Qt::LeftButton);
+        QVERIFY(d.control<QPushButton>(Id::cmndDefault)->isVisible());
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndDefault), Qt::LeftButton);
         for (const QString& pair : expected.split(u';')) {
             const QString name = pair.section(u'=', 0, 0), want = pair.section(u'=', 1);
-            QCOMPARE(r.shown(name.toLatin1().constData()), want);
+            QCOMPARE(r.shown(idNamed(name)), want);
         }
         switch (page) {
         case 1: // the light options are disabled, their selection kept; animation on at once
-            QVERIFY(!d.opbHKdefault->isEnabled() && !d.opbHKenabled->isEnabled());
+            QVERIFY(!d.control<QRadioButton>(Id::opbHKdefault)->isEnabled() &&
+                    !d.control<QRadioButton>(Id::opbHKenabled)->isEnabled());
             QVERIFY(r.ctx().settings.AnimationOn);
             QCOMPARE(r.ctx().settings.DecimalPlaces, 4);
             break;
         case 4:
-            QVERIFY(!d.txtMask1->isEnabled() && !d.txtMask->isEnabled());
-            QCOMPARE(d.lblPrimer1->text(), options::systemNumberExample());
-            QCOMPARE(d.lblPrimer2->text(), options::systemCurrencyExample());
+            QVERIFY(!d.control<QLineEdit>(Id::txtMask1)->isEnabled() &&
+                    !d.control<QLineEdit>(Id::txtMask)->isEnabled());
+            QCOMPARE(d.control<QLabel>(Id::lblPrimer1)->text(), options::systemNumberExample());
+            QCOMPARE(d.control<QLabel>(Id::lblPrimer2)->text(), options::systemCurrencyExample());
             break;
         case 5:
             QCOMPARE(r.ctx().settings.WordsCase, 2);
-            QVERIFY(!d.txtAddTextPrefix->isEnabled());
+            QVERIFY(!d.control<QLineEdit>(Id::txtAddTextPrefix)->isEnabled());
             break;
         default:
             break;
         }
         // Cancel keeps what Default changed at once.
-        QTest::mouseClick(d.cmndCancel, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndCancel), Qt::LeftButton);
         if (page == 1) QVERIFY(r.ctx().settings.AnimationOn);
         if (page == 5) QCOMPARE(r.ctx().settings.WordsCase, 2);
     }
@@ -264,19 +316,20 @@ class OptionsWindowTest : public QObject {
     void defaultButtonFollowsThePage() {
         OptionsRun r;
         Options& d = r.open();
-        QCOMPARE(d.TabStrip->currentIndex(), 0);
+        QCOMPARE(d.control<platform::TabRows>(Id::TabStrip)->currentIndex(), 0);
         for (int page : {2, 7}) {
             r.showPage(page);
-            QVERIFY(!d.cmndDefault->isVisible());
+            QVERIFY(!d.control<QPushButton>(Id::cmndDefault)->isVisible());
         }
         r.showPage(6);
-        QVERIFY(d.cmndDefault->isVisible() && d.cmndDefault->isEnabled());
+        QVERIFY(d.control<QPushButton>(Id::cmndDefault)->isVisible() &&
+                d.control<QPushButton>(Id::cmndDefault)->isEnabled());
         r.showPage(1); // the language buttons stand on the Main page
-        r.set("opbRuss");
+        r.set(Id::opbRuss);
         r.showPage(6);
-        QVERIFY(!d.cmndDefault->isEnabled());
+        QVERIFY(!d.control<QPushButton>(Id::cmndDefault)->isEnabled());
         r.showPage(1);
-        QVERIFY(d.cmndDefault->isEnabled());
+        QVERIFY(d.control<QPushButton>(Id::cmndDefault)->isEnabled());
     }
 
     void formatPageWritesSystemFormatWithoutOk() {
@@ -284,34 +337,36 @@ class OptionsWindowTest : public QObject {
         Options& d = r.open();
         QCOMPARE(r.ctx().settings.NumberSystemFormat, QStringLiteral("True")); // the filling
         QCOMPARE(r.ctx().settings.CurrencySystemFormat, QStringLiteral("False"));
-        r.set("opb21");
+        r.set(Id::opb21);
         QCOMPARE(r.ctx().settings.CurrencySystemFormat, QStringLiteral("False"));
         r.showPage(4);
         QCOMPARE(r.ctx().settings.CurrencySystemFormat, QStringLiteral("True"));
-        QTest::mouseClick(d.cmndCancel, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndCancel), Qt::LeftButton);
         QCOMPARE(r.ctx().settings.CurrencySystemFormat, QStringLiteral("True"));
     }
 
     void languageKeepsTheFloatEntrySelected() {
         OptionsRun r(Stored{{"Razryadnost", "6"}});
         Options& d = r.open();
-        QCOMPARE(d.cmbKzn->currentText(), QStringLiteral("Float"));
-        r.set("opbRuss");
-        QCOMPARE(d.cmbKzn->currentIndex(), 6);
-        QCOMPARE(d.cmbKzn->currentText(), QStringLiteral("Не фиксировать"));
-        QCOMPARE(d.cmbKzn->count(), 7);
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QCOMPARE(d.control<QComboBox>(Id::cmbKzn)->currentText(), QStringLiteral("Float"));
+        r.set(Id::opbRuss);
+        QCOMPARE(d.control<QComboBox>(Id::cmbKzn)->currentIndex(), 6);
+        QCOMPARE(d.control<QComboBox>(Id::cmbKzn)->currentText(), QStringLiteral("Не фиксировать"));
+        QCOMPARE(d.control<QComboBox>(Id::cmbKzn)->count(), 7);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QCOMPARE(r.ctx().settings.DecimalPlaces, 6);
     }
 
     void hotKeyListEnablesTheLightOptions() {
         OptionsRun r;
         Options& d = r.open();
-        QVERIFY(!d.opbHKdefault->isEnabled());
-        r.set("cmbHotKey", "1");
-        QVERIFY(d.opbHKdefault->isEnabled() && d.opbHKenabled->isEnabled() && d.opbHKdisabled->isEnabled());
-        r.set("cmbHotKey", "0");
-        QVERIFY(!d.opbHKdisabled->isEnabled());
+        QVERIFY(!d.control<QRadioButton>(Id::opbHKdefault)->isEnabled());
+        r.set(Id::cmbHotKey, "1");
+        QVERIFY(d.control<QRadioButton>(Id::opbHKdefault)->isEnabled() &&
+                d.control<QRadioButton>(Id::opbHKenabled)->isEnabled() &&
+                d.control<QRadioButton>(Id::opbHKdisabled)->isEnabled());
+        r.set(Id::cmbHotKey, "0");
+        QVERIFY(!d.control<QRadioButton>(Id::opbHKdisabled)->isEnabled());
     }
 
     void closeIsRefusedUntilOkOrCancel() {
@@ -320,7 +375,7 @@ class OptionsWindowTest : public QObject {
         QVERIFY(!d.close());
         QVERIFY(d.isVisible());
         QVERIFY(!r.calc().isVisible());
-        QTest::mouseClick(d.cmndCancel, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndCancel), Qt::LeftButton);
         QVERIFY(r.calc().isVisible());
     }
 
@@ -335,13 +390,14 @@ class OptionsWindowTest : public QObject {
                             {"Double", "many"}});
         Options& d = r.open();
         QVERIFY(d.isVisible());
-        QCOMPARE(r.shown("cmbHotKey"), QStringLiteral("0"));
-        QCOMPARE(r.shown("cmbKzn"), QStringLiteral("2"));
-        QCOMPARE(r.shown("opbSh1"), QStringLiteral("on")); // no option matches: the design's stays
-        QCOMPARE(r.shown("opb33"), QStringLiteral("on"));
-        QCOMPARE(r.shown("opbN1"), QStringLiteral("on"));
-        QCOMPARE(r.shown("chkDouble"), QStringLiteral("off"));
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QCOMPARE(r.shown(Id::cmbHotKey), QStringLiteral("0"));
+        QCOMPARE(r.shown(Id::cmbKzn), QStringLiteral("2"));
+        QCOMPARE(r.shown(Id::opbSh1),
+                 QStringLiteral("on")); // no option matches: the one selected as built stays
+        QCOMPARE(r.shown(Id::opb33), QStringLiteral("on"));
+        QCOMPARE(r.shown(Id::opbN1), QStringLiteral("on"));
+        QCOMPARE(r.shown(Id::chkDouble), QStringLiteral("off"));
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QCOMPARE(r.ctx().settings.HotKeyLock, 0);
         QCOMPARE(r.ctx().settings.DecimalPlaces, 2);
     }
@@ -381,7 +437,7 @@ class OptionsWindowTest : public QObject {
         QCOMPARE(r.ctx().flags.CalcWasShown, calcShown);
         QCOMPARE(r.ctx().flags.CashShown, cashShown);
 
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QVERIFY(!d.isVisible());
         QCOMPARE(calc.isVisible(), calcShown);
         QCOMPARE(cash.isVisible(), cashShown);
@@ -399,10 +455,11 @@ class OptionsWindowTest : public QObject {
         QTest::keyClick(&calc, Qt::Key_O, Qt::ControlModifier);
         Options& d = r.dialog();
         QVERIFY(d.isVisible());
-        QCOMPARE(d.TabStrip->currentIndex(), 0);
-        QVERIFY(d.frm4->isVisible() && !d.frmScrollTape->isVisible());
-        r.set("cmbKzn", "4");
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        QCOMPARE(d.control<platform::TabRows>(Id::TabStrip)->currentIndex(), 0);
+        QVERIFY(d.control<QGroupBox>(Id::frm4)->isVisible() &&
+                !d.control<QGroupBox>(Id::frmScrollTape)->isVisible());
+        r.set(Id::cmbKzn, "4");
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QVERIFY(calc.isVisible());
         QCOMPARE(calc.panel()->text(),
                  QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0000"));
@@ -428,26 +485,28 @@ class OptionsWindowTest : public QObject {
         Options& d = r.open();
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        platform::TabRows* tabs = d.TabStrip;
+        platform::TabRows* tabs = d.control<platform::TabRows>(Id::TabStrip);
         QCOMPARE(tabs->rowCount(), 2);
         const auto nextToPage = [tabs](int tab) { return tabs->tabRect(tab).bottom() == tabs->height() - 1; };
         QVERIFY(nextToPage(0) && !nextToPage(6));
 
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(6).center());
         QCOMPARE(tabs->currentIndex(), 6);
-        QVERIFY(d.frmAbout->isVisible() && !d.frm4->isVisible());
+        QVERIFY(d.control<QGroupBox>(Id::frmAbout)->isVisible() &&
+                !d.control<QGroupBox>(Id::frm4)->isVisible());
         QVERIFY(nextToPage(6) && !nextToPage(0));
 
         QTest::sendKeyEvent(QTest::Click, &d, Qt::Key(accessKey), QString(QChar(accessKey)).toLower(),
                             Qt::AltModifier);
         QCOMPARE(tabs->currentIndex(), 2);
-        QVERIFY(d.frmScrollTape->isVisible() && !d.frmAbout->isVisible());
+        QVERIFY(d.control<QGroupBox>(Id::frmScrollTape)->isVisible() &&
+                !d.control<QGroupBox>(Id::frmAbout)->isVisible());
         QVERIFY(nextToPage(2));
 
         tabs->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tabs, Qt::Key_Left);
         QCOMPARE(tabs->currentIndex(), 1);
-        QVERIFY(d.frmFont->isVisible());
+        QVERIFY(d.control<QGroupBox>(Id::frmFont)->isVisible());
 
         const QPoint at = tabs->tabRect(2).center();
         QHelpEvent help(QEvent::ToolTip, at, tabs->mapToGlobal(at));
@@ -458,11 +517,11 @@ class OptionsWindowTest : public QObject {
     void russianRetitlesEveryWindowAtOnce() {
         OptionsRun r;
         Options& d = r.open();
-        r.set("opbRuss");
+        r.set(Id::opbRuss);
         QCOMPARE(d.windowTitle(), QStringLiteral("Настройка программы"));
         QCOMPARE(r.calc().windowTitle(), QStringLiteral("Калькулятор"));
-        QCOMPARE(d.cmndOK->text(), QStringLiteral("ОК"));
-        r.set("opbEnglish");
+        QCOMPARE(d.control<QPushButton>(Id::cmndOK)->text(), QStringLiteral("ОК"));
+        r.set(Id::opbEnglish);
         QCOMPARE(d.windowTitle(), QStringLiteral("Option"));
         QCOMPARE(r.calc().windowTitle(), QStringLiteral("Calculator"));
     }
@@ -472,8 +531,8 @@ class OptionsWindowTest : public QObject {
         Calc& calc = r.calc();
         QTest::keyClick(&calc, Qt::Key_7);
         Options& d = r.open();
-        r.set("opb32"); // upper case at once
-        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+        r.set(Id::opb32); // upper case at once
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndOK), Qt::LeftButton);
         QVERIFY(!calc.text_vemt()->text().isEmpty());
         QCOMPARE(calc.text_vemt()->text(), calc.text_vemt()->text().toUpper());
         QCOMPARE(calc.panel()->toolTip(), calc.text_vemt()->text());
@@ -485,19 +544,21 @@ class OptionsWindowTest : public QObject {
         OptionsRun r;
         Options& d = r.open();
         r.showPage(3);
-        QCOMPARE(d.listScrollTape->count(), 22);
-        r.set("opbScrollTapeNotSubtotal");
-        QCOMPARE(d.listScrollTape->count(), 16);
-        QCOMPARE(d.listScrollTape->item(15)->text(), options::tapeExampleNoSubtotals().last());
-        r.set("opbScrollTapeAll");
-        QCOMPARE(d.listScrollTape->count(), 22);
-        QCOMPARE(d.listScrollTape->item(0)->text(), QStringLiteral("                         12.00"));
+        QCOMPARE(d.control<QListWidget>(Id::listScrollTape)->count(), 22);
+        r.set(Id::opbScrollTapeNotSubtotal);
+        QCOMPARE(d.control<QListWidget>(Id::listScrollTape)->count(), 16);
+        QCOMPARE(d.control<QListWidget>(Id::listScrollTape)->item(15)->text(),
+                 options::tapeExampleNoSubtotals().last());
+        r.set(Id::opbScrollTapeAll);
+        QCOMPARE(d.control<QListWidget>(Id::listScrollTape)->count(), 22);
+        QCOMPARE(d.control<QListWidget>(Id::listScrollTape)->item(0)->text(),
+                 QStringLiteral("                         12.00"));
         // Cancel leaves the style; the next opening shows the stored one's example.
-        r.set("opbScrollTapeNotSubtotal");
-        QTest::mouseClick(d.cmndCancel, Qt::LeftButton);
+        r.set(Id::opbScrollTapeNotSubtotal);
+        QTest::mouseClick(d.control<QPushButton>(Id::cmndCancel), Qt::LeftButton);
         QVERIFY(r.ctx().settings.TapeSubtotals);
         r.open();
-        QCOMPARE(d.listScrollTape->count(), 22);
+        QCOMPARE(d.control<QListWidget>(Id::listScrollTape)->count(), 22);
     }
 };
 
