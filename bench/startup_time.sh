@@ -88,7 +88,7 @@ done
 goal_line() { # what, kind, field, goal
     local r
     r=$(ratio "$2" "$3")
-    printf "%-44s %6.2fx   goal <= %sx   %s\n" "$1" "$r" "$4" "$(verdict "$r" "$4")"
+    printf "%-48s %6.2fx   goal <= %sx   %s\n" "$1" "$r" "$4" "$(verdict "$r" "$4")"
 }
 goal_line "warm start, mapped, over the bare window" warm mapped 1.3
 goal_line "first start, mapped, over the bare window" first mapped 1.5
@@ -96,7 +96,7 @@ goal_line "warm start, first paint, over the bare window" warm painted 1.3
 goal_line "first start, first paint, over the bare window" first painted 1.5
 warm_mib=$(mib "$(med warm hwm_kib)")
 bare_mib=$(mib "$(med bare hwm_kib)")
-printf "%-44s %6s MiB goal <= 33 MiB  %s (bare window %s MiB, %.2fx; first start %s MiB)\n" \
+printf "%-48s %6s MiB goal <= 33 MiB   %s (bare window %s MiB, %.2fx; first start %s MiB)\n" \
     "peak memory, warm start, idle" "$warm_mib" "$(verdict "$warm_mib" 33)" "$bare_mib" \
     "$(awk -v a="$warm_mib" -v b="$bare_mib" 'BEGIN { print a / b }')" "$(mib "$(med first hwm_kib)")"
 echo "(each round's figures: $build/bench/startup_{bare,warm,first}.log)"
