@@ -14,8 +14,9 @@
 //       the program left alone for S seconds (default 30): its wake-ups, counted as the
 //       voluntary context switches of all its threads (/proc/PID/task/*/status: a thread
 //       that sleeps in poll and is woken by a timer, a socket or another thread counts one
-//       each time it sleeps again; reading /proc wakes nothing), by thread, and the
-//       rectangles drawn meanwhile. Goal: none (--no-goal where a setting asks for them).
+//       each time it sleeps again, and a thread that ends one more; reading /proc wakes
+//       nothing), by thread, and the rectangles drawn meanwhile. Goal: none (--no-goal where a setting asks
+//       for them).
 //   tape [--numbers N] -- PROGRAM [ARGS...]
 //       after 50 numbers to warm up, N numbers (default 5,000) typed, each its digits and then
 //       the keypad's "+"; with the tape's subtotals on (the default) each number adds four
@@ -153,24 +154,43 @@ int rest(xwatch::Session& s, const Options& o) {
         if (t.viewable) std::printf(" %dx%d", t.rect.width, t.rect.height);
     std::printf("\n");
 
-    const auto before = xwatch::threadSwitches(s.pid());
+    // Each thread's count at the start (0 for one started meanwhile) and the last one seen,
+    // read every quarter second: a thread that ends was woken to end, which it never sleeps
+    // after, so it counts one more.
+    struct Seen {
+        std::string name;
+        long long first = 0, last = 0;
+        bool ended = false;
+    };
+    std::map<pid_t, Seen> seen;
+    for (const auto& t : xwatch::threadSwitches(s.pid()))
+        seen[t.tid] = {t.name, t.voluntary, t.voluntary};
+    const std::size_t threadsAtStart = seen.size();
     s.resetDrawn();
-    const auto from = Clock::now();
-    s.handleUntil(from + std::chrono::seconds(o.seconds));
+    const auto from = Clock::now(), until = from + std::chrono::seconds(o.seconds);
+    std::size_t threadsAtEnd = 0;
+    while (true) {
+        s.handleUntil(std::min(until, Clock::now() + 250ms));
+        const auto now = xwatch::threadSwitches(s.pid());
+        for (auto& [tid, t] : seen)
+            t.ended = true;
+        for (const auto& t : now) {
+            auto [it, added] = seen.try_emplace(t.tid, Seen{t.name, 0, 0});
+            it->second.last = t.voluntary;
+            it->second.ended = false;
+        }
+        threadsAtEnd = now.size();
+        if (Clock::now() >= until) break;
+    }
     const double seconds = xwatch::msBetween(from, Clock::now()) / 1000;
-    const auto after = xwatch::threadSwitches(s.pid());
     if (!s.running()) {
         std::fprintf(stderr, "running_probe: the program ended while at rest\n");
         return 1;
     }
-    std::map<pid_t, long long> was;
-    for (const auto& t : before)
-        was[t.tid] = t.voluntary;
     long long total = 0;
     std::map<std::string, long long> byName;
-    for (const auto& t : after) {
-        const auto it = was.find(t.tid);
-        const long long n = t.voluntary - (it == was.end() ? 0 : it->second);
+    for (const auto& [tid, t] : seen) {
+        const long long n = t.last - t.first + (t.ended ? 1 : 0);
         total += n;
         byName[t.name] += n;
     }
@@ -178,8 +198,9 @@ int rest(xwatch::Session& s, const Options& o) {
                 total, double(total) / seconds, s.drawn().rects);
     for (const auto& [name, n] : byName)
         std::printf(" %s %lld", name.c_str(), n);
-    if (before.size() != after.size())
-        std::printf(" (threads %zu at the start, %zu at the end)", before.size(), after.size());
+    if (threadsAtStart != threadsAtEnd || seen.size() != threadsAtStart)
+        std::printf(" (threads: %zu at the start, %zu at the end, %zu in all)", threadsAtStart, threadsAtEnd,
+                    seen.size());
     if (o.goal)
         std::printf("\nwake-ups at rest: %lld in %.0f s; goal 0: %s\n", total, seconds, verdict(total == 0));
     else
