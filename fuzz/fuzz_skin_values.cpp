@@ -1,7 +1,7 @@
 // skin.ini values: any file read in every form without harm, failing only with the
-// loader's errors (6, 13, 380, or a picture error); the key stages cut any rectangle the
+// loader's errors (6, 7, 13, 380, or a picture error); the key stages cut any rectangle the
 // file names at its own size; and a number written with "." reads back the same under a
-// decimal-comma locale too.
+// decimal-comma locale too, as one written as "&H" or "&O" digits reads back as their value.
 #include "fuzz_support.h"
 #include "platform/profile/profile.h"
 #include "platform/vb/vb_error.h"
@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QLocale>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 bool loaderError(const vb::VbError& e) {
     switch (e.number()) {
     case vb::ErrOverflow:
+    case vb::ErrOutOfMemory:
     case vb::ErrTypeMismatch:
     case vb::ErrInvalidPropertyValue:
     case vb::ErrFileNotFound:
@@ -73,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int stage = 1; stage <= 3; ++stage)
         tolerant([&] {
-            for (const skin::KeyLook& k : skin::readKeys(ini, sheets(), skin::stageKeys(stage)))
+            skin::StateSheets cutFrom = sheets();
+            for (const skin::KeyLook& k : skin::readKeys(ini, cutFrom, skin::stageKeys(stage)))
                 for (const QImage& p : k.pictures)
                     FUZZ_CHECK(!k.visible || p.isNull() ||
                                (p.width() * 15 == k.place.width && p.height() * 15 == k.place.height));
@@ -85,5 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                QString::number(number, 'g', 17));
         FUZZ_CHECK(ini.decimal("N", "V", "0") == number);
     }
+    // Any 53 bits written as "&H" and "&O" digits read back as those digits' value.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(number) >> 11;
+    platform::profileWrite(ini.file(), QStringLiteral("N"), QStringLiteral("H"),
+                           QStringLiteral("&H") + QString::number(bits, 16).toUpper());
+    platform::profileWrite(ini.file(), QStringLiteral("N"), QStringLiteral("O"),
+                           QStringLiteral("&o") + QString::number(bits, 8));
+    FUZZ_CHECK(ini.decimal("N", "H", "0") == double(bits));
+    FUZZ_CHECK(ini.decimal("N", "O", "0") == double(bits));
     return 0;
 }

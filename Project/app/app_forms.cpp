@@ -222,10 +222,14 @@ void AppForms::setLanguage() {
     ::setLanguage(ctx_);
 }
 
+QList<IniValue> AppForms::cashIniValues() {
+    return cash ? cash->stateIniValues() : QList<IniValue>();
+}
+
 void AppForms::closeOtherWindows() {
-    // The cash window saves its state; with the calculator hidden its closing asks the
-    // calculator to close again, which finds it closing and does nothing.
-    if (cash) cash->close();
+    // The cash window's state is written already; with the calculator hidden its closing
+    // asks the calculator to close again, which finds it closing and does nothing.
+    if (cash) cash->closeStateWritten();
     delete options.data();
     if (preview) delete preview.data();
     delete scins.data();

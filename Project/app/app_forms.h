@@ -64,6 +64,7 @@ class AppForms : public WindowHub {
     void addPreviewLines(const QStringList& lines) override;
     void showPreview() override;
     void setLanguage() override;
+    QList<IniValue> cashIniValues() override;
     void closeOtherWindows() override;
 
     AppContext& ctx_;

@@ -165,7 +165,8 @@ class Calc : public QWidget {
   public:
     // The built-in look: defaultSkin1, then defaultSkin2.
     void defaultLoadSkin();
-    // Rests every key but the lit one, unless KeyEffectId is what it handled last.
+    // Rests every key but the lit one, unless KeyEffectId names the key (or 0, none) it
+    // handled last; a refresh value (key_refresh) rests them every time.
     void offAllPicturesEffect();
     std::int16_t LastEffectId = 0;
 

@@ -97,7 +97,9 @@ bool Calc::keyIsOn(KeyId id) const {
 void Calc::offAllPicturesEffect() {
     const int lit = ctx_.keys.KeyEffectId;
     tmrOffAllEffect_->reconsider();
-    if (lit == LastEffectId) return;
+    // A refresh value (no key has one) always rests every key: a look applied twice in a
+    // row hands the same value, and the second look's pictures must show all the same.
+    if (lit == LastEffectId && !key_refresh::restsEveryKey(lit)) return;
     LastEffectId = static_cast<std::int16_t>(lit);
     for (const KeyRow& row : kKeyTable)
         if (row.id != lit) key(row.key)->showState(keyIsOn(row.key) ? 3 : 1);

@@ -126,7 +126,10 @@ void Calc::loadTwo() {
     look.VerticalStripVisible = 0;
     if (!look.SkinPath.isEmpty()) {
         const QString ini = skin::skinIniPath(look.SkinPath);
-        if (fileExists(ini)) {
+        if (ini.isEmpty()) {
+            // A description file that leads out of its folder is not read here; the loader
+            // refuses it with its own error and puts the built-in look in place.
+        } else if (fileExists(ini)) {
             const auto y = [this](int v) { return ScalY(v); };
             const auto x = [this](int v) { return ScalX(v); };
             look.SmallViewHeight = skinSize(skinNumber(ini, "FormSize", "SmallHeight") + look.FrameHeight, y);
@@ -134,10 +137,10 @@ void Calc::loadTwo() {
             look.BigViewHeight = skinSize(skinNumber(ini, "FormSize", "BigHeight") + look.FrameHeight, y);
             look.BigViewWidth = skinSize(skinNumber(ini, "FormSize", "BigWidth") + look.FrameWidth, x);
             const auto strip = [&ini](const char* section) {
-                return vb::toWholeAs<std::int16_t>(iniRead(ini, QString::fromLatin1(section),
-                                                           QStringLiteral("Visible"), QStringLiteral("0"))
-                                                       .trimmed())
-                    .value_or(0);
+                const auto whole = vb::roundWhole(skinNumber(ini, section, "Visible"),
+                                                  std::numeric_limits<std::int16_t>::min(),
+                                                  std::numeric_limits<std::int16_t>::max());
+                return static_cast<std::int16_t>(whole.value_or(0));
             };
             look.VerticalStripVisible = strip("VerticallyPicture");
             look.HorizontalStripVisible = strip("HorizontalPicture");
@@ -222,14 +225,16 @@ void Calc::shutDown(bool& cancel) {
     platform::SettingsStore store(kSettingsApplication);
     saveAppSettings(store, s, platform::pixelsToTwips(place.x()), platform::pixelsToTwips(place.y()));
 
-    // TL.INI in one write too: a kill meanwhile leaves its values all old or all new.
+    // TL.INI in one write too, the cash window's state with it: a kill meanwhile leaves
+    // the file all old or all new.
     QList<IniValue> ini = {{IniSection::Memo, IniKey::Choice, QString::number(ctx_.memory.MemoChoice)},
                            {IniSection::Skin, IniKey::Path, ctx_.skin.SkinPath}};
     ini += memoryIniValues();
+    if (ctx_.windows) ini += ctx_.windows->cashIniValues();
     iniWriteAll(s.IniPath, ini);
     ctx_.vemt.release();
 
-    // The cash window saves its state and closes; the settings dialog and the preview go.
+    // The cash window closes; the settings dialog and the preview go.
     if (ctx_.windows) ctx_.windows->closeOtherWindows();
 
     shutDownRunning_ = false;

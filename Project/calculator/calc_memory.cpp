@@ -34,7 +34,7 @@ QList<IniValue> Calc::memoryIniValues() const {
     const QChar sep = platform::userDecimalSeparator();
     QList<IniValue> values;
     for (int n = 1; n <= MemoryBank::kRegisters; ++n)
-        values.append({IniSection::Memo, memoKey(n), vb::plainText(ctx_.memory.value(n), sep)});
+        values.append({IniSection::Memo, memoKey(n), vb::storedText(ctx_.memory.value(n), sep)});
     return values;
 }
 

@@ -362,10 +362,10 @@ void Calc::toggleCashWindow() {
         key(KeyId::PicCash)->showState(2);
         const QPoint place = cash.pos();
         const QString& ini = ctx_.settings.IniPath;
-        iniWrite(ini, IniSection::Cash, IniKey::Top,
-                 QString::number(static_cast<float>(platform::pixelsToTwips(place.y()))));
-        iniWrite(ini, IniSection::Cash, IniKey::Left,
-                 QString::number(static_cast<float>(platform::pixelsToTwips(place.x()))));
+        iniWriteAll(ini, {{IniSection::Cash, IniKey::Top,
+                           QString::number(static_cast<float>(platform::pixelsToTwips(place.y())))},
+                          {IniSection::Cash, IniKey::Left,
+                           QString::number(static_cast<float>(platform::pixelsToTwips(place.x())))}});
         cash.close();
         ctx_.flags.CashShown = false;
         key(KeyId::PicCash)

@@ -535,6 +535,8 @@ void Engine::takeCashTotal(double total) {
     st_.PointTyped = false;
     st_.FractionDigits = 0;
     st_.EntryState = EntryResult;
+    // The next operand, as a pasted number is: an operation pending before it takes it.
+    st_.LastKey = 1;
 }
 
 void Engine::takeNumber(double value) {

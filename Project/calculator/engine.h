@@ -71,8 +71,9 @@ class Engine {
     void finishTakenNumber();           // words line, PointTyped, FractionDigits, EntryState, LastKey
     void takeNumber(double value);
     // The cash window's total as a finished result: display, entry and words line (the words
-    // of the total rounded to 2 places with RoundTextSum 1, else of the display's number);
-    // LastKey, the operands and the tape stay as they are.
+    // of the total rounded to 2 places with RoundTextSum 1, else of the display's number).
+    // Like a pasted number it is the next operand (LastKey 1); the operands, the pending
+    // operation and the tape stay as they are.
     void takeCashTotal(double total);
     void writeMarker(TapeMarker marker, bool select);
 

@@ -182,4 +182,8 @@ namespace key_refresh {
 constexpr int AfterStart = -10;
 constexpr int AfterSkinChooser = -2;
 constexpr int AfterKeySleep = -1;
+// Whether `id` is one of these: below 0, where no key's id is.
+constexpr bool restsEveryKey(int id) {
+    return id < 0;
+}
 } // namespace key_refresh

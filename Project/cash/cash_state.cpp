@@ -5,6 +5,7 @@
 #include "platform/vb/number_text.h"
 #include "platform/vb/vb_convert.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace cash {
@@ -23,10 +24,25 @@ QString countKey(int row) {
     return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<double> readEdge(const QString& ini, const QString& key, double def) {
+// A stored place is a plain decimal number in the form of the locale it was written under:
+// its point reads as "." or "," whatever the locale now is. Any other text reads as a number
+// of the locale's own form.
+std::optional<double> placeValue(const QString& text, const QLocale& locale) {
+    static const QRegularExpression plain(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    const QString t = text.trimmed();
+    if (plain.match(t).hasMatch()) {
+        QString c = t;
+        c.replace(u',', u'.');
+        return vb::cNumber(c.toLatin1().constData());
+    }
+    return vb::toNumber(text, vb::NumberFormat::fromLocale(locale));
+}
+
+std::optional<double> readEdge(const QString& ini, const QString& key, double def, const QLocale& locale) {
     const QString text = iniRead(ini, kCash, key, kMissing);
     if (text == kMissing) return std::fabs(def);
-    if (auto v = vb::toNumber(text)) {
+    if (auto v = placeValue(text, locale)) {
         if (std::isfinite(*v)) return std::fabs(*v);
     }
     return std::nullopt;
@@ -47,14 +63,14 @@ void readGoto(const QString& ini, const QString& section,
     }
 }
 
-void writeGoto(const QString& ini, const QString& section,
-               const std::array<std::optional<QString>, kGotoEntries>& from) {
+void gotoValues(QList<IniValue>& to, const QString& section,
+                const std::array<std::optional<QString>, kGotoEntries>& from) {
     for (int i = 0; i < kGotoEntries; ++i)
-        if (from[i]) iniWrite(ini, section, QString::number(i + 1), *from[i]);
+        if (from[i]) to.append({section, QString::number(i + 1), *from[i]});
 }
 
 QString edgeText(double v, const QLocale& locale) {
-    return vb::plainText(std::fabs(v), locale.decimalPoint().at(0));
+    return vb::storedText(std::fabs(v), locale.decimalPoint().at(0));
 }
 
 // One to `max` digits and nothing else.
@@ -97,25 +113,28 @@ QString iniDateText(QDate date, const QLocale& locale) {
 }
 
 std::optional<QDate> readIniDate(QStringView text, const QLocale& locale) {
-    const QString sep = dateSeparator(locale);
-    QString t = text.trimmed().toString();
-    if (sep != QLatin1String("/")) t.replace(sep, QStringLiteral("/"));
-    const QStringList parts = t.split(u'/');
-    if (parts.size() != 3) return std::nullopt;
-    const auto day = digits(parts[0].trimmed(), 2);
-    const auto month = digits(parts[1].trimmed(), 2);
-    const auto year = digits(parts[2].trimmed(), 4);
-    if (!day || !month || !year) return std::nullopt;
-    const QDate date(*year, *month, *day);
-    if (!inCalendarRange(date)) return std::nullopt;
-    return date;
+    // Written with the separator of the locale the window closed under: this locale's, "/",
+    // "." or "-" all read, the same one between day and month and between month and year.
+    const QString t = text.trimmed().toString();
+    for (const QString& sep :
+         {dateSeparator(locale), QStringLiteral("/"), QStringLiteral("."), QStringLiteral("-")}) {
+        const QStringList parts = t.split(sep);
+        if (parts.size() != 3) continue;
+        const auto day = digits(parts[0].trimmed(), 2);
+        const auto month = digits(parts[1].trimmed(), 2);
+        const auto year = digits(parts[2].trimmed(), 4);
+        if (!day || !month || !year) continue;
+        const QDate date(*year, *month, *day);
+        return inCalendarRange(date) ? std::optional<QDate>(date) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 CashWindowState readCashState(const QString& iniPath, double defaultTop, double defaultLeft, QDate today,
                               const QLocale& locale) {
     CashWindowState s;
-    s.top = readEdge(iniPath, QStringLiteral("Top"), defaultTop);
-    s.left = readEdge(iniPath, QStringLiteral("Left"), defaultLeft);
+    s.top = readEdge(iniPath, QStringLiteral("Top"), defaultTop, locale);
+    s.left = readEdge(iniPath, QStringLiteral("Left"), defaultLeft, locale);
     for (int row = 1; row <= 12; ++row)
         s.counts[row - 1] = iniRead(iniPath, kCash, countKey(row), QString());
     readGoto(iniPath, kGoto1, s.goto1);
@@ -126,19 +145,23 @@ CashWindowState readCashState(const QString& iniPath, double defaultTop, double 
     return s;
 }
 
-void writeCashState(const QString& iniPath, const CashWindowState& state, const QLocale& locale) {
-    writeGoto(iniPath, kGoto1, state.goto1);
-    writeGoto(iniPath, kGoto2, state.goto2);
-    if (state.top) iniWrite(iniPath, kCash, QStringLiteral("Top"), edgeText(*state.top, locale));
-    if (state.left) iniWrite(iniPath, kCash, QStringLiteral("Left"), edgeText(*state.left, locale));
+QList<IniValue> cashStateValues(const CashWindowState& state, const QLocale& locale) {
+    QList<IniValue> v;
+    gotoValues(v, kGoto1, state.goto1);
+    gotoValues(v, kGoto2, state.goto2);
+    if (state.top) v.append({kCash, QStringLiteral("Top"), edgeText(*state.top, locale)});
+    if (state.left) v.append({kCash, QStringLiteral("Left"), edgeText(*state.left, locale)});
     for (int row = 1; row <= 12; ++row)
-        iniWrite(iniPath, kCash, countKey(row), state.counts[row - 1]);
+        v.append({kCash, countKey(row), state.counts[row - 1]});
     if (state.startDate)
-        iniWrite(iniPath, kCalendar, QStringLiteral("StartDate"), iniDateText(*state.startDate, locale));
-    if (state.endDate)
-        iniWrite(iniPath, kCalendar, QStringLiteral("EndDate"), iniDateText(*state.endDate, locale));
-    if (state.cashDate)
-        iniWrite(iniPath, kCash, QStringLiteral("Date"), iniDateText(*state.cashDate, locale));
+        v.append({kCalendar, QStringLiteral("StartDate"), iniDateText(*state.startDate, locale)});
+    if (state.endDate) v.append({kCalendar, QStringLiteral("EndDate"), iniDateText(*state.endDate, locale)});
+    if (state.cashDate) v.append({kCash, QStringLiteral("Date"), iniDateText(*state.cashDate, locale)});
+    return v;
+}
+
+void writeCashState(const QString& iniPath, const CashWindowState& state, const QLocale& locale) {
+    iniWriteAll(iniPath, cashStateValues(state, locale));
 }
 
 double checkedEdge(double edge, double screen, double window) {

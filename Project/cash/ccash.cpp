@@ -7,10 +7,13 @@
 #include "core/run_context.h"
 #include "core/window_hub.h"
 #include "platform/keyboard/key_codes.h"
+#include "platform/ui/font_substitutes.h"
+#include "platform/ui/title_frame.h"
 #include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,6 +27,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 using platform::placeTwips;
 using platform::twipsOf;
@@ -52,9 +57,7 @@ CCash::CCash(RunContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("CCash"));
     setWindowTitle(QStringLiteral("Count cash money. Date Calculator"));
     setWindowIcon(cash_art::windowIcon());
-    QFont f = font();
-    f.setPointSize(8);
-    setFont(f);
+    setFont(platform::dialogFont());
 
     tmrDate = new QTimer(this);
     tmrDate->setInterval(250);
@@ -74,7 +77,7 @@ CCash::CCash(RunContext& ctx, QWidget* parent)
     setupCountPage();
 
     auto frame = [this](const char* name, double width, double height) {
-        auto* g = new QGroupBox(this);
+        auto* g = new platform::TitleFrame(this);
         g->setObjectName(QString::fromLatin1(name));
         placeTwips(g, kTabLeft + 50, kFrame1Top, width, height);
         g->hide();
@@ -170,7 +173,7 @@ cash::CashWindowState CCash::loadCashState() {
     return s;
 }
 
-void CCash::saveCashState() {
+cash::CashWindowState CCash::stateToSave() const {
     cash::CashWindowState s;
     calendarSaveState(s);
     s.top = platform::pixelsToTwips(pos().y());
@@ -178,7 +181,21 @@ void CCash::saveCashState() {
     for (int row = 1; row <= cash::kRows; ++row)
         s.counts[row - 1] = txt_[row - 1]->text();
     s.cashDate = DTPicker3->date();
-    cash::writeCashState(ctx_.settings.IniPath, s);
+    return s;
+}
+
+void CCash::saveCashState() {
+    cash::writeCashState(ctx_.settings.IniPath, stateToSave());
+}
+
+QList<IniValue> CCash::stateIniValues() const {
+    return cash::cashStateValues(stateToSave());
+}
+
+void CCash::closeStateWritten() {
+    stateWritten_ = true;
+    close();
+    stateWritten_ = false;
 }
 
 // ---- pages ----
@@ -251,6 +268,17 @@ void CCash::resizeEvent(QResizeEvent* event) {
 void CCash::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && loaded_) Form_Resize();
+    // A key pressed here and let go in another window is no chord of this one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) lastPress_ = {};
+}
+
+void CCash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown again on the Calendar page (after a close that hid it): the date-paste buttons as
+    // the clipboard stands, and the date timer by the window's state, as choosing the tab does.
+    if (!loaded_ || page() != cash::Page::Calendar) return;
+    tmrDate_Timer();
+    Form_Resize();
 }
 
 // ---- layouts ----
@@ -332,10 +360,12 @@ void CCash::calendarPageLayout() {
 void CCash::closeEvent(QCloseEvent* event) {
     // 1.
     ctx_.flags.CashShown = false;
-    // 2, 3.
-    saveCashState();
-    tmrDate->stop();
     QWidget* calc = ctx_.windows ? ctx_.windows->calcWindow() : nullptr;
+    // 2, 3. A close that ends the program (the calculator hidden) leaves the write to the
+    // calculator's shut-down, which writes the state with its own values in one write.
+    const bool endsProgram = calc && !calc->isVisible();
+    if (!std::exchange(stateWritten_, false) && !endsProgram) saveCashState();
+    tmrDate->stop();
     // 4. A minimized calculator counts as visible.
     if (calc && calc->isVisible()) {
         ctx_.windows->cashHidden();
@@ -384,17 +414,14 @@ bool CCash::eventFilter(QObject* watched, QEvent* event) {
     const int row = rowOf(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
+        if (watched == keyReceiver()) keyDown(static_cast<QKeyEvent*>(event));
         if (row > 0) return countBoxKeyPress(row, static_cast<QKeyEvent*>(event));
         break;
-    case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat()) break;
-        // The window sees the key first, then the box with the focus.
-        const int code = platform::virtualKey(key->key(), key->modifiers(), key->nativeScanCode());
-        Form_KeyUp(code, platform::modifierState(key->modifiers()));
-        if (row > 0 && countBox(row) && countBox(row)->hasFocus()) txt_KeyUp(row, code);
-        return true;
-    }
+    case QEvent::KeyRelease:
+        // The window sees the key first, then the control with the focus gets it. A release
+        // that control leaves passes up through its parents: the window acts once, at the first.
+        if (watched == keyReceiver()) keyUp(static_cast<QKeyEvent*>(event), row);
+        break;
     case QEvent::FocusIn:
         // A box left while the window was inactive is left now.
         if (focusedRow_ && row != focusedRow_) leaveBox();
@@ -420,10 +447,47 @@ bool CCash::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QWidget* CCash::keyReceiver() const {
+    if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    QWidget* focus = focusWidget();
+    return focus ? focus : const_cast<CCash*>(this);
+}
+
+void CCash::keyDown(const QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    lastPress_ = {platform::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
+                  platform::modifierState(event->modifiers())};
+}
+
+void CCash::keyUp(const QKeyEvent* event, int row) {
+    if (event->isAutoRepeat()) return;
+    const int code = platform::virtualKey(event->key(), event->modifiers(), event->nativeScanCode());
+    int modifiers = platform::modifierState(event->modifiers());
+    // A chord let go all at once may lift its modifiers a moment before its key: the
+    // modifiers held at the key's press count too, so Shift held at either end still counts.
+    if (code != 0 && code == lastPress_.keyCode) {
+        modifiers |= lastPress_.modifiers;
+        lastPress_ = {};
+    }
+    Form_KeyUp(code, modifiers);
+    if (row > 0 && countBox(row) && countBox(row)->hasFocus()) txt_KeyUp(row, code);
+}
+
+void CCash::keyPressEvent(QKeyEvent* event) {
+    // A key pressed over the window itself (no control has the focus); or one its control left.
+    if (keyReceiver() == this) keyDown(event);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && pressDefaultButton()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void CCash::keyReleaseEvent(QKeyEvent* event) {
     // A key released over the window itself (no control has the focus).
-    if (!event->isAutoRepeat())
-        Form_KeyUp(platform::virtualKey(event->key(), event->modifiers(), event->nativeScanCode()),
-                   platform::modifierState(event->modifiers()));
+    if (keyReceiver() == this) keyUp(event, 0);
     event->accept();
 }

@@ -88,6 +88,12 @@ class CCash : public QWidget {
     void cashDollarLabels();
     void cashPoundLabels();
 
+    // ---- remembered state (ccash.cpp) ----
+    // What the close writes into TL.INI, as the values of one write.
+    QList<IniValue> stateIniValues() const;
+    // The close without that write: the calculator's shut-down wrote these values with its own.
+    void closeStateWritten();
+
     // ---- commands (ccash_commands.cpp) ----
     void Toolbar_ButtonClick(const QString& key);
     // A released key with the modifier state (Shift 1, Ctrl 2, Alt 4).
@@ -98,6 +104,8 @@ class CCash : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -113,12 +121,22 @@ class CCash : public QWidget {
     void calendarPageLayout();
     // Reads the remembered state into the window (Cash place and counts, the go-to entries).
     cash::CashWindowState loadCashState();
+    cash::CashWindowState stateToSave() const;
     void saveCashState();
     void TS_Click();
     void Form_Resize();
     void setButtonEnabled(int index, bool enabled);
     // Keys reach the window before the control with the focus.
     void watchKeys(QWidget* root);
+    // The widget a key event goes to first: the keyboard grabber, an open popup's focus, or
+    // this window's focus widget (the window itself when none has the focus).
+    QWidget* keyReceiver() const;
+    // The window's part of a key: a press is remembered with its modifiers; a release runs
+    // the key table with the modifiers held with the key (at its press or at its release).
+    void keyDown(const QKeyEvent* event);
+    void keyUp(const QKeyEvent* event, int row);
+    // Enter with no control taking it presses the Calendar page's default button.
+    bool pressDefaultButton();
 
     // ---- count boxes (ccash_counter.cpp) ----
     int rowOf(const QObject* box) const;
@@ -179,7 +197,13 @@ class CCash : public QWidget {
     double CashTotal = 0;
     cash::CashCounter counter_;
     bool loaded_ = false;
-    int focusedRow_ = 0; // the count box that has the focus (0: none)
+    bool stateWritten_ = false; // the close skips its write once
+    int focusedRow_ = 0;        // the count box that has the focus (0: none)
+    // The last key pressed in the window and the modifiers held at its press.
+    struct KeyPress {
+        int keyCode = 0;
+        int modifiers = 0;
+    } lastPress_;
 
     QToolBar* Toolbar = nullptr;
     std::array<QAction*, 20> buttons_{}; // index 1 to 19

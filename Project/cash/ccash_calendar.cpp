@@ -9,6 +9,7 @@
 #include "core/run_context.h"
 #include "platform/locale/user_locale.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/title_frame.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/twips_place.h"
 #include "platform/ui/up_down.h"
@@ -496,10 +497,9 @@ void CalendarPage::focusHighlight(QObject* watched, bool on) {
     // A month view shows its frame's caption in blue.
     for (Calendar* c : {&start, &end}) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && (w == c->monthView || c->monthView->isAncestorOf(w)))
-            c->frame->setStyleSheet(
-                on ? QStringLiteral("QGroupBox#%1::title { color: #0000ff; }").arg(c->frame->objectName())
-                   : QString());
+        auto* frame = qobject_cast<platform::TitleFrame*>(c->frame);
+        if (frame && w && (w == c->monthView || c->monthView->isAncestorOf(w)))
+            frame->setTitleColour(on ? QColor(0, 0, 255) : QColor());
     }
 }
 
@@ -544,6 +544,13 @@ void CCash::layoutStartFrame() {
 
 void CCash::layoutEndFrame() {
     calendar_->layoutFrame(calendar_->end);
+}
+
+bool CCash::pressDefaultButton() {
+    QPushButton* button = calendar_->cmbAddCalculate;
+    if (!button->isVisible()) return false;
+    button->click();
+    return true;
 }
 
 void CCash::clearCalendarPage() {

@@ -184,12 +184,13 @@ constexpr qsizetype kMaxDateText = 256;
 } // namespace
 
 DateCopyTexts dateCopyTexts(QDate date, const QLocale& locale) {
-    return {masked(date, u"Short Date", locale), masked(date, u"Medium Date", locale),
-            masked(date, u"dd MMMM yyyy", locale), masked(date, u"Long Date", locale)};
+    return {shortDateText(date, locale), masked(date, u"dd-mmm-yyyy", locale),
+            masked(date, u"dd MMMM yyyy", locale),
+            locale.toString(date, fourDigitYears(locale.dateFormat(QLocale::LongFormat)))};
 }
 
 QString shortDateText(QDate date, const QLocale& locale) {
-    return masked(date, u"Short Date", locale);
+    return locale.toString(date, pickerFormat(locale));
 }
 
 QString gotoEntryText(QDate date, const QLocale& locale) {
@@ -197,7 +198,10 @@ QString gotoEntryText(QDate date, const QLocale& locale) {
 }
 
 QString pickerFormat(const QLocale& locale) {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    return fourDigitYears(locale.dateFormat(QLocale::ShortFormat));
+}
+
+QString fourDigitYears(QStringView format) {
     QString out;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size();) {
@@ -206,7 +210,10 @@ QString pickerFormat(const QLocale& locale) {
         qsizetype run = 1;
         while (!quoted && c != u'\'' && i + run < format.size() && format[i + run] == c)
             ++run;
-        out += !quoted && c == u'y' ? QStringLiteral("yyyy") : format.mid(i, run);
+        if (!quoted && c == u'y')
+            out += QStringLiteral("yyyy");
+        else
+            out += format.mid(i, run);
         i += run;
     }
     return out;

@@ -20,9 +20,10 @@ QString periodText(const Period& period, int language);
 // The locale's full weekday names, beginning with its first day of the week.
 std::array<QString, 7> weekdayNames(const QLocale& locale);
 
-// The texts of the Copy as entries: the named formats "Short Date" and "Medium Date", the
-// day with two digits, full month name and four-digit year ("dd MMMM yyyy"), and "Long Date",
-// all through the one mask formatter.
+// The texts of the Copy as entries: the locale's short date, the medium form "dd-mmm-yyyy",
+// the day with two digits, full month name and four-digit year ("dd MMMM yyyy"), and the
+// locale's long date. Each keeps the locale's order, names and separators, with the year in
+// four digits where the locale's own form has two, so that every copy reads back as its date.
 struct DateCopyTexts {
     QString shortDate;
     QString mediumDate;
@@ -30,7 +31,7 @@ struct DateCopyTexts {
     QString longDate;
 };
 DateCopyTexts dateCopyTexts(QDate date, const QLocale& locale);
-// "Short Date" alone: what the toolbar's and the keys' date copies put on the clipboard.
+// The short date alone: what the toolbar's and the keys' date copies put on the clipboard.
 QString shortDateText(QDate date, const QLocale& locale);
 // A remembered go-to date: "dd MMMM yyyy".
 QString gotoEntryText(QDate date, const QLocale& locale);
@@ -38,6 +39,8 @@ QString gotoEntryText(QDate date, const QLocale& locale);
 // The date pickers' display form: the locale's short date with a four-digit year, so that no
 // year of the calendar range is shown or typed as two digits.
 QString pickerFormat(const QLocale& locale);
+// A Qt date format with every year field ("y" to "yyy", outside quotes) made "yyyy".
+QString fourDigitYears(QStringView format);
 
 // Which dates the reader gives back: only those a calendar may hold, or any it can name
 // (the years 100 to 9999, what "reads as a date" means for enabling Paste).

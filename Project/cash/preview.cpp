@@ -11,10 +11,12 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -38,7 +40,7 @@ using platform::twipsToPixels;
 Preview::Preview(RunContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     setObjectName(QStringLiteral("Preview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    platform::installFontSubstitutes();
+    setFont(platform::dialogFont());
 
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));
@@ -66,6 +68,19 @@ Preview::Preview(RunContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
     resize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
+
+    // Another window of the program taking the focus makes the next activation one that
+    // comes from it; this window's own boxes and popups, and other programs, do not.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus && !ownsWindow(focus)) activatedFromOtherWindow_ = true;
+    });
+}
+
+bool Preview::ownsWindow(const QWindow* window) const {
+    const QWindow* mine = windowHandle();
+    for (const QWindow* w = window; w; w = w->transientParent())
+        if (w == mine) return true;
+    return false;
 }
 
 Preview::~Preview() = default;
@@ -204,7 +219,13 @@ void Preview::Form_Resize() {
 
 void Preview::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) checkPrinter();
+    // The printer check runs when the window is first activated and each time it is activated
+    // from another window of the program; coming back from its own message box or from
+    // another program runs none, so Print stays off after a failed print.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activatedFromOtherWindow_) {
+        activatedFromOtherWindow_ = false;
+        checkPrinter();
+    }
 }
 
 void Preview::resizeEvent(QResizeEvent* event) {
@@ -216,7 +237,12 @@ void Preview::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The default button's role: nothing while it is disabled.
+        // A focused button takes Enter itself (Close closes); elsewhere the default button
+        // does, which does nothing while it is disabled.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused != cmdPrint) {
+            focused->click();
+            return;
+        }
         if (cmdPrint->isEnabled()) cmdPrint->click();
         return;
     case Qt::Key_Escape:

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QWindow;
 struct RunContext;
 
 class Preview : public QWidget {
@@ -55,6 +56,11 @@ class Preview : public QWidget {
   private:
     bool printLines();
     void printerError();
+    // The window itself, or a box or popup that belongs to it.
+    bool ownsWindow(const QWindow* window) const;
 
     RunContext& ctx_;
+    // Set until the first activation, and again whenever another window of the program takes
+    // the focus.
+    bool activatedFromOtherWindow_ = true;
 };

@@ -1,24 +1,20 @@
 #include "core/report_writer.h"
 
-#include <QFileInfo>
+#include <QFile>
 
 bool ReportWriter::open(const QString& path) {
     cancel();
     failed_ = false;
     if (path.isEmpty()) return false;
-    // Replacing would get round a file's write protection, which the user set on purpose.
-    const QFileInfo target(path);
-    if (target.exists() && (target.isDir() || !target.isWritable())) return false;
-    file_.setFileName(path);
-    // Unbuffered, so a line that cannot be written is known at that line.
-    return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Written straight to the file, so a line that cannot be written is known at that line.
+    return file_.open(QFile::encodeName(path).toStdString(), 0644);
 }
 
 bool ReportWriter::writeLine(const QString& line) {
     if (failed_ || !file_.isOpen()) return false;
     QByteArray bytes = line.toUtf8();
     bytes += "\r\n";
-    if (file_.write(bytes) != bytes.size()) failed_ = true;
+    if (!file_.write(bytes.constData(), std::size_t(bytes.size()))) failed_ = true;
     return !failed_;
 }
 
@@ -38,7 +34,5 @@ bool ReportWriter::commit() {
 }
 
 void ReportWriter::cancel() {
-    if (!file_.isOpen()) return;
-    file_.cancelWriting();
-    file_.commit(); // drops the temporary file once writing was cancelled
+    file_.cancel();
 }

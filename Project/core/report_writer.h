@@ -1,8 +1,11 @@
 #pragma once
 // ReportWriter: a report file written whole or not at all. The lines go to a temporary file
 // beside the target, which takes the target's place only when every line was written, so an
-// existing report is never left half overwritten. Each line is UTF-8 ended by CR LF.
-#include <QSaveFile>
+// existing report is never left half overwritten (platform/registry/atomic_file.h: a link
+// is written through to its target, a read-only file is refused). Each line is UTF-8 ended
+// by CR LF.
+#include "platform/registry/atomic_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +25,6 @@ class ReportWriter {
     void cancel();
 
   private:
-    QSaveFile file_;
+    platform::AtomicFile file_;
     bool failed_ = false;
 };

@@ -2,6 +2,9 @@
 // WindowHub: how one window reaches another. The application root (app/AppForms) owns the
 // windows and implements it, so no window includes another window's header. Windows are
 // handed over as plain QWidgets; anything more particular is a verb of its own here.
+#include "core/ini_file.h"
+
+#include <QList>
 #include <QStringList>
 
 class QString;
@@ -86,7 +89,10 @@ class WindowHub {
 
     // The language step: the texts of every window and the help file.
     virtual void setLanguage() = 0;
-    // The end of the calculator's shut-down: the cash window saves and closes, the settings
-    // dialog and the preview go.
+    // What the cash window's close writes into TL.INI, in its order; none before the window
+    // exists. The calculator's shut-down writes them with its own values, in one write.
+    virtual QList<IniValue> cashIniValues() = 0;
+    // The end of the calculator's shut-down: the cash window closes without its write (its
+    // values went into the shut-down's), the settings dialog and the preview go.
     virtual void closeOtherWindows() = 0;
 };

@@ -1,6 +1,5 @@
 #include "options/font_keys.h"
 
-#include "core/ini_file.h"
 #include "platform/vb/number_text.h"
 
 #include <algorithm>
@@ -10,15 +9,10 @@ namespace options {
 
 namespace {
 const char* const kSections[kFontGroups] = {"Display", "DisplayMemo", "ListBox", "Label"};
+const char* const kStyleKeys[4] = {"FontBold", "FontItalic", "FontStrikethru", "FontUnderline"};
 
-QString flag(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-int kept(int index, int count, bool* outside) {
-    const int k = std::clamp(index, 0, count - 1);
-    if (outside) *outside = k != index;
-    return k;
+int kept(int index, int count) {
+    return std::clamp(index, 0, count - 1);
 }
 } // namespace
 
@@ -36,28 +30,29 @@ bool fontSectionShown(const QString& iniPath, int group) {
     return number && v == 1;
 }
 
-int fontSizeIndex(double points, bool* outside) {
+int fontSizeIndex(double points) {
     if (!std::isfinite(points)) points = 0;
-    const double whole = vb::roundHalfEven(std::clamp(points, -1e6, 1e6), 0);
-    return kept(static_cast<int>(whole) - 1, kFontSizeMax, outside);
+    const double index = vb::roundHalfEven(std::clamp(points, -1e6, 1e6) - 1, 0);
+    return kept(static_cast<int>(index), kFontSizeMax);
 }
 
-int tapeWidthIndex(int width, bool* outside) {
-    return kept(width - 1, kTapeWidthMax, outside);
+int tapeWidthIndex(int width) {
+    return kept(width - 1, kTapeWidthMax);
 }
 
-void writeFontKeys(const QString& iniPath, int group, const FontChoice& font) {
+QList<IniValue> fontKeyValues(int group, const FontChange& change) {
     const QString section = QLatin1String(fontSection(group));
-    if (!font.keepSize) iniWrite(iniPath, section, QStringLiteral("FontSize"), QString::number(font.size));
-    iniWrite(iniPath, section, QStringLiteral("FontBold"), flag(font.bold));
-    iniWrite(iniPath, section, QStringLiteral("FontItalic"), flag(font.italic));
-    iniWrite(iniPath, section, QStringLiteral("FontStrikethru"), flag(font.strikethru));
-    iniWrite(iniPath, section, QStringLiteral("FontUnderline"), flag(font.underline));
+    QList<IniValue> values;
+    if (change.size) values.append({section, QStringLiteral("FontSize"), QString::number(*change.size)});
+    for (int s = 0; s < 4; ++s)
+        if (change.style[s])
+            values.append({section, QLatin1String(kStyleKeys[s]),
+                           *change.style[s] ? QStringLiteral("1") : QStringLiteral("0")});
+    return values;
 }
 
-void writeTapeWidth(const QString& iniPath, int width) {
-    iniWrite(iniPath, QStringLiteral("ListBox"), QStringLiteral("Space"),
-             QStringLiteral(" ") + QString::number(width));
+IniValue tapeWidthValue(int width) {
+    return {QStringLiteral("ListBox"), QStringLiteral("Space"), QStringLiteral(" ") + QString::number(width)};
 }
 
 } // namespace options

@@ -10,6 +10,8 @@
 #include "options/option_texts.h"
 #include "options/options_widgets.h"
 #include "platform/registry/settings_store.h"
+#include "platform/ui/font_substitutes.h"
+#include "platform/ui/tab_rows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QTabBar>
 #include <QTimer>
 
 using options::Binding;
@@ -80,20 +81,12 @@ Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     // Fixed single border, no minimise, maximise or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(platform::twipsToPixels(5415), platform::twipsToPixels(4845));
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    setFont(platform::dialogFont());
 
-    TabStrip = named<QTabBar>(this, "TabStrip");
+    // Seven tabs in the dialog's width: in two rows in either language.
+    TabStrip = named<platform::TabRows>(this, "TabStrip");
     for (int i = 0; i < options::kPageCount; ++i)
         TabStrip->addTab(QString());
-    // Seven tabs in the dialog's width: a smaller type, and scroll buttons where it is not enough.
-    TabStrip->setExpanding(false);
-    TabStrip->setUsesScrollButtons(true);
-    TabStrip->setElideMode(Qt::ElideNone);
-    QFont tabs = small;
-    tabs.setPointSizeF(7);
-    TabStrip->setFont(tabs);
     platform::placeTwips(TabStrip, 45, 90, 5325, 540);
 
     buildMainPage();
@@ -118,7 +111,7 @@ Options::Options(RunContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
         if (!w->objectName().isEmpty()) controls_.insert(w->objectName(), w);
 
     // The events, wired once every control exists.
-    connect(TabStrip, &QTabBar::currentChanged, this, [this] { showPage(); });
+    connect(TabStrip, &platform::TabRows::currentChanged, this, [this] { showPage(); });
     connect(cmndOK, &QPushButton::clicked, this, [this] { cmndOK_Click(); });
     connect(cmndCancel, &QPushButton::clicked, this, [this] { cmndCancel_Click(); });
     connect(cmndDefault, &QPushButton::clicked, this, [this] { cmndDefault_Click(); });

@@ -26,10 +26,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTabBar;
 class QTimer;
 struct AppSettings;
 struct RunContext;
+
+namespace platform {
+class TabRows;
+}
 
 namespace options {
 struct Binding;
@@ -69,7 +72,7 @@ class Options : public QDialog {
     int r = 128; // the About page's fade level
 
     // ---- common controls ----
-    QTabBar* TabStrip = nullptr;
+    platform::TabRows* TabStrip = nullptr;
     QPushButton *cmndDefault = nullptr, *cmndOK = nullptr, *cmndCancel = nullptr;
 
     // ---- Main page (options_main.cpp) ----
@@ -98,8 +101,10 @@ class Options : public QDialog {
         QLabel* label = nullptr;
         QComboBox* size = nullptr;
         std::array<QCheckBox*, 4> style{}; // bold, italic, strikethru, underline
-        int filledIndex = -1;              // the size entry the filling chose
-        bool sizeOutside = false;          // the font's size lay outside the list
+        // What the filling showed, so that OK writes only what the user changed; -1: the
+        // page was not filled for a skin folder.
+        int filledIndex = -1;
+        std::array<bool, 4> filledStyle{};
     };
     std::array<FontGroupControls, 4> fontGroups;
     QLabel* lblSpace = nullptr;
@@ -230,7 +235,6 @@ class Options : public QDialog {
     options::MaskCheck numberMaskCheck_;
     options::MaskCheck currencyMaskCheck_;
     int spaceFilledIndex_ = -1;
-    bool spaceOutside_ = false;
 };
 
 // A text box enabled with the window colour as background, or disabled with the menu colour.

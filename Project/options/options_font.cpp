@@ -115,8 +115,11 @@ void Options::fillFontPage() {
     const bool active = !skin.isEmpty() && windows->calcTextArea(options::DisplayGroup);
     frmFont->setEnabled(active);
     if (!active) {
-        for (FontGroupControls& c : fontGroups)
+        for (FontGroupControls& c : fontGroups) {
             c.frame->setEnabled(false);
+            c.filledIndex = -1;
+        }
+        spaceFilledIndex_ = -1;
         return;
     }
     const QString ini = windows->skinIniFile();
@@ -124,16 +127,18 @@ void Options::fillFontPage() {
         FontGroupControls& c = fontGroups[g];
         QWidget* area = windows->calcTextArea(g);
         const QFont font = area ? area->font() : QFont();
-        c.filledIndex = options::fontSizeIndex(font.pointSizeF(), &c.sizeOutside);
+        c.filledIndex = options::fontSizeIndex(font.pointSizeF());
         c.size->setCurrentIndex(c.filledIndex);
         if (g == options::ListBoxGroup) {
-            spaceFilledIndex_ = options::tapeWidthIndex(windows->tapeWidth(), &spaceOutside_);
+            spaceFilledIndex_ = options::tapeWidthIndex(windows->tapeWidth());
             cmbSpace->setCurrentIndex(spaceFilledIndex_);
         }
         const bool shown = options::fontSectionShown(ini, g);
         c.frame->setEnabled(shown);
-        for (int s = 0; s < 4; ++s)
-            c.style[s]->setChecked(styleOf(font, s));
+        for (int s = 0; s < 4; ++s) {
+            c.filledStyle[s] = styleOf(font, s);
+            c.style[s]->setChecked(c.filledStyle[s]);
+        }
     }
 }
 
@@ -142,31 +147,29 @@ void Options::applyFontPage() {
     const QString skin = windows ? windows->skinFolder() : QString();
     if (skin.isEmpty()) return;
     const QString ini = windows->skinIniFile();
-    std::array<options::FontChoice, options::kFontGroups> chosen;
+    // Only what the user changed reaches the calculator and the file: a size or style left
+    // as the filling showed it stays as the skin has it (9.75 points, "True", " 12 ").
+    QList<IniValue> values;
     for (int g = 0; g < options::kFontGroups; ++g) {
-        FontGroupControls& c = fontGroups[g];
-        options::FontChoice& f = chosen[g];
-        // A size outside the list that the user left alone stays as it is.
-        f.keepSize = c.sizeOutside && c.size->currentIndex() == c.filledIndex;
-        f.size = c.size->currentIndex() + 1;
-        f.bold = c.style[0]->isChecked();
-        f.italic = c.style[1]->isChecked();
-        f.strikethru = c.style[2]->isChecked();
-        f.underline = c.style[3]->isChecked();
-        QWidget* area = windows->calcTextArea(g);
-        if (!area) continue;
-        QFont font = area->font();
-        if (!f.keepSize) font.setPointSizeF(f.size);
+        const FontGroupControls& c = fontGroups[g];
+        if (c.filledIndex < 0) continue;
+        options::FontChange change;
+        if (c.size->currentIndex() != c.filledIndex) change.size = c.size->currentIndex() + 1;
         for (int s = 0; s < 4; ++s)
-            setFontStyle(font, s, c.style[s]->isChecked());
-        area->setFont(font);
+            if (c.style[s]->isChecked() != c.filledStyle[s]) change.style[s] = c.style[s]->isChecked();
+        if (QWidget* area = windows->calcTextArea(g)) {
+            QFont font = area->font();
+            if (change.size) font.setPointSizeF(*change.size);
+            for (int s = 0; s < 4; ++s)
+                if (change.style[s]) setFontStyle(font, s, *change.style[s]);
+            if (font != area->font()) area->setFont(font);
+        }
+        if (options::fontSectionShown(ini, g)) values += options::fontKeyValues(g, change);
     }
-    for (int g = 0; g < options::kFontGroups; ++g)
-        if (options::fontSectionShown(ini, g)) options::writeFontKeys(ini, g, chosen[g]);
-
     const int width = cmbSpace->currentIndex() + 1;
-    if (width == windows->tapeWidth()) return;
-    if (spaceOutside_ && cmbSpace->currentIndex() == spaceFilledIndex_) return;
-    options::writeTapeWidth(ini, width);
-    windows->setTapeWidth(width);
+    const bool newWidth = spaceFilledIndex_ >= 0 && cmbSpace->currentIndex() != spaceFilledIndex_ &&
+                          width != windows->tapeWidth();
+    if (newWidth) values.append(options::tapeWidthValue(width));
+    if (!values.isEmpty()) iniWriteAll(ini, values);
+    if (newWidth) windows->setTapeWidth(width);
 }

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kPrefixMax = 128;
 
+// A mask example shows whole: sized to its text, from its left edge.
+void showExample(QLabel* example, const QString& text) {
+    example->setText(text);
+    example->resize(example->sizeHint().width(), example->height());
+}
+
 // One mask frame: system-format option, mask option, prefix box, mask box, example.
 struct MaskFrame {
     QGroupBox* frame;
@@ -106,7 +112,7 @@ void Options::wireFormatPage() {
 void Options::opb11_Click() {
     setBoxEnabled(txtMask1, false);
     setBoxEnabled(txtPrefix1, false);
-    lblPrimer1->setText(options::systemNumberExample());
+    showExample(lblPrimer1, options::systemNumberExample());
 }
 
 void Options::opb12_Click() {
@@ -118,7 +124,7 @@ void Options::opb12_Click() {
 void Options::opb21_Click() {
     setBoxEnabled(txtMask, false);
     setBoxEnabled(txtPrefix, false);
-    lblPrimer2->setText(options::systemCurrencyExample());
+    showExample(lblPrimer2, options::systemCurrencyExample());
 }
 
 void Options::opb22_Click() {
@@ -128,24 +134,25 @@ void Options::opb22_Click() {
 }
 
 void Options::showNumberMaskExample() {
-    lblPrimer1->setText(
-        options::maskExample(txtPrefix1->text(), txtMask1->text()).value_or(txtPrefix1->text()));
+    showExample(lblPrimer1,
+                options::maskExample(txtPrefix1->text(), txtMask1->text()).value_or(txtPrefix1->text()));
 }
 
 void Options::showCurrencyMaskExample() {
-    lblPrimer2->setText(options::maskExample(txtPrefix->text(), txtMask->text()).value_or(txtPrefix->text()));
+    showExample(lblPrimer2,
+                options::maskExample(txtPrefix->text(), txtMask->text()).value_or(txtPrefix->text()));
 }
 
 void Options::runMaskCheck(QLineEdit* box, options::MaskCheck& check, const QString& prefix,
                            QLabel* example) {
     const options::MaskCheck::Outcome out = check.check(prefix, box->text());
     if (!out.putBack) {
-        example->setText(out.example);
+        showExample(example, out.example);
         return;
     }
     // Putting the mask back is a change of the box too; that check formats by construction.
     box->setText(*out.putBack);
-    example->setText(options::maskExample(prefix, box->text()).value_or(prefix));
+    showExample(example, options::maskExample(prefix, box->text()).value_or(prefix));
 }
 
 void Options::txtMask1_Change() {

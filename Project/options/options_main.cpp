@@ -10,30 +10,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 using options_ui::named;
 
-namespace {
-
-QVBoxLayout* column(QWidget* frame) {
-    auto* l = new QVBoxLayout(frame);
-    l->setContentsMargins(6, 2, 4, 2);
-    l->setSpacing(0);
-    return l;
-}
-
-} // namespace
-
 void Options::buildMainPage() {
+    // Each option on a row of its own below its frame's title.
     frm4 = named<QGroupBox>(this, "frm4");
     platform::placeTwips(frm4, 90, 720, 1695, 930);
     opbA1 = named<QRadioButton>(frm4, "opbA1");
     opbA2 = named<QRadioButton>(frm4, "opbA2");
     opbA1->setChecked(true);
-    auto* l = column(frm4);
-    l->addWidget(opbA1);
-    l->addWidget(opbA2);
+    platform::placeTwips(opbA1, 120, 240, 1455, 240);
+    platform::placeTwips(opbA2, 120, 495, 1455, 240);
 
     frmShow = named<QGroupBox>(this, "frmShow");
     platform::placeTwips(frmShow, 1875, 720, 3450, 930);
@@ -41,27 +29,25 @@ void Options::buildMainPage() {
     opbSh2 = named<QRadioButton>(frmShow, "opbSh2");
     opbSh3 = named<QRadioButton>(frmShow, "opbSh3");
     opbSh1->setChecked(true);
-    l = column(frmShow);
-    for (QRadioButton* o : {opbSh1, opbSh2, opbSh3})
-        l->addWidget(o);
+    platform::placeTwips(opbSh1, 120, 225, 3240, 225);
+    platform::placeTwips(opbSh2, 120, 450, 3240, 225);
+    platform::placeTwips(opbSh3, 120, 675, 3240, 225);
 
     frm5 = named<QGroupBox>(this, "frm5");
     platform::placeTwips(frm5, 60, 1695, 1725, 735);
     opbEnglish = named<QRadioButton>(frm5, "opbEnglish");
     opbRuss = named<QRadioButton>(frm5, "opbRuss");
     opbEnglish->setChecked(true);
-    l = column(frm5);
-    l->addWidget(opbEnglish);
-    l->addWidget(opbRuss);
+    platform::placeTwips(opbEnglish, 150, 225, 1455, 225);
+    platform::placeTwips(opbRuss, 150, 465, 1455, 225);
 
     frmKzn = named<QGroupBox>(this, "frmKzn");
     platform::placeTwips(frmKzn, 1875, 1695, 3450, 735);
     cmbKzn = named<QComboBox>(frmKzn, "cmbKzn");
-    l = column(frmKzn);
-    l->addWidget(cmbKzn);
+    platform::placeTwips(cmbKzn, 120, 300, 3210, 315);
 
     frmHotKey = named<QGroupBox>(this, "frmHotKey");
-    platform::placeTwips(frmHotKey, 90, 2460, 5235, 825);
+    platform::placeTwips(frmHotKey, 90, 2460, 5235, 855);
     lblHotKey = named<QLabel>(frmHotKey, "lblHotKey");
     lblHotKey->setText(QStringLiteral("Hot Key"));
     platform::placeTwips(lblHotKey, 120, 240, 1100, 240);
@@ -73,9 +59,9 @@ void Options::buildMainPage() {
     opbHKenabled = named<QRadioButton>(frmHotKey, "opbHKenabled");
     opbHKdisabled = named<QRadioButton>(frmHotKey, "opbHKdisabled");
     opbHKdefault->setChecked(true);
-    platform::placeTwips(opbHKdefault, 1800, 180, 3360, 210);
-    platform::placeTwips(opbHKenabled, 1800, 390, 3360, 210);
-    platform::placeTwips(opbHKdisabled, 1800, 600, 3360, 210);
+    platform::placeTwips(opbHKdefault, 1800, 210, 3360, 210);
+    platform::placeTwips(opbHKenabled, 1800, 420, 3360, 210);
+    platform::placeTwips(opbHKdisabled, 1800, 630, 3360, 210);
 
     chkDouble = named<QCheckBox>(this, "chkDouble");
     platform::placeTwips(chkDouble, 90, 3315, 5235, 270);

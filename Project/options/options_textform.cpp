@@ -76,11 +76,7 @@ void Options::buildTextFormPage() {
     txtAddTextPrefix->setAlignment(Qt::AlignRight);
     txtAddTextPrefix->setToolTip(QStringLiteral("Prefix"));
     options_ui::selectAllOnFocus(txtAddTextPrefix);
-    // The caption fits the box's width in the original's smaller type.
-    QFont narrow = chkTextPrefix->font();
-    narrow.setPointSizeF(7);
-    chkTextPrefix->setFont(narrow);
-    platform::placeTwips(chkTextPrefix, 90, 60, 1035, 300);
+    platform::placeTwips(chkTextPrefix, 90, 60, options_ui::kPrefixCheckWidth, 300);
     platform::placeTwips(txtAddTextPrefix, 1350, 60, 3775, 300);
 }
 

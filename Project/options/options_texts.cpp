@@ -5,13 +5,13 @@
 #include "options/option_texts.h"
 #include "options/options.h"
 #include "options/options_widgets.h"
+#include "platform/ui/tab_rows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 #include <cstdlib>
 
 namespace {
@@ -37,7 +37,8 @@ void Options::applyLanguageTexts(int language) {
     const platform::TwipsPlace box = platform::twipsOf(txtAddTextPrefix);
     platform::placeTwips(txtAddTextPrefix, english ? 1350 : 2050, box.top, english ? 3775 : 3075, box.height);
     const platform::TwipsPlace check = platform::twipsOf(chkTextPrefix);
-    platform::placeTwips(chkTextPrefix, check.left, check.top, english ? 1035 : 1755, check.height);
+    platform::placeTwips(chkTextPrefix, check.left, check.top, english ? options_ui::kPrefixCheckWidth : 1755,
+                         check.height);
 
     for (const options::TextRow& row : options::optionsTexts()) {
         const QString text = options::rowText(row, language);

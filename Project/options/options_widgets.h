@@ -14,6 +14,10 @@ template <class T, class... Args> T* named(QWidget* parent, const char* name, Ar
     return w;
 }
 
+// The width in twips of the words-prefix check box in English: 1035 for its caption and 60
+// more for the room the indicator's spacing takes here; it still ends short of the box.
+inline constexpr double kPrefixCheckWidth = 1095;
+
 // Example labels: the red "Example:" label and the blue example beside it.
 void makeExampleCaption(QWidget* label);
 void makeExampleText(QWidget* label);

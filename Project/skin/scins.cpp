@@ -4,6 +4,7 @@
 #include "calculator/calc_context.h"
 #include "core/shell_services.h"
 #include "core/window_hub.h"
+#include "platform/ui/font_substitutes.h"
 #include "platform/ui/twips.h"
 #include "skin/builtin_art.h"
 #include "skin/guarded_step.h"
@@ -78,6 +79,7 @@ Scins::Scins(CalcContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(p);
     setAutoFillBackground(true);
+    setFont(platform::dialogFont());
     setFixedSize(platform::twipsToPixels(6810), platform::twipsToPixels(5205));
     setupControls();
     setupMenu();
@@ -132,7 +134,8 @@ void Scins::setupControls() {
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), frm2);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipsRect(5385, 630, 1275, 375));
-    cmdCancel->setAutoDefault(false);
+    // A focused button takes Enter itself; elsewhere Enter is OK's.
+    cmdCancel->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         applySkin();
         close();

@@ -67,6 +67,13 @@ bool Scins::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
+    case QEvent::MouseButtonPress:
+        // Only the left button selects an entry: any other opens the menu at its release and
+        // leaves the selection, the preview and the author line as they were.
+        if (watched == ListBoxScins->viewport() &&
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return true;
+        break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (watched == ListBoxScins->viewport()) {
@@ -84,8 +91,8 @@ bool Scins::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonDblClick:
-        if (watched == ListBoxScins->viewport() &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == ListBoxScins->viewport()) {
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return true; // as a press
             showPreview();
             applySkin();
             close();

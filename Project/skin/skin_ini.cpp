@@ -2,9 +2,11 @@
 
 #include "core/ini_file.h"
 #include "platform/vb/number_text.h"
+#include "platform/vb/vb_convert.h"
 #include "platform/vb/vb_error.h"
 #include "skin/skin_paths.h"
 
+#include <QFileInfo>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +23,15 @@ std::optional<double> numberIn(QStringView text, QChar point) {
     return v;
 }
 
+// The user's decimal separator, else ".".
+std::optional<double> decimalNumber(QStringView text) {
+    const QChar userPoint = vb::NumberFormat::user().decimalSep;
+    if (auto v = numberIn(text, userPoint)) return v;
+    if (userPoint != QLatin1Char('.')) return numberIn(text, QLatin1Char('.'));
+    return std::nullopt;
+}
+
+// 13 for a text that is no number.
 double numberOrThrow(QStringView text) {
     if (auto v = skinNumber(text)) return *v;
     throw vb::VbError(vb::ErrTypeMismatch);
@@ -36,14 +47,15 @@ std::int64_t wholeOrThrow(QStringView text, std::int64_t min, std::int64_t max) 
 } // namespace
 
 QString skinIniPath(const QString& skinFolder) {
-    return findIgnoringCase(skinFolder, QStringLiteral("skin.ini"));
+    const QString found = findIgnoringCase(skinFolder, QStringLiteral("skin.ini"));
+    const QFileInfo entry(found);
+    if (!entry.exists() && !entry.isSymLink()) return found; // missing: every read gives its default
+    return confinedTo(found, skinRoot(skinFolder)) ? found : QString();
 }
 
 std::optional<double> skinNumber(QStringView text) {
-    const QChar userPoint = vb::NumberFormat::user().decimalSep;
-    if (auto v = numberIn(text, userPoint)) return v;
-    if (userPoint != QLatin1Char('.')) return numberIn(text, QLatin1Char('.'));
-    return std::nullopt;
+    if (auto v = vb::radixDigits(text)) return v;
+    return decimalNumber(text);
 }
 
 SkinIni::SkinIni(QString skinFolder) : folder_(std::move(skinFolder)) {
@@ -51,6 +63,8 @@ SkinIni::SkinIni(QString skinFolder) : folder_(std::move(skinFolder)) {
         folder_.chop(1);
     // Looked up once: a stage reads hundreds of values from the same file.
     file_ = skinIniPath(folder_);
+    if (file_.isEmpty()) throw vb::VbError(vb::ErrPathFileAccess);
+    root_ = skinRoot(folder_);
 }
 
 QString SkinIni::asRead(const char* section, const char* key, const char* def) const {

@@ -84,7 +84,7 @@ bool loadSkin1(Calc& calc, const QString& skinFolder, short restoreDefault) {
         input.frameHeight = ctx.skin.FrameHeight;
         input.bigView = ctx.settings.BigView;
         input.tapeWidth = ctx.skin.TapeWidth;
-        const skin::FrameLook frame = skin::readFrame(ini, input);
+        skin::FrameLook frame = skin::readFrame(ini, input);
         const QList<skin::KeyLook> keys = skin::readKeys(ini, frame.sheets, skin::stageKeys(1));
         calc.applySkinFrame(frame);
         calc.applySkinKeys(keys);

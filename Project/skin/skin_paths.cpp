@@ -46,28 +46,36 @@ QString findIgnoringCase(const QString& base, const QString& relative) {
     return path;
 }
 
+QString skinRoot(const QString& skinFolder) {
+    return QFileInfo(skinFolder).canonicalFilePath();
+}
+
+bool confinedTo(const QString& path, const QString& root) {
+    if (root.isEmpty()) return false;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && inside(canonical, root);
+}
+
 QString skinFilePath(const QString& skinFolder, const QString& value) {
     QString name = value.trimmed();
     name.replace(u'\\', u'/');
     // Absolute names, drive letters and home folders point away from the skin.
     if (name.startsWith(u'/') || (name.size() >= 2 && name[1] == u':') || name.startsWith(u'~'))
         accessError();
-    const QString folder = QDir::cleanPath(QDir(skinFolder).absolutePath());
-    const QString root = QDir::cleanPath(folder + QStringLiteral("/.."));
-    const QString full = QDir::cleanPath(folder + u'/' + name);
-    if (name.isEmpty() || full == folder) accessError(); // the folder itself is no picture
-    if (!inside(full, root)) accessError();
+    const QString root = skinRoot(skinFolder);
+    if (root.isEmpty()) accessError();
+    const QString full = QDir::cleanPath(root + u'/' + name);
+    if (name.isEmpty() || !inside(full, root)) accessError(); // the folder itself is no picture
 
     const QString found = findIgnoringCase(root, full.mid(root == QLatin1String("/") ? 1 : root.size() + 1));
     const QFileInfo info(found);
     if (!info.exists()) {
-        if (QFileInfo(found).isSymLink()) accessError(); // a dangling link
+        if (info.isSymLink()) accessError(); // a dangling link
         throw vb::VbError(vb::ErrFileNotFound);
     }
     // A link may lead anywhere: what it resolves to must stay inside too.
-    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     const QString canonical = info.canonicalFilePath();
-    if (canonicalRoot.isEmpty() || !inside(canonical, canonicalRoot)) accessError();
+    if (canonical.isEmpty() || !inside(canonical, root)) accessError();
     if (!info.isFile()) accessError();
     return canonical;
 }

@@ -14,7 +14,7 @@
 
 namespace skin {
 
-QImage loadSkinPicture(const QString& path) {
+QImage loadSkinPicture(const QString& path, PixelBudget* budget) {
     // O_NONBLOCK: should the entry have turned into a FIFO since it was checked, the open
     // still returns at once and fstat refuses it.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -38,8 +38,13 @@ QImage loadSkinPicture(const QString& path) {
     for (const QByteArray& f : kFormats)
         known = known || format == f;
     if (!known) throw vb::VbError(vb::ErrInvalidPicture);
+    // Counted from the header, before the pixels are decoded; a reader that cannot tell
+    // the size has the pixels counted once decoded, within the allocation limit.
+    const QSize size = reader.size();
+    if (budget && size.isValid()) budget->take(size.width(), size.height());
     QImage image = reader.read();
     if (image.isNull()) throw vb::VbError(vb::ErrInvalidPicture);
+    if (budget && !size.isValid()) budget->take(image.width(), image.height());
     return image;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures of a skin: loading a picture file by its content, cutting a key's rectangle
 // out of a state sheet pixel for pixel, and the placeholder picture of hidden keys.
+#include "skin/pixel_budget.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -15,8 +17,9 @@ inline constexpr QRgb kSheetGrey = 0xFFC0C0C0;
 // Loads a BMP, GIF (first frame), JPEG, PNG or ICO (first image) by its content; the
 // path must already be confined (skinFilePath). Throws VbError 481 for anything else (a
 // metafile, a text, a damaged or oversized picture), 75 when the file cannot be opened
-// as a regular file, 53 when it is gone.
-QImage loadSkinPicture(const QString& path);
+// as a regular file, 53 when it is gone, and 7 when its pixels would pass `budget` (the
+// size its header gives is counted before the pixels are decoded).
+QImage loadSkinPicture(const QString& path, PixelBudget* budget = nullptr);
 
 // The `rect` of `sheet` (pixels, the sheet's own coordinates) at the same size; parts
 // outside the sheet are kSheetGrey, and transparent parts of the sheet show it too.

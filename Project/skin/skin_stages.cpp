@@ -31,8 +31,8 @@ void checkInterval(int ms) {
     if (ms < 0 || ms > 65535) refused();
 }
 
-QImage picture(const SkinIni& ini, const char* section, const char* key) {
-    QImage image = loadSkinPicture(skinFilePath(ini.folder(), ini.text(section, key, "")));
+QImage picture(const SkinIni& ini, const char* section, const char* key, PixelBudget& budget) {
+    QImage image = loadSkinPicture(skinFilePath(ini.root(), ini.text(section, key, "")), &budget);
     // Cuts copy rows straight from opaque sheets.
     if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
@@ -72,12 +72,12 @@ std::int16_t twiceView(std::int16_t size) {
     return static_cast<std::int16_t>(twice);
 }
 
-ImageLook readStrip(const SkinIni& ini, const char* section) {
+ImageLook readStrip(const SkinIni& ini, const char* section, PixelBudget& budget) {
     ImageLook strip;
     strip.visible = ini.small(section, "Visible", "0");
     if (strip.visible != 0) {
         strip.place = readRect(ini, section);
-        strip.picture = picture(ini, section, "File");
+        strip.picture = picture(ini, section, "File", budget);
     }
     return strip;
 }
@@ -162,10 +162,11 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     const int sheetHeight = platform::scaleToTwips(ini.whole("FormSize", "BigHeight", "100"));
     if (sheetWidth < 0 || sheetHeight < 0) refused();
 
-    f.sheets.sheet[StateSheets::Default] = picture(ini, "Graphics", "Default");
-    f.sheets.sheet[StateSheets::Hover] = picture(ini, "Graphics", "Hover");
-    f.sheets.sheet[StateSheets::Select] = picture(ini, "Graphics", "Select");
-    f.sheets.sheet[StateSheets::Enable] = picture(ini, "Graphics", "Enable");
+    PixelBudget& budget = f.sheets.budget; // a new skin: nothing counted yet
+    f.sheets.sheet[StateSheets::Default] = picture(ini, "Graphics", "Default", budget);
+    f.sheets.sheet[StateSheets::Hover] = picture(ini, "Graphics", "Hover", budget);
+    f.sheets.sheet[StateSheets::Select] = picture(ini, "Graphics", "Select", budget);
+    f.sheets.sheet[StateSheets::Enable] = picture(ini, "Graphics", "Enable", budget);
 
     f.SmallViewHeight = viewSize(ini, "SmallHeight", input.frameHeight);
     f.SmallViewWidth = viewSize(ini, "SmallWidth", input.frameWidth);
@@ -201,21 +202,21 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     } else {
         for (int n = 1; n <= 11; ++n)
             f.cornerFrames.append(
-                picture(ini, "Animation", QByteArray("File" + QByteArray::number(n)).constData()));
+                picture(ini, "Animation", QByteArray("File" + QByteArray::number(n)).constData(), budget));
         f.cornerPlace = readRect(ini, "Animation");
     }
 
     f.KeySleep = ini.whole("Other", "KeySleep", "100");
     checkInterval(f.KeySleep);
 
-    f.bottomStrip = readStrip(ini, "HorizontalPicture");
-    f.sideStrip = readStrip(ini, "VerticallyPicture");
+    f.bottomStrip = readStrip(ini, "HorizontalPicture", budget);
+    f.sideStrip = readStrip(ini, "VerticallyPicture", budget);
 
     readTextAreas(ini, f, input);
     return f;
 }
 
-KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, KeyId id) {
+KeyLook readKey(const SkinIni& ini, StateSheets& sheets, KeyId id) {
     const KeyRow& row = keyRow(id);
     KeyLook key;
     key.key = id;
@@ -236,12 +237,17 @@ KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, KeyId id) {
     checkPlace(key.place.top);
     checkSize(key.place.width);
     const QRect cut(left, top, width, height);
-    for (int s = 0; s < row.states; ++s)
-        key.pictures.append(cutPicture(sheets.sheet[std::size_t(s)], cut));
+    for (int s = 0; s < row.states; ++s) {
+        // A cut is never larger than the sheet it is cut from, and is counted before it is made.
+        const QImage& sheet = sheets.sheet[std::size_t(s)];
+        if (width > sheet.width() || height > sheet.height()) refused();
+        sheets.budget.take(width, height);
+        key.pictures.append(cutPicture(sheet, cut));
+    }
     return key;
 }
 
-QList<KeyLook> readKeys(const SkinIni& ini, const StateSheets& sheets, std::span<const KeyId> ids) {
+QList<KeyLook> readKeys(const SkinIni& ini, StateSheets& sheets, std::span<const KeyId> ids) {
     QList<KeyLook> keys;
     keys.reserve(qsizetype(ids.size()));
     for (KeyId id : ids)

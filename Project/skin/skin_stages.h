@@ -73,10 +73,14 @@ struct KeyLook {
     QList<QImage> pictures;          // 3, or 4 for a toggle key; a hidden key's are placeholders
 };
 
+// The frame of stage one; its sheets start the skin's pixel budget, which counts the
+// sheets, the corner frames and the strips (VbError 7 beyond it).
 FrameLook readFrame(const SkinIni& ini, const StageInput& input);
 // A key dressed from its section and with its number of states (calculator/key_table.h).
-KeyLook readKey(const SkinIni& ini, const StateSheets& sheets, KeyId key);
-QList<KeyLook> readKeys(const SkinIni& ini, const StateSheets& sheets, std::span<const KeyId> keys);
+// Its cuts are counted in the sheets' budget (7 beyond it); a rectangle wider or taller
+// than a sheet it is cut from is refused (380). Both are checked before a cut is made.
+KeyLook readKey(const SkinIni& ini, StateSheets& sheets, KeyId key);
+QList<KeyLook> readKeys(const SkinIni& ini, StateSheets& sheets, std::span<const KeyId> keys);
 
 // The keys of stage 1, 2 or 3, in the order the stage dresses them.
 std::span<const KeyId> stageKeys(int stage);

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringDecoder>
 
+#include <string_view>
+
 namespace platform {
 namespace {
 
@@ -252,33 +254,86 @@ QString profileRead(const QString& file, const QString& section, const QString& 
 
 namespace {
 
+// A line as the file holds it: its bytes, and the end that follows them ("\r\n", "\n";
+// a last line may end in "\r" or nothing).
+struct RawLine {
+    QByteArray text;
+    QByteArray end;
+};
+
+QList<RawLine> splitRawLines(QByteArrayView bytes) {
+    QList<RawLine> lines;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        const qsizetype eol = bytes.indexOf('\n', pos);
+        if (eol < 0) {
+            // A CR that ends the last line is its end for the reader as well.
+            QByteArrayView last = bytes.sliced(pos);
+            const bool cr = last.endsWith('\r');
+            lines.append({last.chopped(cr ? 1 : 0).toByteArray(), cr ? "\r" : ""});
+            break;
+        }
+        const qsizetype cr = eol > pos && bytes[eol - 1] == '\r' ? 1 : 0;
+        lines.append({bytes.sliced(pos, eol - cr - pos).toByteArray(), cr ? "\r\n" : "\n"});
+        pos = eol + 1;
+    }
+    return lines;
+}
+
+bool isBlankByte(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The key line that gives a key a new value: the old line's bytes up to the "=", and the
+// blanks after it unless the value brings its own, then the value; so only the value
+// changes. Where those bytes would read differently joined with the value (a Windows-1251
+// key before a value in UTF-8), the line is written anew in UTF-8 with the file's
+// spelling of the key.
+QByteArray replacedKeyLine(const QByteArray& old, const QString& name, const QString& value) {
+    const QByteArray fresh = (name + u'=' + value).toUtf8();
+    const qsizetype eq = old.indexOf('=');
+    if (eq < 0) return fresh;
+    qsizetype from = eq + 1;
+    if (value.isEmpty() || !isBlank(value.front()))
+        while (from < old.size() && isBlankByte(old[from]))
+            ++from;
+    const QByteArray kept = old.first(from) + value.toUtf8();
+    const Parsed want = parseLine(fresh), got = parseLine(kept);
+    return got.kind == Parsed::Key && got.name == name && got.value == want.value ? kept : fresh;
+}
+
 // One value into the lines: in place when its key is there, else at the end of its
-// section, or in a new section at the end.
-void putValue(QList<QByteArray>& lines, const QString& section, const QString& key, const QString& value) {
-    const QList<QByteArrayView> views(lines.cbegin(), lines.cend());
+// section, or in a new section at the end; new lines end as the file's lines do.
+void putValue(QList<RawLine>& lines, const QString& section, const QString& key, const QString& value,
+              const QByteArray& end) {
+    QList<QByteArrayView> views;
+    views.reserve(lines.size());
+    for (const RawLine& l : lines)
+        views.append(l.text);
     const QString sectionName = flattenLines(section);
     const QString keyName = flattenLines(key);
-    const QByteArray keyLine = (keyName + u'=' + flattenLines(value)).toUtf8();
+    const QString text = flattenLines(value);
+    const QByteArray keyLine = (keyName + u'=' + text).toUtf8();
 
     SectionSpan span = findSection(views, sectionName);
     if (span.header < 0) {
-        if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines.append(QByteArray());
-        lines.append(('[' + sectionName + ']').toUtf8());
-        lines.append(keyLine);
+        if (!lines.isEmpty() && !lines.back().text.trimmed().isEmpty()) lines.append({{}, end});
+        lines.append({('[' + sectionName + ']').toUtf8(), end});
+        lines.append({keyLine, end});
         return;
     }
     for (qsizetype i = span.header + 1; i < span.end; ++i) {
         Parsed p = parseLine(views[i]);
         if (p.kind == Parsed::Key && sameName(p.name, keyName)) {
             // Keep the file's own spelling of the key.
-            lines[i] = (p.name + u'=' + flattenLines(value)).toUtf8();
+            lines[i].text = replacedKeyLine(lines[i].text, p.name, text);
             return;
         }
     }
     qsizetype insert = span.end;
     while (insert > span.header + 1 && views[insert - 1].trimmed().isEmpty())
         --insert;
-    lines.insert(insert, keyLine);
+    lines.insert(insert, {keyLine, end});
 }
 
 } // namespace
@@ -298,21 +353,35 @@ bool profileWriteAll(const QString& file, const QList<ProfileValue>& values) {
     if (readWhole(file, old) == FileRead::Unreadable) return false; // never replace what was not read
 
     const bool bom = old.startsWith(kBom);
-    QList<QByteArray> lines;
-    for (QByteArrayView l : splitLines(old))
-        lines.append(l.toByteArray());
+    QList<RawLine> lines = splitRawLines(QByteArrayView(old).sliced(bom ? 3 : 0));
+    // New lines end as the file's first ended line does; a new file's with CR LF.
+    QByteArray end = "\r\n";
+    for (const RawLine& l : lines)
+        if (l.end.endsWith('\n')) {
+            end = l.end;
+            break;
+        }
     for (const ProfileValue& v : values)
-        putValue(lines, v.section, v.key, v.value);
+        putValue(lines, v.section, v.key, v.value, end);
 
     std::string bytes = bom ? kBom : "";
     qsizetype total = 0;
-    for (const QByteArray& l : lines)
-        total += l.size() + 2;
+    for (const RawLine& l : lines)
+        total += l.text.size() + 2;
     bytes.reserve(std::size_t(total) + bytes.size());
-    for (const QByteArray& l : lines) {
-        bytes.append(l.constData(), std::size_t(l.size()));
-        bytes += "\r\n";
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const RawLine& l = lines[i];
+        bytes.append(l.text.constData(), std::size_t(l.text.size()));
+        bytes.append(l.end.constData(), std::size_t(l.end.size()));
+        // A last line without a whole end that is no longer last gets one.
+        if (i + 1 < lines.size() && !l.end.endsWith('\n')) {
+            const QByteArray& rest = l.end.isEmpty() ? end : QByteArray("\n");
+            bytes.append(rest.constData(), std::size_t(rest.size()));
+        }
     }
+    // Nothing changes: the file is left as it is (also one that may not be written).
+    if (old.size() == qsizetype(bytes.size()) && std::string_view(old.constData(), bytes.size()) == bytes)
+        return true;
     return replaceWholeFile(path, bytes, 0644);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/registry/atomic_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +12,10 @@
 namespace platform {
 namespace {
 
-constexpr const char* kTempMark = ".tmp-";
+// ".<name>" + kOwnMark + six letters or digits: a write under way; + "lock": the lock.
+constexpr const char* kOwnMark = ".tallimo-";
+constexpr const char* kLockWord = "lock";
+constexpr std::size_t kTempChars = 6;
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -24,28 +28,28 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A file of ours beside `path`: ".<name>.tallimo-<suffix>" in the same folder.
+std::string ownFile(const std::string& path, const std::string& suffix) {
+    std::string dir = folderOf(path);
+    if (dir != "/") dir += '/';
+    return dir + '.' + nameOf(path) + kOwnMark + suffix;
+}
+
 bool isTempChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// "<name>.tmp-XXXXXX", or "<name>.XXXXXX" as earlier versions named them.
 bool isLeftover(const std::string& entry, const std::string& name) {
-    if (entry.size() <= name.size() || entry.compare(0, name.size(), name) != 0) return false;
-    std::string rest = entry.substr(name.size());
-    if (rest.compare(0, 5, kTempMark) == 0)
-        rest.erase(0, 5);
-    else if (rest[0] == '.')
-        rest.erase(0, 1);
-    else
+    const std::string prefix = '.' + name + kOwnMark;
+    if (entry.size() != prefix.size() + kTempChars || entry.compare(0, prefix.size(), prefix) != 0)
         return false;
-    if (rest.size() != 6) return false;
-    for (char c : rest)
-        if (!isTempChar(c)) return false;
+    for (std::size_t i = prefix.size(); i < entry.size(); ++i)
+        if (!isTempChar(entry[i])) return false;
     return true;
 }
 
-void removeLeftovers(const std::string& path) {
-    const std::string dir = folderOf(path), name = nameOf(path);
+void removeLeftovers(const std::string& target) {
+    const std::string dir = folderOf(target), name = nameOf(target);
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;
     while (const dirent* e = ::readdir(d)) {
@@ -58,15 +62,23 @@ void removeLeftovers(const std::string& path) {
     ::closedir(d);
 }
 
-bool writeFully(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
+// The process's file-creation mask, read without changing it.
+mode_t creationMask() {
+    std::string status;
+    if (readWholeFile("/proc/self/status", status, 1 << 16) == FileRead::Ok) {
+        const auto at = status.find("\nUmask:");
+        if (at != std::string::npos) return mode_t(std::strtoul(status.c_str() + at + 8, nullptr, 8)) & 0777;
     }
-    return true;
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+void syncFolder(const std::string& dir) {
+    if (int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -109,29 +121,105 @@ bool makeFolders(const std::string& dir) {
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool replaceWholeFile(const std::string& path, const std::string& bytes, mode_t newMode) {
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newMode;
-    std::string tmp = path + kTempMark + "XXXXXX";
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode) == 0 && writeFully(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
+std::string resolveLinks(const std::string& path) {
+    std::string current = path;
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n <= 0 || std::size_t(n) >= link.size()) return {};
+        link.resize(std::size_t(n));
+        current = link.front() == '/' ? link : folderOf(current) + "/" + link;
+    }
+    return {};
+}
+
+AtomicFile::~AtomicFile() {
+    cancel();
+}
+
+bool AtomicFile::open(const std::string& path, mode_t newMode) {
+    cancel();
+    failed_ = false;
+    target_ = resolveLinks(path);
+    if (target_.empty()) return false;
+    mode_t mode = newMode & ~creationMask();
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) == 0) {
+        // Replacing would get round a write protection that the file's owner set on purpose.
+        if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
+        mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
         return false;
     }
-    // Make the rename itself durable; the new file is whole either way.
-    if (int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    temp_ = ownFile(target_, "XXXXXX");
+    fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        temp_.clear();
+        return false;
     }
-    removeLeftovers(path);
+    if (::fchmod(fd_, mode) != 0) {
+        cancel();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::write(const char* data, std::size_t size) {
+    if (fd_ < 0 || failed_) return false;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd_, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed_ = true;
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (fd_ < 0) return false;
+    bool ok = !failed_ && ::fsync(fd_) == 0;
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (!ok || ::rename(temp_.c_str(), target_.c_str()) != 0) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        return false;
+    }
+    temp_.clear();
+    // Make the rename itself durable; the new file is whole either way.
+    syncFolder(folderOf(target_));
+    return true;
+}
+
+void AtomicFile::cancel() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool replaceWholeFile(const std::string& path, const std::string& bytes, mode_t newMode) {
+    AtomicFile file;
+    if (!file.open(path, newMode) || !file.write(bytes.data(), bytes.size()) || !file.commit()) return false;
+    removeLeftovers(file.target());
     return true;
 }
 
 FileLock::FileLock(const std::string& path) {
-    fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    const std::string target = resolveLinks(path);
+    if (target.empty()) return;
+    // O_NOFOLLOW: a lock name that is a link must not make us create or open its target.
+    fd_ = ::open(ownFile(target, kLockWord).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW,
+                 0600);
     if (fd_ < 0) return;
     while (::flock(fd_, LOCK_EX) != 0) {
         if (errno == EINTR) continue;

@@ -1,7 +1,8 @@
 #pragma once
 // The per-user settings store: text values addressed by (application, section, key).
 // One file per application under $XDG_CONFIG_HOME/<application>/ (default ~/.config).
-// Values round-trip exactly (blanks, "=", CR/LF, any bytes); writes are atomic.
+// Values round-trip exactly (blanks, "=", CR/LF, any bytes); writes are atomic, go through
+// a link to its target and never replace a read-only file (platform/registry/atomic_file.h).
 // Section and key names match without regard to ASCII letter case, as the registry does.
 // A damaged file (cut short, edited by hand) gives every entry that still reads, and is
 // kept as "settings.damaged" beside it when a write replaces it. A file that cannot be

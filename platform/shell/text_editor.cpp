@@ -41,6 +41,20 @@ QString desktopFile(const QString& id) {
     }
 }
 
+// The user's terminal, for an editor that runs in one: x-terminal-emulator, whose "-e" takes
+// the program and its arguments as separate arguments, else the program $TERMINAL names.
+QString terminalProgram() {
+    const QString system = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+    if (!system.isEmpty()) return system;
+    const QString named = qEnvironmentVariable("TERMINAL").trimmed();
+    return named.isEmpty() ? QString() : QStandardPaths::findExecutable(named);
+}
+
+bool runsInTerminal(const QString& desktopFile) {
+    const QString value = DesktopEntry::readValue(desktopFile, QStringLiteral("Terminal"));
+    return value == QLatin1String("true") || value == QLatin1String("1");
+}
+
 } // namespace
 
 QStringList expandExec(const QStringList& exec, const QString& path) {
@@ -84,7 +98,13 @@ QStringList textEditorCommand(const QString& path) {
     const QString file = desktopFile(defaultTextApplication());
     if (file.isEmpty()) return {};
     const QStringList exec = DesktopEntry::parseExec(DesktopEntry::readValue(file, QStringLiteral("Exec")));
-    return exec.isEmpty() ? QStringList() : expandExec(exec, path);
+    if (exec.isEmpty()) return {};
+    const QStringList command = expandExec(exec, path);
+    if (!runsInTerminal(file)) return command;
+    // Started without a terminal it would run with nowhere to show.
+    const QString terminal = terminalProgram();
+    if (terminal.isEmpty()) return {};
+    return QStringList{terminal, QStringLiteral("-e")} + command;
 }
 
 } // namespace platform

@@ -7,7 +7,9 @@
 namespace platform {
 
 // The program and arguments that open `path` in the user's text editor; empty when the
-// desktop names none (or xdg-mime is missing).
+// desktop names none (or xdg-mime is missing). An editor whose entry says Terminal=true runs
+// in the user's terminal ("x-terminal-emulator -e", else "$TERMINAL -e", the editor's
+// command following as its own arguments); empty when there is no terminal.
 QStringList textEditorCommand(const QString& path);
 
 // An Exec line's arguments with the field codes filled in for one file: %f and %F become

@@ -25,4 +25,12 @@ void installFontSubstitutes() {
     (void)done;
 }
 
+QFont dialogFont() {
+    installFontSubstitutes();
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    return f;
+}
+
 } // namespace platform

@@ -22,13 +22,13 @@ struct Decimal {
     int pointPos = 0;   // digits before the decimal point (may be <= 0 or > size)
 };
 
-Decimal toDecimal(double v) {
+Decimal toDecimal(double v, int significant = kDigits) {
     Decimal d;
     if (v == 0 || !std::isfinite(v)) return d;
     d.negative = v < 0;
     char buf[40];
     // "d.dddddddddddddde+XX"
-    std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, std::fabs(v));
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
     std::string s(buf);
     const auto e = s.find('e');
     std::string mant = s.substr(0, e);
@@ -129,10 +129,9 @@ NumberFormat NumberFormat::user() {
     return fromLocale(platform::userLocale());
 }
 
-QString plainText(double v, QChar decimalSep) {
-    if (std::isnan(v)) return QStringLiteral("NaN");
-    if (std::isinf(v)) return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    const Decimal d = toDecimal(v);
+namespace {
+
+QString decimalText(const Decimal& d, QChar decimalSep) {
     if (d.digits.empty()) return QStringLiteral("0");
     QString out;
     if (d.negative) out += QLatin1Char('-');
@@ -160,11 +159,36 @@ QString plainText(double v, QChar decimalSep) {
     return out;
 }
 
+QString nonFiniteText(double v) {
+    if (std::isnan(v)) return QStringLiteral("NaN");
+    return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+}
+
+} // namespace
+
+QString plainText(double v, QChar decimalSep) {
+    if (!std::isfinite(v)) return nonFiniteText(v);
+    return decimalText(toDecimal(v), decimalSep);
+}
+
+QString storedText(double v, QChar decimalSep) {
+    if (!std::isfinite(v)) return nonFiniteText(v);
+    // 17 significant digits tell every double apart.
+    for (int significant = kDigits; significant < 17; ++significant) {
+        const Decimal d = toDecimal(v, significant);
+        if (toDouble(d) == v) return decimalText(d, decimalSep);
+    }
+    return decimalText(toDecimal(v, 17), decimalSep);
+}
+
 double roundHalfEven(double v, int places) {
     if (!std::isfinite(v)) return v;
     Decimal d = toDecimal(v);
     roundDecimal(d, places);
-    return toDouble(d);
+    const double rounded = toDouble(d);
+    // Near the largest double, 15 digits round past it; such a number has no fraction to
+    // round away, so it stays as it is.
+    return std::isfinite(rounded) ? rounded : v;
 }
 
 QString fixedText(double v, int places, const NumberFormat& format, bool grouping) {

@@ -23,6 +23,10 @@ struct NumberFormat {
 
 // Plain text of v: "-1234.5", "0.3", "1E+15", "3.33333333333333E-12".
 QString plainText(double v, QChar decimalSep = QLatin1Char('.'));
+// The plain text of a number kept in a file, which must read back as v: plainText where
+// its 15 digits do, else as many more digits as it takes, up to 17, in the same layout
+// ("1.7976931348623157E+308", where 15 digits would round past the largest double).
+QString storedText(double v, QChar decimalSep = QLatin1Char('.'));
 
 // v rounded to places (0..15) decimals, half to even on its 15-digit decimal text.
 double roundHalfEven(double v, int places);

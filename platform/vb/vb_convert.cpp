@@ -76,6 +76,21 @@ double val(QStringView text) {
     return v;
 }
 
+std::optional<double> radixDigits(QStringView text) {
+    if (text.size() < 3 || text[0] != u'&') return std::nullopt;
+    const char16_t kind = text[1].toUpper().unicode();
+    const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+    if (base == 0) return std::nullopt;
+    double v = 0; // exact up to 2^53
+    for (QChar c : text.sliced(2)) {
+        const int d = digitValue(c.unicode(), base);
+        if (d < 0) return std::nullopt;
+        v = v * base + d;
+    }
+    if (!std::isfinite(v)) return std::nullopt; // as a decimal too large for a double
+    return v;
+}
+
 std::optional<double> toNumber(QStringView text, const NumberFormat& format) {
     bool ok = false;
     double v = numberValue(text, format, &ok);

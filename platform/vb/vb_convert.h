@@ -21,6 +21,12 @@ namespace vb {
 // values as the runtime does ("&HFFFF" -> -1). Throws VbError 6 when out of range.
 double val(QStringView text);
 
+// The digits of a whole text "&H" with hexadecimal digits or "&O" with octal digits
+// (letters in either case) as an unsigned number: "&HFF" 255, "&HFF00" 65280, "&O17" 15,
+// "&HFFFFFFFF" 4294967295 (where val, reading such digits as 16 or 32 signed bits, gives
+// -256 and -1). nullopt for any other text, and for digits beyond the range of a double.
+std::optional<double> radixDigits(QStringView text);
+
 // A text as a number in the format (the user's by default); nullopt when it is none.
 std::optional<double> toNumber(QStringView text, const NumberFormat& format = NumberFormat::user());
 

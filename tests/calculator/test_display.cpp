@@ -2,6 +2,7 @@
 #include "platform/vb/number_text.h"
 
 #include <QtTest>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -40,6 +41,29 @@ class DisplayTest : public QObject {
         QCOMPARE(back, value);
     }
 
+    // What goes into a file reads back as the very same double.
+    void storedText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a register: as plain text") << 1234.5 << "1234.5";
+        QTest::newRow("largest double") << DBL_MAX << "1.7976931348623157E+308";
+        QTest::newRow("most negative double") << -DBL_MAX << "-1.7976931348623157E+308";
+        QTest::newRow("2^53: 16 digits") << 9007199254740992.0 << "9.007199254740992E+15";
+        QTest::newRow("binary noise: 17 digits") << 0.1 + 0.2 << "3.0000000000000004E-01";
+        QTest::newRow("smallest denormal: 15 digits do")
+            << 4.9406564584124654e-324 << "4.94065645841247E-324";
+    }
+    void storedText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(vb::storedText(value), text);
+        bool ok = false;
+        const double back = vb::numberValue(text, vb::NumberFormat{}, &ok);
+        QVERIFY(ok);
+        QVERIFY2(back == value, qPrintable(QString::number(back, 'g', 17)));
+        QCOMPARE(vb::storedText(value, u','), QString(text).replace(u'.', u','));
+    }
+
     void roundHalfEven_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("places");
@@ -56,6 +80,9 @@ class DisplayTest : public QObject {
         QTest::newRow("9.995 carries") << 9.995 << 2 << 10.0;
         QTest::newRow("above 2^63") << 1e19 + 0.5 << 0 << 1e19;
         QTest::newRow("1e12 - half at 6") << 999999999999.9999995 << 6 << 1e12;
+        // 15 digits of it round past the largest double: it has no fraction to lose.
+        QTest::newRow("largest double at 2") << DBL_MAX << 2 << DBL_MAX;
+        QTest::newRow("most negative double at 0") << -DBL_MAX << 0 << -DBL_MAX;
     }
     void roundHalfEven() {
         QFETCH(double, value);

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <cfloat>
+
 class TestMemoryWindow : public QObject {
     Q_OBJECT
     CalcWindowFixture f;
@@ -87,6 +89,24 @@ class TestMemoryWindow : public QObject {
         // What is saved back is what was read: no "Inf" ever reaches the file.
         f.calc->memorySave();
         QCOMPARE(stored(2), QStringLiteral("0"));
+    }
+
+    // A stored register reads back as itself, also the largest double (whose 15 digits
+    // would round past it), run after run.
+    void largestRegisterSurvivesRestarts() {
+        f.close();
+        const QString largest = QStringLiteral("1.7976931348623157E+308");
+        QVERIFY(
+            platform::profileWrite(f.iniPath(), QStringLiteral("Memo"), QStringLiteral("Memo2"), largest));
+        for (int run = 0; run < 2; ++run) {
+            f.open();
+            QVERIFY(f.ctx->memory.value(2) == DBL_MAX);
+            f.calc->memorySave();
+            QCOMPARE(stored(2), largest);
+            QCOMPARE(stored(1), QStringLiteral("0"));
+            f.close();
+        }
+        f.open();
     }
 
     // After 7, + and a recall of 5, = gives 12; the memory keeps its value.

@@ -35,6 +35,55 @@ class TestCashState : public QObject {
         QCOMPARE(readIniDate(u"05/12/2004", locale), std::optional<QDate>(date));
     }
 
+    // A date stored under one locale reads back under another, whichever of "/", "." and "-"
+    // the locale that wrote it uses; the two separators of one date are the same.
+    void datesFromAnotherLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QDate>("date"); // invalid: no date
+        const QLocale us(QLocale::English, QLocale::UnitedStates), ru(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("ru_RU's, read under en_US") << us << "03.02.2001" << QDate(2001, 2, 3);
+        QTest::newRow("nl_NL's, read under ru_RU") << ru << "03-02-2001" << QDate(2001, 2, 3);
+        QTest::newRow("en_US's, read under ru_RU") << ru << "03/02/2001" << QDate(2001, 2, 3);
+        QTest::newRow("mixed separators") << us << "03.02/2001" << QDate();
+        QTest::newRow("blanks for separators") << us << "03 02 2001" << QDate();
+    }
+    void datesFromAnotherLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, stored);
+        QFETCH(QDate, date);
+        iniWrite(ini(), "Calendar", "StartDate", stored);
+        iniWrite(ini(), "Cash", "Date", stored);
+        const CashWindowState r = readCashState(ini(), 0, 0, today, locale);
+        const std::optional<QDate> expected = date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+        QCOMPARE(r.startDate, expected);
+        QCOMPARE(r.cashDate, expected);
+    }
+
+    // A place stored with a decimal comma or point reads back under any locale.
+    void placesFromAnotherLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("place"); // -1: no number
+        const QLocale us(QLocale::English, QLocale::UnitedStates), ru(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("ru_RU's comma, read under en_US") << us << "-39999,52" << 39999.52;
+        QTest::newRow("a point, read under ru_RU") << ru << "1234.5" << 1234.5;
+        QTest::newRow("whole, under ru_RU") << ru << "1500" << 1500.0;
+        QTest::newRow("the locale's grouping still reads") << us << "1,234.5" << 1234.5;
+        QTest::newRow("two points") << ru << "1.2.3" << -1.0;
+    }
+    void placesFromAnotherLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, stored);
+        QFETCH(double, place);
+        iniWrite(ini(), "Cash", "Top", stored);
+        iniWrite(ini(), "Cash", "Left", stored);
+        const CashWindowState r = readCashState(ini(), 0, 0, today, locale);
+        const std::optional<double> expected = place >= 0 ? std::optional<double>(place) : std::nullopt;
+        QCOMPARE(r.top, expected);
+        QCOMPARE(r.left, expected);
+    }
+
     void badDates_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << "";

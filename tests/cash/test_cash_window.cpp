@@ -62,6 +62,11 @@ struct CashFixture : WindowFixture {
     QString ini(const char* section, const char* key) const {
         return iniRead(ctx.settings.IniPath, section, key, QStringLiteral("<missing>"));
     }
+    // A key goes to the control with the focus, or to the window when none has it.
+    void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget* focus = cash->focusWidget();
+        QTest::keyClick(focus ? focus : cash, key, modifiers);
+    }
     void focus(int row) {
         box(row)->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(box(row)->hasFocus());
@@ -271,6 +276,29 @@ class TestCashWindow : public QObject {
         QVERIFY(f.ctx.forms.cash); // kept for the next showing
     }
 
+    // Ctrl+I on the calculator closes (hides) the window on the Calendar page and shows it again:
+    // the date-paste buttons follow the clipboard at once, and the date timer runs again.
+    void calendarPageShownAgain() {
+        CashFixture f;
+        QClipboard* clip = QGuiApplication::clipboard();
+        clip->setText(QStringLiteral("ordinary words"));
+        f.cash->selectPage(cash::Page::Calendar);
+        QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(f.cash->isVisible());
+        QVERIFY(!f.cash->toolButton(11)->isEnabled());
+        QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(!f.cash->isVisible());
+        QVERIFY(!f.cash->dateTimerRunning());
+        clip->setText(QStringLiteral("3/5/2004"));
+        QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(f.cash->isVisible());
+        QVERIFY(f.cash->toolButton(11)->isEnabled());
+        QVERIFY(f.cash->toolButton(14)->isEnabled());
+        QVERIFY(f.cash->dateTimerRunning());
+        clip->setText(QStringLiteral("ordinary words"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.cash->toolButton(14)->isEnabled(), 1000);
+    }
+
     void closeEndsTheProgramWhileTheCalculatorIsHidden() {
         CashFixture f;
         QSignalSpy ended(f.calc.get(), &Calc::programEnded);
@@ -298,21 +326,22 @@ class TestCashWindow : public QObject {
 
         clip->setText(QStringLiteral("before"));
         f.cash->selectPage(cash::Page::Calendar);
-        QTest::keyClick(f.cash, Qt::Key_C, Qt::ControlModifier);
+        f.keyClick(Qt::Key_C, Qt::ControlModifier);
         const auto* end = f.cash->findChild<QCalendarWidget*>(QStringLiteral("MonthView2"));
-        QCOMPARE(clip->text(), QLocale().toString(end->selectedDate(), QLocale::ShortFormat)); // the end date
+        QCOMPARE(clip->text(),
+                 QLocale().toString(end->selectedDate(), QStringLiteral("M/d/yyyy"))); // the end date
         const int tape = f.calc->tape().count();
-        QTest::keyClick(f.cash, Qt::Key_V, Qt::ControlModifier);
+        f.keyClick(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.calc->tape().count(), tape);
-        QCOMPARE(f.calc->calcState().EntryState, EntryTyping);   // the calculator is left alone
-        QTest::keyClick(f.cash, Qt::Key_L, Qt::ControlModifier); // clears the calendar page only
+        QCOMPARE(f.calc->calcState().EntryState, EntryTyping); // the calculator is left alone
+        f.keyClick(Qt::Key_L, Qt::ControlModifier);            // clears the calendar page only
         QCOMPARE(f.box(1)->text(), QStringLiteral("1"));
 
         f.cash->selectPage(cash::Page::Count);
-        QTest::keyClick(f.cash, Qt::Key_L, Qt::ControlModifier);
+        f.keyClick(Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(f.box(1)->text(), QString());
         QCOMPARE(f.total(), QStringLiteral("$ 0.00"));
-        QTest::keyClick(f.cash, Qt::Key_Z, Qt::ControlModifier);
+        f.keyClick(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(f.cash->windowState() & Qt::WindowMinimized);
     }
 
@@ -377,11 +406,51 @@ class TestCashWindow : public QObject {
         QCOMPARE(st.EntryState, EntryResult);
         QVERIFY(!st.PointTyped);
         QCOMPARE(st.FractionDigits, 0);
-        QCOMPARE(st.LastKey, before.LastKey);
+        QCOMPARE(st.LastKey, std::uint8_t(1)); // the next operand, as a pasted number
         QCOMPARE(st.PendingOp, before.PendingOp);
         QCOMPARE(f.calc->tape().count(), tape);
         QCOMPARE(f.calc->text_vemt()->text(), words);
         QCOMPARE(f.calc->panel()->toolTip(), words);
+    }
+
+    // 7, +, the cash window's Paste of $100, then the next key: the total is the operand of
+    // the pending addition, with the tape's subtotals on or off.
+    void pastedTotalIsTheNextOperand_data() {
+        QTest::addColumn<bool>("subtotals");
+        QTest::addColumn<QString>("keys"); // typed on the calculator after the paste
+        QTest::addColumn<QString>("display");
+        QTest::newRow("=, subtotals") << true << "="
+                                      << "107.00";
+        QTest::newRow("=, no subtotals") << false << "="
+                                         << "107.00";
+        QTest::newRow("+ 5 =, subtotals") << true << "+5="
+                                          << "112.00";
+        QTest::newRow("+ 5 =, no subtotals") << false << "+5="
+                                             << "112.00";
+    }
+    void pastedTotalIsTheNextOperand() {
+        QFETCH(bool, subtotals);
+        QFETCH(QString, keys);
+        CashFixture f;
+        f.ctx.settings.TapeSubtotals = subtotals;
+        f.ctx.settings.DecimalPlaces = 2;
+        f.box(1)->setText(QStringLiteral("1")); // one 100-dollar note
+        f.cash->show();
+        const auto type = [&](QChar c) {
+            if (c == u'+')
+                QTest::keyClick(f.calc.get(), Qt::Key_Plus, Qt::KeypadModifier);
+            else if (c == u'=')
+                QTest::keyClick(f.calc.get(), Qt::Key_Return);
+            else
+                QTest::keyClick(f.calc.get(), Qt::Key(Qt::Key_0 + c.digitValue()));
+        };
+        type(u'7');
+        type(u'+');
+        f.cash->findChild<QAction*>(QStringLiteral("Paste"))->trigger();
+        QCOMPARE(f.calc->panel()->text(), QStringLiteral("100.00"));
+        for (QChar c : keys)
+            type(c);
+        QTEST(f.calc->panel()->text(), "display");
     }
 
     void optionsFromTheCashWindow() {
@@ -389,7 +458,7 @@ class TestCashWindow : public QObject {
         f.calc->hide();
         f.cash->show();
         f.calc->tmrAnim()->start();
-        QTest::keyClick(f.cash, Qt::Key_O, Qt::ControlModifier);
+        f.keyClick(Qt::Key_O, Qt::ControlModifier);
         QVERIFY(!f.cash->isVisible());
         QVERIFY(!f.calc->isVisible());
         QVERIFY(f.ctx.flags.CashShown);

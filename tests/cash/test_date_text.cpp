@@ -87,13 +87,18 @@ void TestDateText::weekdayNames() {
 void TestDateText::copyTexts_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("texts"); // short, medium, dd MMMM yyyy, long
+    // The locale's order, names and separators, the year in four digits.
     QTest::newRow("en_US") << kUs
-                           << QStringList{"3/5/04", "05-Mar-04", "05 March 2004", "Friday, March 5, 2004"};
+                           << QStringList{"3/5/2004", "05-Mar-2004", "05 March 2004",
+                                          "Friday, March 5, 2004"};
     QTest::newRow("ru_RU") << kRu
-                           << QStringList{"05.03.2004", "05-мар.-04", "05 марта 2004",
+                           << QStringList{"05.03.2004", "05-мар.-2004", "05 марта 2004",
                                           "пятница, 5 марта 2004 г."};
     QTest::newRow("de_DE") << kDe
-                           << QStringList{"05.03.04", "05-März-04", "05 März 2004", "Freitag, 5. März 2004"};
+                           << QStringList{"05.03.2004", "05-März-2004", "05 März 2004",
+                                          "Freitag, 5. März 2004"};
+    QTest::newRow("ja_JP") << kJa
+                           << QStringList{"2004/03/05", "05-3月-2004", "05 3月 2004", "2004年3月5日金曜日"};
 }
 
 void TestDateText::copyTexts() {
@@ -111,7 +116,7 @@ void TestDateText::copyTextsReadBack_data() {
         QTest::newRow(qPrintable(l.name())) << l;
 }
 
-// Every copied text reads back as the copied date; a two-digit year names 1930 to 2029.
+// Every copied text reads back as the copied date, in every century of the calendars.
 void TestDateText::copyTextsReadBack() {
     QFETCH(QLocale, locale);
     QList<QDate> samples = {d(1753, 1, 1), d(1899, 12, 31), d(1930, 1, 1), d(2000, 2, 29),
@@ -122,17 +127,9 @@ void TestDateText::copyTextsReadBack() {
         samples << dates::calendarFirst().addDays(rng.bounded(static_cast<int>(span + 1)));
     for (QDate date : samples) {
         const dates::DateCopyTexts c = dates::dateCopyTexts(date, locale);
-        for (const QString& text : {c.shortDate, c.mediumDate, c.mediumLong, c.longDate}) {
-            const auto got = dates::dateFromText(text, locale, DateBounds::Any);
-            QVERIFY2(got, qPrintable(text));
-            if (got->year() == date.year()) continue;
-            // Only a two-digit year may name another century.
-            QVERIFY2(!text.contains(QString::number(date.year())), qPrintable(text));
-            QCOMPARE(got->year() % 100, date.year() % 100);
-            QVERIFY(got->year() >= 1930 && got->year() <= 2029);
-        }
-        QCOMPARE(dates::dateFromText(c.mediumLong, locale), std::optional<QDate>(date));
-        QCOMPARE(dates::dateFromText(c.longDate, locale), std::optional<QDate>(date));
+        for (const QString& text : {c.shortDate, c.mediumDate, c.mediumLong, c.longDate})
+            QVERIFY2(dates::dateFromText(text, locale) == date, qPrintable(text));
+        QCOMPARE(dates::shortDateText(date, locale), c.shortDate);
     }
 }
 

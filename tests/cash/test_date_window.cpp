@@ -6,7 +6,9 @@
 #include "app/app_forms.h"
 #include "cash/cash_commands.h"
 #include "cash/ccash.h"
+#include "cash/date_text.h"
 #include "core/start_fixture.h"
+#include "platform/ui/title_frame.h"
 #include "platform/ui/up_down.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
@@ -117,6 +119,8 @@ class TestDateWindow : public QObject {
     void weekLabelFollowsTheYear();
     void focusHighlights();
     void addAndSubtract();
+    void enterPressesCalculate_data();
+    void enterPressesCalculate();
     void subtractOutsideTheRange();
     void copyAs_data();
     void copyAs();
@@ -300,10 +304,12 @@ void TestDateWindow::focusHighlights() {
     QTRY_COMPARE(label->palette().color(QPalette::WindowText), normal);
     QCOMPARE(w.box("txt1Name(3)")->palette().color(QPalette::Text), blue);
     w.monthView(2)->setFocus();
-    QTRY_VERIFY(w.get<QGroupBox>("frmDate2")->styleSheet().contains(QStringLiteral("#0000ff")));
+    QTRY_COMPARE(w.get<platform::TitleFrame>("frmDate2")->titleColour(), blue);
     QCOMPARE(w.box("txt1Name(3)")->palette().color(QPalette::Text), normal);
     w.box("txtDate1Day")->setFocus();
-    QTRY_VERIFY(w.get<QGroupBox>("frmDate2")->styleSheet().isEmpty());
+    QTRY_VERIFY(!w.get<platform::TitleFrame>("frmDate2")->titleColour().isValid());
+    // The frame's controls keep the window's type through the highlight and after it.
+    QCOMPARE(w.monthView(2)->font(), w.cash->font());
     QCOMPARE(w.get<QLabel>("lblDate1Day")->palette().color(QPalette::WindowText), blue);
 }
 
@@ -343,6 +349,33 @@ void TestDateWindow::addAndSubtract() {
     QCOMPARE(w.monthView(2)->selectedDate(), d(2004, 1, 31));
 }
 
+// Calculate is the window's default button on this page: Enter presses it wherever the focus
+// is, unless the control with the focus takes the key.
+void TestDateWindow::enterPressesCalculate_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("tab strip") << "TS";
+    QTest::newRow("no control: the window") << "";
+    QTest::newRow("the - button") << "opbSub";
+}
+
+void TestDateWindow::enterPressesCalculate() {
+    QFETCH(QString, focus);
+    DateWindow w;
+    w.monthView(1)->setSelectedDate(d(2004, 1, 31));
+    w.monthView(2)->setSelectedDate(d(2004, 1, 31));
+    w.box("txtAddDay")->setText(QStringLiteral("3"));
+    QWidget* target = w.cash;
+    if (focus.isEmpty()) {
+        if (QWidget* f = w.cash->focusWidget()) f->clearFocus();
+    } else {
+        target = w.get<QWidget>(focus);
+        target->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(w.cash->focusWidget(), focus.isEmpty() ? nullptr : target);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(w.monthView(2)->selectedDate(), d(2004, 2, 3));
+}
+
 void TestDateWindow::subtractOutsideTheRange() {
     for (int language : {0, 1}) {
         DateWindow w(language);
@@ -374,9 +407,10 @@ void TestDateWindow::copyAs_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("en_US") << kUs
-                           << QStringList{"3/5/04", "05-Mar-04", "05 March 2004", "Friday, March 5, 2004"};
+                           << QStringList{"3/5/2004", "05-Mar-2004", "05 March 2004",
+                                          "Friday, March 5, 2004"};
     QTest::newRow("ru_RU") << kRu
-                           << QStringList{"05.03.2004", "05-мар.-04", "05 марта 2004",
+                           << QStringList{"05.03.2004", "05-мар.-2004", "05 марта 2004",
                                           "пятница, 5 марта 2004 г."};
 }
 
@@ -404,7 +438,7 @@ void TestDateWindow::copyAs() {
     w.cash->Form_KeyUp('C', 2);
     QCOMPARE(QGuiApplication::clipboard()->text(), texts[0]);
     w.cash->Form_KeyUp('C', 6);
-    QCOMPARE(QGuiApplication::clipboard()->text(), locale.toString(d(2001, 12, 24), QLocale::ShortFormat));
+    QCOMPARE(QGuiApplication::clipboard()->text(), dates::shortDateText(d(2001, 12, 24), locale));
 }
 
 void TestDateWindow::pasteOnlyInsideTheRange() {
@@ -469,9 +503,14 @@ void TestDateWindow::toolbarAndKeys() {
     w.monthView(1)->setSelectedDate(d(2004, 2, 2));
     w.monthView(2)->setSelectedDate(d(2004, 3, 15));
     w.cash->Toolbar_ButtonClick(QStringLiteral("Copy1"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2/2/04"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2/2/2004"));
     w.cash->Toolbar_ButtonClick(QStringLiteral("Copy2"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3/15/04"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3/15/2004"));
+    // A copy pastes back as the same date, in any century: Ctrl+Alt+C, then Ctrl+V.
+    w.monthView(1)->setSelectedDate(d(1905, 6, 7));
+    w.cash->Form_KeyUp('C', 6);
+    w.cash->Form_KeyUp('V', 2);
+    QCOMPARE(w.monthView(2)->selectedDate(), d(1905, 6, 7));
     w.setClipboard(QStringLiteral("05 July 2010"));
     w.cash->Toolbar_ButtonClick(QStringLiteral("Paste1"));
     QCOMPARE(w.monthView(1)->selectedDate(), d(2010, 7, 5));

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -207,6 +208,16 @@ class PreviewTest : public QObject {
         World w(nullptr, language);
         Preview& p = w.showLines(numberedLines(5));
         w.fake.failAtLine = 2;
+        // The message is a box of the window's own: the window is active again when it closes.
+        w.dialogs.onMessage = [&p] {
+            QDialog box(&p);
+            box.show();
+            box.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &box);
+            box.close();
+            p.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &p);
+        };
         p.cmdPrint->click();
         QCOMPARE(w.dialogs.messages.size(), size_t(1));
         QCOMPARE(w.dialogs.messages[0].text, text);
@@ -231,6 +242,18 @@ class PreviewTest : public QObject {
         w.fake.failAtLine = -1;
         p.cmdPrint->click();
         QCOMPARE(w.fake.lastDocument, numberedLines(5));
+    }
+
+    // Enter on the focused Close closes the window and prints nothing.
+    void enterOnCloseCloses() {
+        World w;
+        QPointer<Preview> p = &w.showLines(numberedLines(3));
+        QVERIFY(p->cmdPrint->isEnabled());
+        p->cmdClose->setFocus(Qt::TabFocusReason);
+        QCOMPARE(p->focusWidget(), p->cmdClose);
+        QTest::keyClick(p->cmdClose, Qt::Key_Return);
+        QTRY_VERIFY(p.isNull());
+        QCOMPARE(w.fake.documents, 0);
     }
 
     void escapeCloses() {

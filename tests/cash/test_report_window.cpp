@@ -43,7 +43,11 @@ struct ReportFixture : WindowFixture {
         box(row)->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(box(row), digits);
     }
-    void ctrl(Qt::Key key) { QTest::keyClick(box(1), key, Qt::ControlModifier); }
+    // A key goes to the control with the focus, or to the window when none has it.
+    void ctrl(Qt::Key key) {
+        QWidget* focus = cash->focusWidget();
+        QTest::keyClick(focus ? focus : cash, key, Qt::ControlModifier);
+    }
     // The cash report of 3 x $100 (the dollar rows are the same in both forms).
     QStringList hundreds() const {
         const QDate date = cash->findChild<QDateEdit*>(QStringLiteral("DTPicker3"))->date();

@@ -44,10 +44,11 @@ struct Run {
     StartUpResult started;
     std::unique_ptr<QSignalSpy> ended;
 
-    explicit Run(const testing_support::TestEnv& env) {
+    explicit Run(const testing_support::TestEnv& env) : Run(env.programDir()) {}
+    explicit Run(const QString& programDir) {
         ctx.dialogs = &dialogs;
         ctx.shell = &shell;
-        ctx.programDir = env.programDir();
+        ctx.programDir = programDir;
     }
     ~Run() { ctx.forms.destroyWindows(); }
 

@@ -2,6 +2,7 @@
 #include "core/report_file.h"
 #include "core/report_writer.h"
 #include "support/test_env.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,34 +65,46 @@ class ReportWriterTest : public QObject {
     }
     void refusedTargets() {
         QFETCH(QString, kind);
+        testing_support::runUnprivileged([&] {
+            TestEnv env;
+            QString path = env.root() + QStringLiteral("/no such folder/r.tlr");
+            QByteArray old;
+            if (kind == QLatin1String("readonly")) {
+                old = "old report\r\n";
+                path = env.writeFile(QStringLiteral("r.tlr"), old);
+                QFile::setPermissions(path, QFile::ReadOwner);
+            } else if (kind == QLatin1String("folder")) {
+                path = env.root() + QStringLiteral("/dir.tlr");
+                QVERIFY(QDir().mkpath(path));
+            } else if (kind == QLatin1String("readonly folder")) {
+                old = "old report\r\n";
+                path = env.writeFile(QStringLiteral("ro/r.tlr"), old);
+                QFile::setPermissions(env.root() + QStringLiteral("/ro"), QFile::ReadOwner | QFile::ExeOwner);
+            } else if (kind == QLatin1String("empty")) {
+                path.clear();
+            }
+            ReportWriter writer;
+            QVERIFY(!writer.open(path));
+            QVERIFY(!writer.writeLine(QStringLiteral("x")));
+            QVERIFY(!writer.commit());
+            QVERIFY(!writeReportFile(path, {QStringLiteral("x")}));
+            if (!old.isEmpty()) QCOMPARE(TestEnv::readFile(path), old);
+            if (kind == QLatin1String("missing")) QVERIFY(!QFile::exists(path));
+            QFile::setPermissions(env.root() + QStringLiteral("/ro"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+    }
+
+    // A report chosen through a link replaces the link's target; the link stays.
+    void linkIsWrittenThrough() {
         TestEnv env;
-        QString path = env.root() + QStringLiteral("/no such folder/r.tlr");
-        QByteArray old;
-        if (kind == QLatin1String("readonly")) {
-            old = "old report\r\n";
-            path = env.writeFile(QStringLiteral("r.tlr"), old);
-            QFile::setPermissions(path, QFile::ReadOwner);
-        } else if (kind == QLatin1String("folder")) {
-            path = env.root() + QStringLiteral("/dir.tlr");
-            QVERIFY(QDir().mkpath(path));
-        } else if (kind == QLatin1String("readonly folder")) {
-            old = "old report\r\n";
-            path = env.writeFile(QStringLiteral("ro/r.tlr"), old);
-            QFile::setPermissions(env.root() + QStringLiteral("/ro"), QFile::ReadOwner | QFile::ExeOwner);
-        } else if (kind == QLatin1String("empty")) {
-            path.clear();
-        }
-        if (getuid() == 0 && kind.startsWith(QLatin1String("readonly")))
-            QSKIP("root writes through file permissions");
-        ReportWriter writer;
-        QVERIFY(!writer.open(path));
-        QVERIFY(!writer.writeLine(QStringLiteral("x")));
-        QVERIFY(!writer.commit());
-        QVERIFY(!writeReportFile(path, {QStringLiteral("x")}));
-        if (!old.isEmpty()) QCOMPARE(TestEnv::readFile(path), old);
-        if (kind == QLatin1String("missing")) QVERIFY(!QFile::exists(path));
-        QFile::setPermissions(env.root() + QStringLiteral("/ro"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString target = env.writeFile(QStringLiteral("reports/r.tlr"), "old\r\n");
+        const QString link = env.root() + QStringLiteral("/r.tlr");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(writeReportFile(link, {QStringLiteral("new")}));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(TestEnv::readFile(target), QByteArray("new\r\n"));
+        QCOMPARE(filesIn(env.root() + QStringLiteral("/reports")), QStringList{QStringLiteral("r.tlr")});
     }
 
     // A write that fails in the middle of the report leaves the old report as it was and no

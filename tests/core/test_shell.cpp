@@ -46,6 +46,44 @@ struct World {
     }
 };
 
+// A desktop whose plain-text program is the entry `fake-edit.desktop` under XDG_DATA_HOME, with
+// only the programs of its own bin folder on PATH and no TERMINAL set.
+struct TextDesktop {
+    TestEnv env;
+    const QByteArray oldPath = qgetenv("PATH");
+    const bool hadTerminal = qEnvironmentVariableIsSet("TERMINAL");
+    const QByteArray oldTerminal = qgetenv("TERMINAL");
+
+    explicit TextDesktop(const QByteArray& terminalLine) {
+        program(QStringLiteral("xdg-mime"),
+                "#!/bin/sh\n[ \"$*\" = \"query default text/plain\" ] && echo fake-edit.desktop\n");
+        env.writeFile(QStringLiteral("data/applications/fake-edit.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Fake\nExec=fake-edit --line %f\n" +
+                          terminalLine + "\n");
+        qputenv("PATH", bin().toLocal8Bit());
+        qunsetenv("TERMINAL");
+    }
+    ~TextDesktop() {
+        qputenv("PATH", oldPath);
+        if (hadTerminal)
+            qputenv("TERMINAL", oldTerminal);
+        else
+            qunsetenv("TERMINAL");
+    }
+    QString bin() const { return env.root() + QStringLiteral("/bin"); }
+    QString record() const { return env.root() + QStringLiteral("/argv"); }
+    QString program(const QString& name, const QByteArray& script) const {
+        const QString path = env.writeFile(QStringLiteral("bin/") + name, script);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+    // A program that writes each of its arguments on a line of record().
+    QString recorder(const QString& name) const {
+        return program(name, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                                 record().toLocal8Bit() + "'\n");
+    }
+};
+
 } // namespace
 
 class ShellTest : public QObject {
@@ -235,6 +273,52 @@ class ShellTest : public QObject {
         qputenv("PATH", oldPath);
         QCOMPARE(command, (QStringList{"fake-edit", "--line", "1", "/tmp/r.csv"}));
         QVERIFY(none.isEmpty());
+    }
+
+    // An editor that runs in a terminal (Terminal=true) is started in the user's terminal, its
+    // command following "-e" as separate arguments; with no terminal there is no command.
+    void textEditorInATerminal_data() {
+        QTest::addColumn<QByteArray>("terminalLine");
+        QTest::addColumn<QStringList>("terminals"); // programs on PATH
+        QTest::addColumn<QString>("terminalVariable");
+        QTest::addColumn<QStringList>("command"); // "BIN/" stands for the bin folder
+        const QStringList editor{"fake-edit", "--line", "/tmp/r.tlr"};
+        QTest::newRow("no terminal needed")
+            << QByteArray("Terminal=false") << QStringList{"x-terminal-emulator"} << QString() << editor;
+        QTest::newRow("x-terminal-emulator first")
+            << QByteArray("Terminal=true") << QStringList{"x-terminal-emulator", "myterm"} << "myterm"
+            << QStringList{"BIN/x-terminal-emulator", "-e"} + editor;
+        QTest::newRow("$TERMINAL") << QByteArray("Terminal=true") << QStringList{"myterm"} << "myterm"
+                                   << QStringList{"BIN/myterm", "-e"} + editor;
+        QTest::newRow("no terminal") << QByteArray("Terminal=true") << QStringList{} << QString()
+                                     << QStringList{};
+        QTest::newRow("$TERMINAL names no program")
+            << QByteArray("Terminal=true") << QStringList{} << "gone" << QStringList{};
+    }
+    void textEditorInATerminal() {
+        QFETCH(QByteArray, terminalLine);
+        QFETCH(QStringList, terminals);
+        QFETCH(QString, terminalVariable);
+        QFETCH(QStringList, command);
+        TextDesktop desktop(terminalLine);
+        for (const QString& t : terminals)
+            desktop.recorder(t);
+        if (!terminalVariable.isEmpty()) qputenv("TERMINAL", terminalVariable.toLocal8Bit());
+        command.replaceInStrings(QStringLiteral("BIN/"), desktop.bin() + QLatin1Char('/'));
+        QCOMPARE(platform::textEditorCommand(QStringLiteral("/tmp/r.tlr")), command);
+    }
+
+    // The real opener starts the terminal with the editor and the report's path as arguments:
+    // blanks, quotes and "$" in the path stay data.
+    void editTextStartsTheTerminal() {
+        TextDesktop desktop("Terminal=true");
+        desktop.recorder(QStringLiteral("x-terminal-emulator"));
+        const QString path = desktop.env.root() + QStringLiteral("/My \"report\" $HOME.tlr");
+        platform::DesktopShell shell;
+        QVERIFY(shell.editText(path));
+        QTRY_COMPARE(QString::fromLocal8Bit(TestEnv::readFile(desktop.record())),
+                     QStringList({"-e", "fake-edit", "--line", path}).join(QLatin1Char('\n')) +
+                         QLatin1Char('\n'));
     }
 
     void createShortcutsWritesBothEntries() {

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QScreen>
 #include <csignal>
 
@@ -384,11 +385,14 @@ class StartupTest : public QObject {
         QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("<missing>"));
         QVERIFY(run.ctx.vemt.isCreated());
 
-        // The cash window's closing, with the calculator hidden, ends the program once.
+        // The cash window's closing, with the calculator hidden, ends the program once; the
+        // shut-down writes the cash window's state with its own.
+        cash.countBox(3)->setText(QStringLiteral("7"));
         run.ctx.flags.CashShown = false;
         cash.close();
         QCOMPARE(run.ended->count(), 1);
         QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("2"));
+        QCOMPARE(iniValue(env, "Cash", "03"), QStringLiteral("7"));
         QVERIFY(!run.ctx.vemt.isCreated());
     }
 

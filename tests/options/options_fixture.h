@@ -6,6 +6,7 @@
 #include "core/start_fixture.h"
 #include "options/options.h"
 
+#include "platform/ui/tab_rows.h"
 #include "platform/ui/twips_place.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <map>
 
 using Stored = std::map<QByteArray, QString>;

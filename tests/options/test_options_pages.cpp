@@ -80,6 +80,28 @@ class OptionsPagesTest : public QObject {
         QCOMPARE(d.lblPrimer2->text(), masked);
     }
 
+    // A mask example is sized to its text from its left edge, so its start always shows.
+    void maskExamplesAreSizedToTheirText_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("no prefix") << QString();
+        QTest::newRow("prefix longer than the design's example")
+            << QStringLiteral("Amount to be paid in full: ");
+    }
+    void maskExamplesAreSizedToTheirText() {
+        QFETCH(QString, prefix);
+        OptionsRun r(Stored{{"copyNumberDefault", "False"}, {"copyTextDefault", "False"}});
+        Options& d = r.open();
+        r.showPage(4);
+        r.set("txtPrefix1", prefix);
+        r.set("txtPrefix", prefix);
+        for (QLabel* example : {d.lblPrimer1, d.lblPrimer2}) {
+            QVERIFY(example->text().startsWith(prefix));
+            QCOMPARE(example->x(), platform::twipsToPixels(120));
+            QCOMPARE(example->width(), example->sizeHint().width());
+            QVERIFY(example->width() >= example->fontMetrics().horizontalAdvance(example->text()));
+        }
+    }
+
     void aBoxTakingTheFocusSelectsItsText() {
         OptionsRun r(Stored{{"copyNumberDefault", "False"}, {"copyPrefixNumber", "N "}});
         Options& d = r.open();
@@ -265,21 +287,21 @@ class OptionsPagesTest : public QObject {
         auto key = [&](const char* section, const char* k) {
             return iniRead(ini, QLatin1String(section), QLatin1String(k), QStringLiteral("<missing>"));
         };
+        // Only the changed controls' keys.
         QCOMPARE(key("Display", "FontSize"), QStringLiteral("14"));
-        QCOMPARE(key("Display", "FontBold"), QStringLiteral("1"));
+        QCOMPARE(key("Display", "FontBold"), QStringLiteral("<missing>"));
         QCOMPARE(key("Display", "FontItalic"), QStringLiteral("1"));
-        QCOMPARE(key("Display", "FontStrikethru"), QStringLiteral("0"));
-        QCOMPARE(key("Display", "FontUnderline"), QStringLiteral("0"));
+        QCOMPARE(key("Display", "FontStrikethru"), QStringLiteral("<missing>"));
         QCOMPARE(key("DisplayMemo", "FontSize"), QStringLiteral("7")); // not visible: untouched
         QCOMPARE(key("DisplayMemo", "FontBold"), QStringLiteral("<missing>"));
-        QCOMPARE(key("ListBox", "FontSize"), QStringLiteral("11"));
+        QCOMPARE(key("ListBox", "FontSize"), QStringLiteral("<missing>"));
         QCOMPARE(key("ListBox", "FontUnderline"), QStringLiteral("1"));
         QCOMPARE(key("Label", "FontSize"), QStringLiteral("<missing>"));
         QVERIFY(testing_support::TestEnv::readFile(ini).contains("Space= 30"));
-        // The calculator's fonts change at once, disabled groups' areas too; the tape re-pads.
+        // The calculator's changed fonts change at once; the tape re-pads.
         QCOMPARE(calc.panel()->font().pointSizeF(), 14.0);
         QVERIFY(calc.panel()->font().italic() && calc.panel()->font().bold());
-        QCOMPARE(calc.panelMemo()->font().pointSizeF(), 8.0);
+        QCOMPARE(calc.panelMemo()->font().pointSizeF(), 8.25);
         QVERIFY(calc.ListBox()->font().underline());
         QCOMPARE(r.ctx().skin.TapeWidth, 30);
         bool padded = false;
@@ -292,6 +314,67 @@ class OptionsPagesTest : public QObject {
             }
         }
         QVERIFY(padded);
+    }
+
+    // OK writes only what the user changed, in place: every other byte of skin.ini (line
+    // ends, blanks, "True", half-point sizes) and every other font stays as it was.
+    void fontPageWritesOnlyWhatChanged_data() {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("before"); // the lines of the fixture that change
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("nothing") << QByteArray() << QString() << QByteArray() << QByteArray();
+        QTest::newRow("a size with blanks around =")
+            << QByteArray("cmbSizeMemoryDisplay") << "13" << QByteArray("FontSize = 12 \n")
+            << QByteArray("FontSize = 14\n");
+        QTest::newRow("a style that reads True")
+            << QByteArray("chbDisplayBold") << "off" << QByteArray("FontBold=True\n")
+            << QByteArray("FontBold=0\n");
+        QTest::newRow("a style the file lacks")
+            << QByteArray("chbDisplayItalic") << "on" << QByteArray("FontBold=True\n")
+            << QByteArray("FontBold=True\nFontItalic=1\n");
+        QTest::newRow("the tape width")
+            << QByteArray("cmbSpace") << "29" << QByteArray("Space=24\n") << QByteArray("Space= 30\n");
+    }
+    void fontPageWritesOnlyWhatChanged() {
+        QFETCH(QByteArray, control);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        const QByteArray original = "[General]\nProgram=Tallimo\n[Display]\nFontSize=9.75\nFontBold=True\n"
+                                    "[DisplayMemo]\nVisible=1\nFontSize = 12 \n[ListBox]\nVisible=1\n"
+                                    "FontSize=10.5\nSpace=24\n[Label]\nVisible=1\nFontSize=8.25\n";
+        OptionsRun r;
+        const QString folder = skinFolder(r.env, original);
+        r.ctx().skin.SkinPath = folder;
+        Calc& calc = r.calc();
+        // The fonts as the skin gives them.
+        setFont(calc.panel(), 9.75, true);
+        setFont(calc.panelMemo(), 12, false);
+        setFont(calc.ListBox(), 10.5, false);
+        setFont(calc.text_vemt(), 8.25, false);
+        r.ctx().skin.TapeWidth = 24;
+        const std::array<QFont, 4> fonts = {calc.panel()->font(), calc.panelMemo()->font(),
+                                            calc.ListBox()->font(), calc.text_vemt()->font()};
+        Options& d = r.open();
+        // Size minus one, rounded half to even: 9.75 shows "10", 10.5 "11", 8.25 "8".
+        QCOMPARE(r.shown("cmbSizeDisplay"), QStringLiteral("9"));
+        QCOMPARE(r.shown("cmbSizeListBox"), QStringLiteral("10"));
+        QCOMPARE(r.shown("cmbSizeTextDisplay"), QStringLiteral("7"));
+        if (!control.isEmpty()) {
+            r.showPage(2);
+            r.set(control.constData(), value);
+        }
+        QTest::mouseClick(d.cmndOK, Qt::LeftButton);
+
+        QByteArray expected = original;
+        expected.replace(before, after);
+        QCOMPARE(testing_support::TestEnv::readFile(folder + QStringLiteral("/skin.ini")), expected);
+        const std::array<QFont, 4> now = {calc.panel()->font(), calc.panelMemo()->font(),
+                                          calc.ListBox()->font(), calc.text_vemt()->font()};
+        const int changedArea = control.contains("MemoryDisplay") ? 1 : control.contains("Display") ? 0 : -1;
+        for (int a = 0; a < 4; ++a)
+            if (a != changedArea) QCOMPARE(now[a], fonts[a]);
     }
 
     void fontPageClampsAndLeavesWhatWasOnlyLookedAt() {

@@ -150,7 +150,7 @@ class OptionsTextsTest : public QObject {
             r.set("opbEnglish");
             QCOMPARE(placeOf(d.txtAddTextPrefix).left, 1350.0);
             QCOMPARE(placeOf(d.txtAddTextPrefix).width, 3775.0);
-            QCOMPARE(placeOf(d.chkTextPrefix).width, 1035.0);
+            QCOMPARE(placeOf(d.chkTextPrefix).width, 1095.0);
             QVERIFY(d.frmCurrency->isEnabled() && d.txtCurrencyBancEd->isEnabled());
             QCOMPARE(d.txtCurrencyMelMn->palette().color(QPalette::Base),
                      QApplication::palette().color(QPalette::Base));

@@ -3,10 +3,12 @@
 #include "options/option_examples.h"
 #include "options_fixture.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -406,6 +408,51 @@ class OptionsWindowTest : public QObject {
                  QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0000"));
         r.run->close();
         QCOMPARE(optionsValue("Razryadnost"), QStringLiteral("4"));
+    }
+
+    // The seven tabs stand in two rows in either language; a click, a tab's access key and the
+    // arrow keys choose its page, the chosen tab's row moves next to the page, and each tab
+    // shows its own tool tip.
+    void tabStripChoosesThePage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("accessKey"); // of tab 3, Scrollable Tape
+        QTest::addColumn<QString>("tip");   // of tab 3
+        QTest::newRow("English") << 0 << int(Qt::Key_O) << "Scrollable Tape";
+        QTest::newRow("Russian") << 1 << 0x041E << "Список вычислений"; // Cyrillic O
+    }
+    void tabStripChoosesThePage() {
+        QFETCH(int, language);
+        QFETCH(int, accessKey);
+        QFETCH(QString, tip);
+        OptionsRun r(Stored{{"lngEnRus", QString::number(language)}});
+        Options& d = r.open();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        platform::TabRows* tabs = d.TabStrip;
+        QCOMPARE(tabs->rowCount(), 2);
+        const auto nextToPage = [tabs](int tab) { return tabs->tabRect(tab).bottom() == tabs->height() - 1; };
+        QVERIFY(nextToPage(0) && !nextToPage(6));
+
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(6).center());
+        QCOMPARE(tabs->currentIndex(), 6);
+        QVERIFY(d.frmAbout->isVisible() && !d.frm4->isVisible());
+        QVERIFY(nextToPage(6) && !nextToPage(0));
+
+        QTest::sendKeyEvent(QTest::Click, &d, Qt::Key(accessKey), QString(QChar(accessKey)).toLower(),
+                            Qt::AltModifier);
+        QCOMPARE(tabs->currentIndex(), 2);
+        QVERIFY(d.frmScrollTape->isVisible() && !d.frmAbout->isVisible());
+        QVERIFY(nextToPage(2));
+
+        tabs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tabs, Qt::Key_Left);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(d.frmFont->isVisible());
+
+        const QPoint at = tabs->tabRect(2).center();
+        QHelpEvent help(QEvent::ToolTip, at, tabs->mapToGlobal(at));
+        QApplication::sendEvent(tabs, &help);
+        QTRY_COMPARE(QToolTip::text(), tip);
     }
 
     void russianRetitlesEveryWindowAtOnce() {

@@ -1,6 +1,7 @@
 #include "platform/profile/profile.h"
 #include "platform/registry_fault.h"
 #include "support/test_env.h"
+#include "support/unprivileged.h"
 
 #include <QtTest>
 
@@ -23,6 +24,12 @@ class ProfileTest : public QObject {
     void writeAllIsOneWrite();
     void unreadableFileIsNeverReplaced();
     void leftoverTempFilesGo();
+    void writeThroughLinks_data();
+    void writeThroughLinks();
+    void refusedTargets_data();
+    void refusedTargets();
+    void lockNeverOpenedThroughALink_data();
+    void lockNeverOpenedThroughALink();
     void twoProgramsWriteAtOnce();
 };
 
@@ -133,16 +140,35 @@ void ProfileTest::write_data() {
         << QByteArray("; top\r\n[Memo]\r\nChoice=1\r\n; keep me\r\nMemo1=5\r\n\r\n[Skin]\r\nPath=\r\n\r\n[Cash]\r\nTop=120\r\n");
     QTest::newRow("CR and LF become blanks")
         << QByteArray("[A]\r\n") << "A" << "k" << "a\r\nb\nc\rd" << QByteArray("[A]\r\nk=a  b c d\r\n");
-    QTest::newRow("LF file gets CR LF, no final newline mended")
-        << QByteArray("[A]\nk=1\nj=2") << "A" << "j" << "3" << QByteArray("[A]\r\nk=1\r\nj=3\r\n");
+    QTest::newRow("LF ends and a last line without one stay")
+        << QByteArray("[A]\nk=1\nj=2") << "A" << "j" << "3" << QByteArray("[A]\nk=1\nj=3");
+    QTest::newRow("a new key ends as the file's lines do")
+        << QByteArray("[A]\nk=1\n[B]\nj=2") << "a" << "m" << "5" << QByteArray("[A]\nk=1\nm=5\n[B]\nj=2");
+    QTest::newRow("after a last line without an end")
+        << QByteArray("[A]\nk=1") << "A" << "m" << "5" << QByteArray("[A]\nk=1\nm=5\n");
+    QTest::newRow("after a last line ended by CR alone")
+        << QByteArray("[A]\r\nk=1\r") << "A" << "m" << "5" << QByteArray("[A]\r\nk=1\r\nm=5\r\n");
+    QTest::newRow("mixed ends, blanks, quotes and other values keep their bytes")
+        << QByteArray("[Display]\nFontBold=True\r\n  FontSize = 12  \nFontItalic=\"0\"\n")
+        << "Display" << "FontSize" << "14"
+        << QByteArray("[Display]\nFontBold=True\r\n  FontSize = 14\nFontItalic=\"0\"\n");
+    QTest::newRow("a value with its own blank after a blank =")
+        << QByteArray("[ListBox]\r\nSpace = 30\r\n") << "ListBox" << "Space" << " 24"
+        << QByteArray("[ListBox]\r\nSpace = 24\r\n");
+    QTest::newRow("a value with its own blank")
+        << QByteArray("[ListBox]\r\nSpace= 30\r\n") << "ListBox" << "Space" << " 24"
+        << QByteArray("[ListBox]\r\nSpace= 24\r\n");
     QTest::newRow("only the first duplicate changes")
         << QByteArray("[A]\r\nk=1\r\nk=2\r\n") << "A" << "k" << "9" << QByteArray("[A]\r\nk=9\r\nk=2\r\n");
     QTest::newRow("other lines keep their bytes")
         << QByteArray("[Animation]\r\n\xD1heck=500\r\nVisible=0\r\n") << "Animation" << "Visible" << "1"
         << QByteArray("[Animation]\r\n\xD1heck=500\r\nVisible=1\r\n");
-    QTest::newRow("replacing a Windows-1251 key writes UTF-8")
+    QTest::newRow("a Windows-1251 key keeps its bytes before a plain value")
         << QByteArray("[Animation]\r\n\xD1heck=500\r\n") << "Animation" << QString::fromUtf8("сHECK") << "9"
-        << QByteArray("[Animation]\r\nСheck=9\r\n");
+        << QByteArray("[Animation]\r\n\xD1heck=9\r\n");
+    QTest::newRow("a Windows-1251 key before a Cyrillic value: the line in UTF-8")
+        << QByteArray("[Animation]\r\n\xD1heck = 500\r\n") << "Animation" << QString::fromUtf8("сHECK")
+        << QString::fromUtf8("руб") << QByteArray("[Animation]\r\nСheck=руб\r\n");
     QTest::newRow("empty value") << QByteArray("[Skin]\r\nPath=C:\\x\r\n") << "Skin" << "Path" << ""
                                  << QByteArray("[Skin]\r\nPath=\r\n");
     QTest::newRow("key in a section without keys")
@@ -190,7 +216,8 @@ void ProfileTest::failedWriteKeepsOldFile() {
         QVERIFY(!platform::profileWrite(path, "Memo", "Choice", "4"));
     }
     QCOMPARE(TestEnv::readFile(path), before);
-    QCOMPARE(QDir(env.root()).entryList(QDir::Files), (QStringList{"x.ini", "x.ini.lock"}));
+    QCOMPARE(QDir(env.root()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{".x.ini.tallimo-lock", "x.ini"}));
     // A folder that cannot exist: the write fails, the read still gives defaults.
     const QString blocked = env.root() + "/x.ini/TL.INI";
     QVERIFY(!platform::profileWrite(blocked, "Memo", "Choice", "4"));
@@ -262,8 +289,21 @@ void ProfileTest::unreadableFileIsNeverReplaced() {
 void ProfileTest::leftoverTempFilesGo() {
     TestEnv env;
     const QString path = env.writeFile("TL.INI", "[Memo]\r\nChoice=3\r\n");
-    const QStringList leftovers = {"TL.INI.tmp-a1B2c3", "TL.INI.Zx81Qw"};
-    const QStringList others = {"TL.INI.bak", "TL.INI.lock", "skin.ini"};
+    // Only the form our writes use goes; names a user may have picked, and the forms that
+    // earlier versions used (which a user may have picked too), stay.
+    const QStringList leftovers = {".TL.INI.tallimo-a1B2c3", ".TL.INI.tallimo-ZZZZZZ"};
+    const QStringList others = {"TL.INI.backup",
+                                "TL.INI.2024ab",
+                                "TL.INI.tmp-a1B2c3",
+                                "TL.INI.Zx81Qw",
+                                "TL.INI.bak",
+                                "TL.INI.lock",
+                                ".TL.INI.tallimo-lock",
+                                ".TL.INI.tallimo-a1B2c",
+                                ".TL.INI.tallimo-a1B2c3d",
+                                ".TL.INI.tallimo-a1-2c3",
+                                ".skin.ini.tallimo-a1B2c3",
+                                "skin.ini"};
     for (const QString& name : leftovers + others)
         env.writeFile(name, "x");
     QVERIFY(platform::profileWrite(path, "Memo", "Choice", "2"));
@@ -271,6 +311,113 @@ void ProfileTest::leftoverTempFilesGo() {
         QVERIFY2(!QFile::exists(env.root() + "/" + name), qPrintable(name));
     for (const QString& name : others)
         QVERIFY2(QFile::exists(env.root() + "/" + name), qPrintable(name));
+}
+
+void ProfileTest::writeThroughLinks_data() {
+    QTest::addColumn<QString>("link");      // the path written, relative to the test's folder
+    QTest::addColumn<QString>("target");    // the file that must take the value
+    QTest::addColumn<QStringList>("links"); // link=destination pairs made first
+    QTest::newRow("to a file beside it") << "program/TL.INI"
+                                         << "program/real.ini" << QStringList{"program/TL.INI=real.ini"};
+    QTest::newRow("to another folder") << "program/TL.INI"
+                                       << "sync/TL.INI" << QStringList{"program/TL.INI=../sync/TL.INI"};
+    QTest::newRow("a chain, one absolute")
+        << "program/skin.ini"
+        << "sync/skin.ini" << QStringList{"program/skin.ini=a.ini", "program/a.ini=@/sync/skin.ini"};
+}
+
+void ProfileTest::writeThroughLinks() {
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QStringList, links);
+    TestEnv env;
+    const QByteArray before = "[Memo]\nChoice=3\n";
+    env.writeFile(target, before);
+    for (const QString& pair : links) {
+        const QStringList parts = pair.split('=');
+        QString destination = parts[1];
+        destination.replace("@", env.root());
+        QVERIFY(QFile::link(destination, env.root() + "/" + parts[0]));
+    }
+    const QString path = env.root() + "/" + link;
+    QVERIFY(platform::profileWrite(path, "Memo", "Choice", "4"));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(TestEnv::readFile(env.root() + "/" + target), QByteArray("[Memo]\nChoice=4\n"));
+    QCOMPARE(platform::profileRead(path, "Memo", "Choice", "1"), QString("4"));
+    // The writes went on in the target's folder and left nothing but the lock there.
+    const QString targetDir = QFileInfo(env.root() + "/" + target).path();
+    QCOMPARE(QDir(targetDir).entryList(QDir::Files | QDir::Hidden).filter(".tallimo-"),
+             QStringList{"." + QFileInfo(target).fileName() + ".tallimo-lock"});
+}
+
+void ProfileTest::refusedTargets_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only TL.INI") << "read-only";
+    QTest::newRow("read-only target of a link") << "read-only target";
+    QTest::newRow("links in a circle") << "circle";
+}
+
+void ProfileTest::refusedTargets() {
+    QFETCH(QString, kind);
+    testing_support::runUnprivileged([&] {
+        TestEnv env;
+        const QByteArray before = "[Memo]\r\nChoice=3\r\n";
+        QString path = env.writeFile("program/TL.INI", before);
+        QString target = path;
+        if (kind == "read-only") {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else if (kind == "read-only target") {
+            target = env.writeFile("sync/TL.INI", before);
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(target, path));
+        } else {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(env.root() + "/program/b", path));
+            QVERIFY(QFile::link(path, env.root() + "/program/b"));
+        }
+        const QFileInfo old(target);
+        QVERIFY(!platform::profileWrite(path, "Memo", "Choice", "4"));
+        QVERIFY(!platform::profileWriteAll(path, {{"Memo", "Choice", "4"}, {"Skin", "Path", ""}}));
+        if (kind == "circle") {
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(QDir(env.programDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            return;
+        }
+        // Not replaced: the same file, bytes and permissions.
+        const QFileInfo now(target);
+        QCOMPARE(TestEnv::readFile(target), before);
+        QCOMPARE(now.permissions(), old.permissions());
+        QCOMPARE(now.fileTime(QFileDevice::FileModificationTime),
+                 old.fileTime(QFileDevice::FileModificationTime));
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == "read-only target");
+        QVERIFY(QDir(now.path())
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .filter(QRegularExpression("\\.tallimo-(?!lock)"))
+                    .isEmpty());
+    });
+}
+
+void ProfileTest::lockNeverOpenedThroughALink_data() {
+    QTest::addColumn<QString>("lockName");
+    QTest::addColumn<bool>("written");
+    // A name of ours that is a link: the write fails rather than create the link's target.
+    QTest::newRow("our lock's name") << ".skin.ini.tallimo-lock" << false;
+    // Another name is no lock of ours at all.
+    QTest::newRow("skin.ini.lock") << "skin.ini.lock" << true;
+}
+
+void ProfileTest::lockNeverOpenedThroughALink() {
+    QFETCH(QString, lockName);
+    QFETCH(bool, written);
+    TestEnv env;
+    const QString path = env.writeFile("program/Skins/Blue/skin.ini", "[Display]\r\nFontSize=10\r\n");
+    const QString outside = env.root() + "/anywhere/made-by-a-link";
+    QVERIFY(QDir().mkpath(env.root() + "/anywhere"));
+    QVERIFY(QFile::link(outside, env.root() + "/program/Skins/Blue/" + lockName));
+    QCOMPARE(platform::profileWrite(path, "Display", "FontSize", "12"), written);
+    QVERIFY(!QFileInfo::exists(outside));
+    QCOMPARE(platform::profileRead(path, "Display", "FontSize", ""), QString(written ? "12" : "10"));
 }
 
 void ProfileTest::twoProgramsWriteAtOnce() {

@@ -2,6 +2,7 @@
 #include "platform/registry/settings_store.h"
 #include "platform/registry_fault.h"
 #include "support/test_env.h"
+#include "support/unprivileged.h"
 
 #include <QtTest>
 
@@ -27,10 +28,13 @@ class SettingsStoreTest : public QObject {
     void unknownEscapeReadsAsWritten();
     void unreadableFileIsNeverReplaced();
     void leftoverTempFilesGo();
+    void linkAndReadOnlyFile_data();
+    void linkAndReadOnlyFile();
     void failedWriteKeepsOldFile();
     void unwritableFolder();
     void configHomeRule();
     void iniLocationRule();
+    void iniLocationOfAReadOnlyFolder();
 };
 
 void SettingsStoreTest::roundTrip_data() {
@@ -181,9 +185,10 @@ void SettingsStoreTest::leftoverTempFilesGo() {
     SettingsStore store("Tallimo");
     QVERIFY(store.write("Options", "Top", "-1"));
     const QString dir = env.configHome() + "/Tallimo/";
-    const QStringList leftovers = {"settings.tmp-a1B2c3", "settings.Zx81Qw"};
-    const QStringList others = {"settings.damaged", "settings.lock", "settings.tmp-toolong",
-                                "settingsXabcdef"};
+    const QStringList leftovers = {".settings.tallimo-a1B2c3"};
+    const QStringList others = {"settings.backup",     "settings.damaged",      "settings.lock",
+                                "settings.tmp-a1B2c3", "settings.Zx81Qw",       "settings.tmp-toolong",
+                                "settingsXabcdef",     ".settings.tallimo-lock"};
     for (const QString& name : leftovers + others)
         env.writeFile("config/Tallimo/" + name, "x");
     QVERIFY(store.write("Options", "Top", "-2"));
@@ -191,6 +196,44 @@ void SettingsStoreTest::leftoverTempFilesGo() {
         QVERIFY2(!QFile::exists(dir + name), qPrintable(name));
     for (const QString& name : others)
         QVERIFY2(QFile::exists(dir + name), qPrintable(name));
+}
+
+void SettingsStoreTest::linkAndReadOnlyFile_data() {
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("a link: its target takes the value") << true << false;
+    QTest::newRow("read-only: refused") << false << true;
+    QTest::newRow("a link to a read-only file: refused") << true << true;
+}
+
+void SettingsStoreTest::linkAndReadOnlyFile() {
+    QFETCH(bool, link);
+    QFETCH(bool, readOnly);
+    testing_support::runUnprivileged([&] {
+        TestEnv env;
+        SettingsStore store("Tallimo");
+        QVERIFY(store.write("Options", "Top", "-1"));
+        const QString path = QString::fromStdString(store.filePath());
+        QString target = path;
+        if (link) {
+            target = env.root() + "/dotfiles/settings";
+            QVERIFY(QDir().mkpath(env.root() + "/dotfiles"));
+            QVERIFY(QFile::rename(path, target));
+            QVERIFY(QFile::link(target, path));
+        }
+        if (readOnly) QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+        const QByteArray before = TestEnv::readFile(target);
+        QCOMPARE(store.write("Options", "Top", "-2"), !readOnly);
+        QCOMPARE(store.removeSection("Options"), readOnly ? false : true);
+        QCOMPARE(QFileInfo(path).isSymLink(), link);
+        if (readOnly) {
+            QCOMPARE(TestEnv::readFile(target), before);
+            QCOMPARE(store.read("Options", "Top"), std::string("-1"));
+        } else {
+            QCOMPARE(store.read("Options", "Top", "gone"), std::string("gone"));
+            QVERIFY(TestEnv::readFile(target).startsWith("#TallimoSettings 1\n"));
+        }
+    });
 }
 
 void SettingsStoreTest::failedWriteKeepsOldFile() {
@@ -206,9 +249,8 @@ void SettingsStoreTest::failedWriteKeepsOldFile() {
     }
     QCOMPARE(TestEnv::readFile(QString::fromStdString(store.filePath())), before);
     // No temporary file is left behind.
-    const QStringList files = QDir(env.configHome() + "/Tallimo").entryList(QDir::Files);
-    QVERIFY2(files.filter("settings.").size() <= 1, qPrintable(files.join(' '))); // the lock file may stay
-    QVERIFY(files.filter(QRegularExpression("settings\\.(?!lock$)")).isEmpty());
+    QCOMPARE(QDir(env.configHome() + "/Tallimo").entryList(QDir::Files | QDir::Hidden),
+             (QStringList{".settings.tallimo-lock", "settings"}));
 }
 
 void SettingsStoreTest::unwritableFolder() {
@@ -245,12 +287,17 @@ void SettingsStoreTest::iniLocationRule() {
     QCOMPARE(platform::userIniLocation(), fallback);
     QCOMPARE(platform::iniLocation(program + "/missing"), fallback);
     QCOMPARE(platform::iniLocation(""), fallback);
-    if (::geteuid() != 0) { // root writes anywhere
-        QFile::setPermissions(env.programDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QCOMPARE(platform::iniLocation(program), fallback);
-        QFile::setPermissions(env.programDir(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+}
+
+void SettingsStoreTest::iniLocationOfAReadOnlyFolder() {
+    testing_support::runUnprivileged([] {
+        TestEnv env;
+        const std::string program = env.programDir().toStdString();
+        QVERIFY(QFile::setPermissions(env.programDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QCOMPARE(platform::iniLocation(program), platform::userIniLocation());
+        QVERIFY(QFile::setPermissions(env.programDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner));
+    });
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

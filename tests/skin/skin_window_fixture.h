@@ -65,8 +65,6 @@ struct SkinWindow {
     }
     void finish(int effectId) {
         calc->transpar();
-        // Two applies in a row hand the same value; the refresh must not take it as handled.
-        calc->LastEffectId = 0;
         ctx.keys.KeyEffectId = effectId;
         calc->offAllPicturesEffect();
     }

@@ -83,6 +83,30 @@ struct Chooser : WindowFixture {
     }
     // Closing deletes the window later; let that happen.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Opened, as the window menu opens it, and active, so that the focus moves within it.
+    Scins* openActive() {
+        calc->control<QAction>("mnuScins")->trigger();
+        Scins* s = scins();
+        if (s) {
+            s->activateWindow();
+            if (!QTest::qWaitForWindowActive(s)) return nullptr;
+        }
+        return s;
+    }
+    // Every key shows the picture of its state at rest from its own list, which the look
+    // just applied filled.
+    bool keysShowTheirLook() const {
+        for (const KeyRow& row : kKeyTable) {
+            const PictureKey* key = calc->key(row.key);
+            const int state = key->shownState();
+            if ((state != 1 && state != 3) ||
+                key->picture().cacheKey() != calc->keyPictures(row.key).picture(state).cacheKey()) {
+                qWarning("%s shows a picture of another look", row.name);
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 } // namespace
@@ -212,6 +236,110 @@ class ScinsTest : public QObject {
         QVERIFY(!f.scins());
         QCOMPARE(f.ctx.skin.SkinPath, QString());
         QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()), rgb(BuiltinArt::instance().imgDefK.picture(16)));
+    }
+
+    // A focused button takes Enter; elsewhere Enter is OK's.
+    void enter_goes_to_the_focused_button_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Cancel, Return") << "cmdCancel" << int(Qt::Key_Return) << false;
+        QTest::newRow("Cancel, keypad Enter") << "cmdCancel" << int(Qt::Key_Enter) << false;
+        QTest::newRow("OK, Return") << "cmdOK" << int(Qt::Key_Return) << true;
+        QTest::newRow("list, Return") << "ListBoxScins" << int(Qt::Key_Return) << true;
+    }
+    void enter_goes_to_the_focused_button() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, applied);
+        Chooser f;
+        const QString night = f.skins + QStringLiteral("/Night");
+        QVERIFY(copyFolder(kNight, night));
+        Scins* s = f.openActive();
+        QVERIFY(s);
+        f.select(1);
+        // Tab moves the focus from the list to OK, then to Cancel.
+        for (int tabs = 0; QApplication::focusWidget()->objectName() != focus; ++tabs) {
+            QVERIFY(tabs < 3);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        Chooser::settle();
+        QVERIFY(!f.scins());
+        QVERIFY(f.calc->isVisible());
+        QCOMPARE(f.ctx.skin.SkinPath, applied ? night : QString());
+        QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()),
+                 applied ? sheetCut(night, "default.png", KeyId::k5)
+                         : rgb(BuiltinArt::instance().imgDefK.picture(16)));
+    }
+
+    // Only the left button selects: any other opens the menu and leaves the selection,
+    // the preview and the author line as they were, so "Open skin" opens the selected entry.
+    void other_buttons_leave_the_selection_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("right") << int(Qt::RightButton) << false;
+        QTest::newRow("middle") << int(Qt::MiddleButton) << false;
+        QTest::newRow("right double click") << int(Qt::RightButton) << true;
+    }
+    void other_buttons_leave_the_selection() {
+        QFETCH(int, button);
+        QFETCH(bool, twice);
+        Chooser f;
+        const QString night = f.skins + QStringLiteral("/Night");
+        QVERIFY(copyFolder(kNight, night));
+        writeSkin(f.skins + QStringLiteral("/Zzz"), "Title=Unfinished\r\nAuthor=Zed\r\n", picture(30, 30));
+        Scins* s = f.open();
+        QCOMPARE(f.entries(), (QStringList{"<<DEFAULT>>", "Night", "Unfinished"}));
+        f.select(1);
+        const QString author = s->lblAuthor->text();
+        const qint64 preview = s->picScins->pixmap().cacheKey();
+        QListWidget* list = s->ListBoxScins;
+        const QPoint second = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::MouseButton(button), {}, second);
+        if (twice) { // the second press comes as a double click
+            QTest::mouseDClick(list->viewport(), Qt::MouseButton(button), {}, second);
+            QTest::mouseRelease(list->viewport(), Qt::MouseButton(button), {}, second);
+        }
+        QVERIFY(s->popupmenuRefresh->isVisible());
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+        QCOMPARE(s->lblAuthor->text(), author);
+        QCOMPARE(s->picScins->pixmap().cacheKey(), preview);
+        s->popupmenuRefresh->hide();
+        s->mnuOpen->trigger();
+        Chooser::settle();
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.ctx.skin.SkinPath, night);
+    }
+
+    // A look applied right after another, the chooser opened again through the window
+    // menu: every key shows the new look's picture, without anything else refreshing them.
+    void second_look_in_a_row_shows_on_every_key_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("Night, then the built-in look") << 1 << 0;
+        QTest::newRow("the built-in look, then Night") << 0 << 1;
+        QTest::newRow("Night twice") << 1 << 1;
+    }
+    void second_look_in_a_row_shows_on_every_key() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        Chooser f;
+        QVERIFY(copyFolder(kNight, f.skins + QStringLiteral("/Night")));
+        for (int entry : {first, second}) {
+            f.calc->control<QAction>("mnuScins")->trigger();
+            Scins* s = f.scins();
+            QVERIFY(s);
+            s->ListBoxScins->setCurrentRow(entry);
+            s->cmdOK->click();
+            Chooser::settle();
+            QVERIFY(!f.scins());
+            QCOMPARE(f.ctx.skin.SkinPath.isEmpty(), entry == 0);
+            QVERIFY(f.keysShowTheirLook());
+        }
+        QVERIFY(f.dialogs.messages.empty());
     }
 
     void double_click_applies_a_failing_skin_as_the_built_in_look() {
@@ -386,6 +514,25 @@ class ScinsTest : public QObject {
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.ctx.skin.SkinPath, folder);
         QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()), sheetCut(folder, "default.png", KeyId::k5));
+    }
+
+    // A skin folder that is a link to a folder elsewhere is listed, previewed and applied.
+    void linked_skin_folder_previews_and_applies() {
+        Chooser f;
+        const QString real = f.env.root() + QStringLiteral("/Elsewhere/Night");
+        QVERIFY(copyFolder(kNight, real));
+        QVERIFY(QDir().mkpath(f.skins));
+        const QString linked = f.skins + QStringLiteral("/Night");
+        QVERIFY(QFile::link(real, linked));
+        Scins* s = f.open();
+        QCOMPARE(f.entries(), (QStringList{"<<DEFAULT>>", "Night"}));
+        f.select(1);
+        QVERIFY(!s->picScins->pixmap().isNull());
+        QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+        Chooser::settle();
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.ctx.skin.SkinPath, linked);
+        QCOMPARE(rgb(f.calc->key(KeyId::k5)->picture()), sheetCut(real, "default.png", KeyId::k5));
     }
 
     // The choice is what the shut-down keeps, so the next start wears it.

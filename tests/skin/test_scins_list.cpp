@@ -4,6 +4,7 @@
 #include "support/test_env.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using testing_support::TestEnv;
@@ -49,10 +50,17 @@ class ScinsListTest : public QObject {
         writeIni(env, QStringLiteral("upper/SKIN.INI"),
                  "[General]\r\nProgram=Tallimo\r\nTitle=Upper\r\nAuthor=\" Someone \"\r\n");
         const QString skins = env.programDir() + QStringLiteral("/Skins");
+        // A skin.ini that is a link out of its folder is not read; a folder that is a link is.
+        QVERIFY(QDir().mkpath(skins + QStringLiteral("/borrowed")));
+        QVERIFY(QFile::link(skins + QStringLiteral("/plain/skin.ini"),
+                            skins + QStringLiteral("/borrowed/skin.ini")));
+        env.writeFile(QStringLiteral("elsewhere/skin.ini"),
+                      "[General]\r\nProgram=Tallimo\r\nTitle=Linked\r\n");
+        QVERIFY(QFile::link(env.root() + QStringLiteral("/elsewhere"), skins + QStringLiteral("/linked")));
         const scins::SkinList list = scins::listSkins({skins}, QString());
-        QCOMPARE(titles(list), (QStringList{"Blanks", "Plain", "Upper"}));
+        QCOMPARE(titles(list), (QStringList{"Blanks", "Linked", "Plain", "Upper"}));
         QCOMPARE(list.skins[0].folder, skins + QStringLiteral("/blanks"));
-        QCOMPARE(list.skins[2].author, QStringLiteral(" Someone ")); // as read
+        QCOMPARE(list.skins[3].author, QStringLiteral(" Someone ")); // as read
         QCOMPARE(list.skins[0].author, QString());
     }
 

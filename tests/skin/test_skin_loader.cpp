@@ -43,6 +43,18 @@ void verifyFixtureKeys(const SkinWindow& w, int variant) {
     }
 }
 
+// Every key shows a picture of its own list, the one of its state at rest: the look just
+// applied, never the one before it.
+void verifyKeysShowTheirLook(const SkinWindow& w) {
+    for (const KeyRow& row : kKeyTable) {
+        const PictureKey* key = w.key(row.key);
+        QVERIFY2(key->shownState() == 1 || key->shownState() == 3, row.name);
+        QVERIFY2(key->picture().cacheKey() ==
+                     w.calc->keyPictures(row.key).picture(key->shownState()).cacheKey(),
+                 row.name);
+    }
+}
+
 // The whole built-in look: what a fresh window with defaultLoadSkin has, picture for picture.
 void verifyBuiltinLook(SkinWindow& w) {
     SkinWindow ref;
@@ -365,6 +377,26 @@ class SkinLoaderTest : public QObject {
         QTest::newRow("strip without File 75")
             << QByteArray("VerticallyPicture") << QByteArray("File") << QByteArray("<remove>") << none << none
             << message(75, "Path/File access error");
+        // A cut never reaches beyond the size of its sheets (240 x 440).
+        QTest::newRow("key wider than its sheet 380")
+            << QByteArray("Key5") << QByteArray("Width") << QByteArray("241") << none << none
+            << message(380, "Invalid property value");
+        QTest::newRow("stage three key taller than its sheet 380")
+            << QByteArray("KeyRedo") << QByteArray("Height") << QByteArray("441") << none << none
+            << message(380, "Invalid property value");
+        // The description file is confined to its folder as the pictures are.
+        QTest::newRow("skin.ini a link to a sibling's 75")
+            << QByteArray() << QByteArray() << QByteArray() << "skin.ini"
+            << "link-out" << message(75, "Path/File access error");
+        QTest::newRow("picture a link to a sibling's 75")
+            << QByteArray() << QByteArray() << QByteArray() << "Sheets/Select.png"
+            << "link-out" << message(75, "Path/File access error");
+        QTest::newRow("picture in a sibling folder 75")
+            << QByteArray("Graphics") << QByteArray("Enable") << QByteArray("..\\Other\\Sheets\\Select.png")
+            << none << none << message(75, "Path/File access error");
+        QTest::newRow("&H beyond 32 bits 6")
+            << QByteArray("Key0") << QByteArray("Left") << QByteArray("&H100000000") << none << none
+            << message(6, "Overflow");
     }
     void failures() {
         QFETCH(QByteArray, section);
@@ -392,6 +424,12 @@ class SkinLoaderTest : public QObject {
         } else if (change == QLatin1String("text")) {
             QVERIFY(QFile::remove(path));
             w.env.writeFile(QDir(w.env.root()).relativeFilePath(path), "[not a picture]\r\n");
+        } else if (change == QLatin1String("link-out")) {
+            // The file moves to a sibling skin folder, a link to it left in its place.
+            const QString moved = w.skinFolder(QStringLiteral("Other")) + u'/' + file;
+            QVERIFY(QDir().mkpath(QFileInfo(moved).absolutePath()));
+            QVERIFY(QFile::rename(path, moved));
+            QVERIFY(QFile::link(moved, path));
         } else if (change == QLatin1String("metafile")) {
             QVERIFY(QFile::remove(path));
             w.env.writeFile(QDir(w.env.root()).relativeFilePath(path),
@@ -435,18 +473,91 @@ class SkinLoaderTest : public QObject {
         const QString b = w.write(QStringLiteral("B"), bIni, SkinIniText::Cp1251, 1);
         w.startWith(a);
         w.apply(b);
+        verifyKeysShowTheirLook(w);
         QCOMPARE(w.ctx.skin.SkinPath, b);
         QCOMPARE(w.calc->keyPictures(KeyId::k3).count(), 3);
         QCOMPARE(rgb(w.calc->keyPictures(KeyId::k0).picture(2)),
                  skin_fixture::sheetImage(1, 1).copy(skin_fixture::fixtureKeys()[13].rect));
         w.apply(a);
+        verifyKeysShowTheirLook(w);
         QVERIFY(w.dialogs.messages.empty());
         QCOMPARE(w.calc->ImageList3().count(), 11);
         verifyFixtureKeys(w, 0);
         w.applyBuiltin();
+        verifyKeysShowTheirLook(w);
         verifyBuiltinLook(w);
         w.apply(a);
+        verifyKeysShowTheirLook(w);
         verifyFixtureKeys(w, 0);
+    }
+
+    // A skin folder that is a link to a folder outside the Skins folder loads from there.
+    void linkedSkinFolderLoads() {
+        SkinWindow w;
+        const QString real = w.env.root() + QStringLiteral("/Elsewhere/Fixture");
+        QVERIFY(skin_fixture::writeSkin(real, skin_fixture::fixtureIni()));
+        QVERIFY(QDir().mkpath(w.skinFolder(QString())));
+        const QString linked = w.skinFolder(QStringLiteral("Linked"));
+        QVERIFY(QFile::link(real, linked));
+        w.startWith(linked);
+        QVERIFY(w.dialogs.messages.empty());
+        QCOMPARE(w.ctx.skin.SkinPath, linked);
+        verifyFixtureKeys(w, 0);
+    }
+
+    // Numbers written as "&H" and "&O" digits, as skins made on Windows write them.
+    void hexAndOctalNumbersLoad() {
+        SkinWindow w;
+        SkinIniText ini = skin_fixture::fixtureIni();
+        ini.set("Display", "ForeColor", "&HFF");
+        ini.set("DisplayMemo", "ForeColor", "&h00FF00");
+        ini.set("ListBox", "BackColor", "&HC0C0C0");
+        ini.set("ListBox", "Visible", "&H1");
+        ini.set("Display", "Alignment", "&O2");
+        ini.set("Other", "KeySleep", "&H96");
+        ini.set("Key3", "Visible", "&H0");
+        const FixtureKey five = skin_fixture::fixtureKeys()[13 + 5];
+        ini.set("Key5", "Left", "&H" + QByteArray::number(five.rect.left(), 16));
+        ini.set("Key5", "Width", "&O" + QByteArray::number(five.rect.width(), 8));
+        w.startWith(w.write(QStringLiteral("Hex"), ini));
+        QVERIFY(w.dialogs.messages.empty());
+        QCOMPARE(w.ctx.skin.SkinPath, w.skinFolder(QStringLiteral("Hex")));
+        QCOMPARE(w.calc->panel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(w.calc->panelMemo()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(w.calc->ListBox()->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(w.calc->panel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(w.calc->tmrKeySleep()->interval(), 150);
+        QVERIFY(!w.key(KeyId::k3)->isVisibleTo(w.calc.get()));
+        QCOMPARE(w.key(KeyId::k5)->geometry(), five.rect);
+    }
+
+    // Huge keys on huge sheets: the skin's pixels are counted before each cut, and the skin
+    // fails with "Out of memory" before it holds more than its budget.
+    void hugeKeysPassTheBudget() {
+        SkinWindow w;
+        constexpr int kSide = 2184; // the largest key a window of 16-bit twips can place
+        SkinIniText ini = skin_fixture::fixtureIni();
+        for (const char* sheet : {"Default", "Hover", "Select", "Enable"})
+            ini.set("Graphics", sheet, QByteArray(sheet) + ".png");
+        // The first three keys alone are enough: ten cuts of 4.8 million pixels each.
+        for (const FixtureKey& k : skin_fixture::fixtureKeys().first(3)) {
+            ini.set(k.section, "Left", "0");
+            ini.set(k.section, "Top", "0");
+            ini.set(k.section, "Width", QByteArray::number(kSide));
+            ini.set(k.section, "Height", QByteArray::number(kSide));
+        }
+        const QString folder = w.write(QStringLiteral("Huge"), ini);
+        QImage big(kSide, kSide, QImage::Format_RGB32);
+        big.fill(qRgb(10, 20, 30));
+        for (const char* sheet : {"Default", "Hover", "Select", "Enable"})
+            QVERIFY(big.save(folder + u'/' + QLatin1String(sheet) + QStringLiteral(".png"), "PNG"));
+        QElapsedTimer clock;
+        clock.start();
+        w.startWith(folder);
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(w.dialogs.messages.size(), size_t(1));
+        QCOMPARE(w.dialogs.messages.front().text, message(7, "Out of memory"));
+        verifyBuiltinLook(w);
     }
 
     // The pointer over a key shows its hover cut, a press its pressed cut.

@@ -73,6 +73,27 @@ class SkinStartupTest : public QObject {
             run.close();
         }
     }
+
+    // A remembered skin whose skin.ini became a link out of its folder: the loader refuses
+    // it with its error, and the start goes on in the built-in look.
+    void skin_ini_linked_out_of_its_folder() {
+        TestEnv env;
+        registerNumvox();
+        const QString folder = env.programDir() + QStringLiteral("/Skins/Fixture");
+        QVERIFY(skin_fixture::writeSkin(folder, skin_fixture::fixtureIni()));
+        const QString outside = env.root() + QStringLiteral("/skin.ini");
+        QVERIFY(QFile::rename(folder + QStringLiteral("/skin.ini"), outside));
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/skin.ini")));
+        iniWrite(tlIni(env), QStringLiteral("Skin"), QStringLiteral("Path"), folder);
+        Run run(env);
+        QCOMPARE(run.start(), StartResult::Running);
+        QCOMPARE(run.dialogs.messages.size(), size_t(1));
+        QCOMPARE(run.dialogs.messages.front().text,
+                 skinErrorText(75, QStringLiteral("Path/File access error")));
+        QCOMPARE(run.ctx.skin.SkinPath, QString());
+        QCOMPARE(run.calc().keyPictures(KeyId::k5).count(), 3);
+        run.close();
+    }
 };
 
 QTEST_MAIN(SkinStartupTest)
