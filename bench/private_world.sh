@@ -4,7 +4,7 @@
 in_private_x() {
     if [ -z "${TALLIMO_BENCH_XVFB:-}" ]; then
         export TALLIMO_BENCH_XVFB=1
-        exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$@"
     fi
 }
 
