@@ -1,10 +1,12 @@
 # Sourced by the scripts that run the real program (startup_time.sh, running_figures.sh).
 
 # Runs the calling script again on a private Xvfb of its own (call it first, with "$0" "$@").
+# The search for a free display starts at a random number: xvfb-run's usual 99, taken by
+# several scripts at once on a shared machine, can hand two of them the same display.
 in_private_x() {
     if [ -z "${TALLIMO_BENCH_XVFB:-}" ]; then
         export TALLIMO_BENCH_XVFB=1
-        exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$@"
+        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$@"
     fi
 }
 
