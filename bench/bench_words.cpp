@@ -345,9 +345,10 @@ int main(int argc, char** argv) {
             std::printf("%s: direct %.0f ns a call (median of %zu), goal <= %.0f ns: %s", language, direct,
                         collector.runs("Direct" + suffix), kDirectGoal,
                         bench::verdict(direct <= kDirectGoal));
-            if (byName != 0) std::printf("; by name %.0f ns, %.2fx direct", byName, byName / direct);
-            if (tallimo != 0)
-                std::printf("; Tallimo's call %.0f ns, %.2fx direct", tallimo, tallimo / direct);
+            // Ratios of figures timed one after the other swing with the machine's load: the
+            // by-name ratio comes from the paired rounds below.
+            if (byName != 0) std::printf("; by name %.0f ns", byName);
+            if (tallimo != 0) std::printf("; Tallimo's call %.0f ns", tallimo);
             if (plain != 0)
                 std::printf("; naive %.0f ns, direct takes %.2f of its time", plain, direct / plain);
             std::printf("\n");
