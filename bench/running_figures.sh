@@ -38,8 +38,8 @@ make_world
 registration=$(grep -i '^RegIco=' "$options" || true)
 settings() { write_options $registration "$@"; }
 
-for part in $what; do
-    case $part in
+for figure in $what; do
+    case $figure in
         press)
             echo "== key press (the corner animation off)"
             settings animationOf=False
@@ -67,7 +67,7 @@ for part in $what; do
             "$probe" tape --numbers 5000 -- "$calc"
             ;;
         *)
-            echo "unknown part $part (press, rest, tape)" >&2
+            echo "unknown figure $figure (press, rest, tape)" >&2
             exit 2
             ;;
     esac

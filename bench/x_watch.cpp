@@ -238,13 +238,13 @@ bool Session::waitIdle(int quietMs, Clock::time_point deadline) {
 
 std::optional<Clock::time_point> Session::tap(const std::string& combo, int holdMs) {
     std::vector<KeyCode> codes;
-    std::stringstream parts(combo);
-    std::string part;
-    while (std::getline(parts, part, '+')) {
-        const KeySym sym = keysymOf(part);
+    std::stringstream keys(combo);
+    std::string key;
+    while (std::getline(keys, key, '+')) {
+        const KeySym sym = keysymOf(key);
         const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy_, sym);
         if (!code) {
-            std::fprintf(stderr, "x_watch: no key \"%s\"\n", part.c_str());
+            std::fprintf(stderr, "x_watch: no key \"%s\"\n", key.c_str());
             return std::nullopt;
         }
         codes.push_back(code);
