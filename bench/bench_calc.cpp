@@ -6,13 +6,20 @@
 //   BM_TapeUndo/N        one undo or redo step on a tape of N lines
 //   BM_AlignList/N       alignList of N lines to the other width
 //   BM_AlignTapeModel/N  the tape's own align, without the window
-// and the heap a tape line costs in the running window. Each figure is printed beside its goal.
+//   BM_TapeMemory/N      the memory a tape line costs: N lines typed into the window (a number's
+//                        digits, then the keypad's "+"), each key handled and painted as it
+//                        comes; every byte allocated, the heap's chunks and the blocks mapped on
+//                        their own (mallinfo2 uordblks + hblkhd), and, as a cross-check, the
+//                        growth of the anonymous resident memory (RssAnon) in its first run
+// Each goal line reads the median over --benchmark_repetitions and says met or NOT MET.
 #include "app/app_context.h"
 #include "calculator/calc.h"
 #include "calculator/command.h"
 #include "calculator/engine.h"
 #include "calculator/tape.h"
 #include "platform/automation/registrar.h"
+
+#include "bench_figures.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -46,7 +54,6 @@ class PaintCounter : public QObject {
 };
 
 bool gWords = false;
-double gBytesPerLine = -1;
 
 struct World {
     AppContext ctx;
@@ -89,6 +96,70 @@ void keyClick(QWidget* w, int key, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(w, &release);
 }
+
+// The memory of this process: anonymous resident bytes, and the allocator's bytes in use
+// (chunks of the heap and blocks mapped on their own).
+struct Memory {
+    double rssAnon = 0, inUse = 0;
+};
+
+Memory memoryNow() {
+    Memory m;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "RssAnon:") {
+            double kib = 0;
+            status >> kib;
+            m.rssAnon = kib * 1024;
+            break;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    const struct mallinfo2 mi = mallinfo2();
+    m.inUse = double(mi.uordblks + mi.hblkhd);
+    return m;
+}
+
+// One number typed on the keyboard, then the keypad's "+": as a user adds up a column.
+void typeNumber(Calc* calc, long number) {
+    for (const QChar digit : QString::number(number)) {
+        keyClick(calc, Qt::Key_0 + digit.digitValue(), QString(digit));
+        QCoreApplication::processEvents();
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QCoreApplication::sendEvent(calc, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QCoreApplication::sendEvent(calc, &release);
+    QCoreApplication::processEvents();
+}
+
+// Registered first, so that its first run finds a fresh process: the resident memory grows
+// with the tape only where no earlier benchmark left freed memory to reuse.
+double gFirstRss = -1;
+
+void BM_TapeMemory(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        World w(10);
+        long number = 0;
+        // A first stretch, so that what the first lines fill once (caches, the view's
+        // first pages) is not counted.
+        while (w.calc->tape().count() < 200)
+            typeNumber(w.calc.get(), ++number);
+        const int first = w.calc->tape().count();
+        const Memory before = memoryNow();
+        while (w.calc->tape().count() < first + lines)
+            typeNumber(w.calc.get(), ++number);
+        World::settle();
+        const Memory after = memoryNow();
+        const double added = w.calc->tape().count() - first;
+        state.counters["bytes_a_line"] = (after.inUse - before.inUse) / added;
+        state.counters["lines_a_number"] = added / double(number);
+        if (gFirstRss < 0) gFirstRss = (after.rssAnon - before.rssAnon) / added;
+    }
+}
+BENCHMARK(BM_TapeMemory)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A digit, then a backspace: each changes the display and the words line.
 [[gnu::noinline]] void typeKey(Calc* calc, bool digit) {
@@ -163,51 +234,27 @@ void BM_AlignTapeModel(benchmark::State& state) {
 }
 BENCHMARK(BM_AlignTapeModel)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Heap bytes a tape line costs in the running window: its text, its kind and what the view
-// keeps of it.
-double bytesPerLine(int lines) {
-    World w(10);
-    const auto before = mallinfo2().uordblks;
-    w.fill(lines);
-    World::settle();
-    w.calc->ListBox()->repaint();
-    return double(mallinfo2().uordblks - before) / (w.calc->tape().count() - 10);
+void printGoal(const bench::FigureCollector& r, const char* name, const char* what, double goalUs) {
+    const auto seconds = r.seconds(name);
+    if (!seconds) return;
+    const double us = *seconds * 1e6;
+    std::printf("%-36s %10.1f us   goal <= %.0f us   %s (median of %zu)\n", what, us, goalUs,
+                bench::verdict(us <= goalUs), r.runs(name));
 }
 
-void BM_TapeMemory(benchmark::State& state) {
-    double bytes = 0;
-    for (auto _ : state)
-        bytes = bytesPerLine(static_cast<int>(state.range(0)));
-    state.counters["bytes_a_line"] = bytes;
-    gBytesPerLine = bytes;
-}
-BENCHMARK(BM_TapeMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+QtMessageHandler gQtMessages = nullptr;
 
-// Keeps the time of each run so that the summary can set it beside its goal.
-class GoalReporter : public benchmark::ConsoleReporter {
-  public:
-    GoalReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> microseconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                microseconds[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                                   (r.time_unit == benchmark::kMillisecond ? 1000.0 : 1.0) /
-                                                   (r.time_unit == benchmark::kNanosecond ? 1000.0 : 1.0);
-    }
-};
-
-void printGoal(const GoalReporter& r, const char* name, const char* what, double goalUs) {
-    const auto it = r.microseconds.find(name);
-    if (it == r.microseconds.end()) return;
-    std::printf("%-34s %10.1f us   goal <= %.0f us   %s\n", what, it->second, goalUs,
-                it->second <= goalUs ? "met" : "NOT MET");
+// The offscreen platform says on every shaped repaint that it keeps no window mask; the
+// table would drown in it.
+void quietMasks(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("does not support setting window masks"))) return;
+    gQtMessages(type, context, text);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    gQtMessages = qInstallMessageHandler(quietMasks);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // A private home: the component's registration and the caches go there, not to the user's.
     QTemporaryDir home;
@@ -218,15 +265,21 @@ int main(int argc, char** argv) {
     gWords = !automation::failed(automation::registerLibrary(TALLIMO_BIN_DIR "/Numvox.so").result);
 
     benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::FigureCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     std::printf("\n");
     printGoal(reporter, "BM_KeyPress", "key press (painted, words on)", 30);
     printGoal(reporter, "BM_AlignList/100000", "alignList of 100,000 lines", 25000);
-    if (gBytesPerLine >= 0)
-        std::printf("%-34s %10.0f B    goal <= 200 B   %s\n", "tape memory a line (100,000 lines)",
-                    gBytesPerLine, gBytesPerLine <= 200 ? "met" : "NOT MET");
+    const char* tape = "BM_TapeMemory/20000/iterations:1";
+    if (const auto bytes = reporter.counter(tape, "bytes_a_line")) {
+        std::printf("%-36s %10.0f B    goal <= 200 B   %s (median of %zu)\n",
+                    "tape memory a line (20,000 typed)", *bytes, bench::verdict(*bytes <= 200),
+                    reporter.runs(tape));
+        std::printf("%-36s %10.0f B    (the growth of resident memory in the first run)\n", "  cross-check",
+                    gFirstRss);
+    }
     return 0;
 }

@@ -6,23 +6,27 @@
 //            per character), written here once and left alone: a fixed point that makes
 //            the component's figures comparable between machines and runs.
 // Before timing, the naive words are checked to be the component's, amount by amount.
-// The summary prints each figure beside its goal (direct at most 150 ns a call, by name at
-// most 1.5 times direct) and the ratios; the goals are printed, not enforced. On a busy
-// machine run it with --benchmark_repetitions=5: the fastest repetition counts.
+// The summary prints each figure (the median over --benchmark_repetitions) beside its goal:
+// direct at most 150 ns a call, by name at most 1.5 times direct. The ratio's goal line reads
+// paired rounds: blocks of direct and by-name calls timed by turns, so that a busier or quieter
+// stretch of a shared machine touches both alike, and the median of the blocks' ratios.
+// The goals are printed, not enforced.
 #include "DLL/numvox_interface.h"
 #include "core/app_settings.h"
 #include "core/vemt_object.h"
 #include "platform/automation/dispatch_object.h"
 #include "platform/automation/registrar.h"
 
+#include "bench_figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -208,19 +212,33 @@ void checkNaiveAgrees() {
     }
 }
 
+[[gnu::always_inline]] inline void callDirect(numvox::_Vemt* dual, Arguments& a, double amount) {
+    double itog = amount;
+    Bstr result = nullptr;
+    dual->Vemt(&itog, &a.registr, &a.lng, &a.Bancnots, &a.Bancnot, &a.Melochs, &a.Meloch, &a.decimalPoint,
+               &a.allText, &result);
+    benchmark::DoNotOptimize(result);
+    bstrFree(result);
+}
+
+[[gnu::always_inline]] inline void callByName(DispatchObject& object, Arguments& a, double amount) {
+    double itog = amount;
+    Variant args[9] = {byRef(itog),       byRef(a.registr),      byRef(a.lng),
+                       byRef(a.Bancnots), byRef(a.Bancnot),      byRef(a.Melochs),
+                       byRef(a.Meloch),   byRef(a.decimalPoint), byRef(a.allText)};
+    Variant result;
+    object.call(u"Vemt", args, &result);
+    benchmark::DoNotOptimize(result.bstr);
+    variantClear(result);
+}
+
 void Direct(benchmark::State& state) {
     numvox::_Vemt* dual = world().dual;
     Arguments a(std::int32_t(state.range(0)));
     const auto& list = amounts();
     std::size_t i = 0;
-    for (auto _ : state) {
-        double itog = list[i++ % kAmounts];
-        Bstr result = nullptr;
-        dual->Vemt(&itog, &a.registr, &a.lng, &a.Bancnots, &a.Bancnot, &a.Melochs, &a.Meloch, &a.decimalPoint,
-                   &a.allText, &result);
-        benchmark::DoNotOptimize(result);
-        bstrFree(result);
-    }
+    for (auto _ : state)
+        callDirect(dual, a, list[i++ % kAmounts]);
 }
 
 void ByName(benchmark::State& state) {
@@ -228,16 +246,8 @@ void ByName(benchmark::State& state) {
     Arguments a(std::int32_t(state.range(0)));
     const auto& list = amounts();
     std::size_t i = 0;
-    for (auto _ : state) {
-        double itog = list[i++ % kAmounts];
-        Variant args[9] = {byRef(itog),       byRef(a.registr),      byRef(a.lng),
-                           byRef(a.Bancnots), byRef(a.Bancnot),      byRef(a.Melochs),
-                           byRef(a.Meloch),   byRef(a.decimalPoint), byRef(a.allText)};
-        Variant result;
-        object.call(u"Vemt", args, &result);
-        benchmark::DoNotOptimize(result.bstr);
-        variantClear(result);
-    }
+    for (auto _ : state)
+        callByName(object, a, list[i++ % kAmounts]);
 }
 
 void Tallimo(benchmark::State& state) {
@@ -267,23 +277,46 @@ BENCHMARK(ByName)->ArgName("lng")->Arg(0)->Arg(1);
 BENCHMARK(Tallimo)->ArgName("lng")->Arg(0)->Arg(1);
 BENCHMARK(Naive)->ArgName("lng")->Arg(0)->Arg(1);
 
-// Keeps each benchmark's time per call for the summary.
-class Collector : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> nanos;
-    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the fastest run counts: on a busy machine the others
-        // mostly measure the neighbours.
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            const double ns = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            auto [it, added] = nanos.emplace(r.benchmark_name(), ns);
-            if (!added && ns < it->second) it->second = ns;
-        }
-    }
+// Paired rounds: in each, one block of direct calls and one of by-name calls over the same
+// amounts, the order turned every round; nanoseconds a call are the medians over the rounds.
+struct Paired {
+    double direct = 0, byName = 0, ratio = 0;
+    int rounds = 0;
 };
+
+Paired pairedRounds(std::int32_t lng, int rounds, std::size_t calls) {
+    using Clock = std::chrono::steady_clock;
+    numvox::_Vemt* dual = world().dual;
+    DispatchObject& object = world().object;
+    Arguments a(lng);
+    const auto& list = amounts();
+    auto block = [&](bool byName, std::size_t first) {
+        const auto t0 = Clock::now();
+        for (std::size_t i = first; i < first + calls; ++i) {
+            if (byName)
+                callByName(object, a, list[i % kAmounts]);
+            else
+                callDirect(dual, a, list[i % kAmounts]);
+        }
+        return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / double(calls);
+    };
+    std::vector<double> direct, byName, ratio;
+    for (int r = 0; r < rounds; ++r) {
+        const std::size_t first = std::size_t(r) * calls;
+        double d = 0, n = 0;
+        if (r % 2) {
+            n = block(true, first);
+            d = block(false, first);
+        } else {
+            d = block(false, first);
+            n = block(true, first);
+        }
+        direct.push_back(d);
+        byName.push_back(n);
+        ratio.push_back(n / d);
+    }
+    return {bench::median(direct), bench::median(byName), bench::median(ratio), rounds};
+}
 
 } // namespace
 
@@ -293,30 +326,39 @@ int main(int argc, char** argv) {
     World w;
     gWorld = &w;
     checkNaiveAgrees();
-    Collector collector;
+    bench::FigureCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
     constexpr double kDirectGoal = 150; // ns a call
     constexpr double kByNameGoal = 1.5; // times direct
-    auto figure = [&](const std::string& name) {
-        const auto it = collector.nanos.find(name);
-        return it == collector.nanos.end() ? 0.0 : it->second;
-    };
-    auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    constexpr int kRounds = 31;
+    constexpr std::size_t kCalls = 20000;
+    auto figure = [&](const std::string& name) { return collector.seconds(name).value_or(0) * 1e9; };
+    std::printf("\n");
     for (const char* lng : {"0", "1"}) {
         const std::string suffix = std::string("/lng:") + lng;
         const double direct = figure("Direct" + suffix), byName = figure("ByName" + suffix),
                      tallimo = figure("Tallimo" + suffix), plain = figure("Naive" + suffix);
-        if (direct == 0) continue;
-        std::printf("%s: direct %.0f ns a call (goal %.0f ns: %s)", *lng == '0' ? "English" : "Russian",
-                    direct, kDirectGoal, verdict(direct <= kDirectGoal));
-        if (byName != 0)
-            std::printf("; by name %.0f ns, %.2fx direct (goal %.1fx: %s)", byName, byName / direct,
-                        kByNameGoal, verdict(byName / direct <= kByNameGoal));
-        if (tallimo != 0) std::printf("; Tallimo's call %.0f ns, %.2fx direct", tallimo, tallimo / direct);
-        if (plain != 0) std::printf("; naive %.0f ns, direct takes %.2f of its time", plain, direct / plain);
-        std::printf("\n");
+        const char* language = *lng == '0' ? "English" : "Russian";
+        if (direct != 0) {
+            std::printf("%s: direct %.0f ns a call (median of %zu), goal <= %.0f ns: %s", language, direct,
+                        collector.runs("Direct" + suffix), kDirectGoal,
+                        bench::verdict(direct <= kDirectGoal));
+            // Ratios of figures timed one after the other swing with the machine's load: the
+            // by-name ratio comes from the paired rounds below.
+            if (byName != 0) std::printf("; by name %.0f ns", byName);
+            if (tallimo != 0) std::printf("; Tallimo's call %.0f ns", tallimo);
+            if (plain != 0)
+                std::printf("; naive %.0f ns, direct takes %.2f of its time", plain, direct / plain);
+            std::printf("\n");
+        }
+        // The ratio's goal line, from paired rounds whatever the filter ran.
+        const Paired p = pairedRounds(std::int32_t(*lng - '0'), kRounds, kCalls);
+        std::printf("%s: by name %.2fx direct (paired, median of %d rounds of %zu calls: direct %.0f ns, by "
+                    "name %.0f ns), goal <= %.1fx: %s\n",
+                    language, p.ratio, p.rounds, kCalls, p.direct, p.byName, kByNameGoal,
+                    bench::verdict(p.ratio <= kByNameGoal));
     }
     return 0;
 }

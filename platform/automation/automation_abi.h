@@ -7,6 +7,7 @@
 // pointer to their function table, reference counted through IUnknown. Texts cross the
 // boundary as Bstr (length-prefixed UTF-16 from the C heap, so either side may free
 // what the other allocated). Plain C++: the component library includes this header too.
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -124,9 +125,12 @@ inline constexpr VariantBool VariantFalse = 0;
 struct IUnknown;
 struct IDispatch;
 
+// The three reserved words are single fields, not an array, so that the compiler keeps a
+// variant in registers and stores it as two words: an array makes it build each one in
+// memory and copy it whole, which stalls the load that follows the two stores.
 struct Variant {
     VarType type = vt::Empty;
-    std::uint16_t reserved[3] = {};
+    std::uint16_t reserved1 = 0, reserved2 = 0, reserved3 = 0;
     union {
         std::int16_t i2;
         std::int32_t i4;
@@ -147,6 +151,8 @@ struct Variant {
         std::int64_t raw = 0;
     };
 };
+
+static_assert(sizeof(Variant) == 16 && offsetof(Variant, raw) == 8);
 
 // The argument block of Invoke: arguments in reverse order (the last one first).
 struct DispParams {

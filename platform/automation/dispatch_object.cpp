@@ -91,13 +91,29 @@ HResult DispatchObject::resolve(std::u16string_view member) {
     return hr::Ok;
 }
 
+bool DispatchObject::holdsLookup(std::u16string_view member) const {
+    // The exact spelling first: callers pass the same name each time.
+    return !cached_.name.empty() && (member == cached_.name || sameMemberName(cached_.name, member));
+}
+
+HResult DispatchObject::invoke(Variant* passed, std::size_t n, Variant* result, std::uint32_t* argError) {
+    DispParams params{passed, nullptr, std::uint32_t(n), 0};
+    ExcepInfo excep;
+    std::uint32_t badArg = kNoArgError;
+    const HResult h =
+        object_->Invoke(cached_.id, IID_NULL, 0, dispatch::Method, &params, result, &excep, &badArg);
+    excepClear(excep);
+    if (argError && badArg < n) *argError = std::uint32_t(n - 1 - badArg);
+    return h;
+}
+
 HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args, Variant* result,
                              std::uint32_t* argError) {
     if (result) variantClear(*result);
     if (argError) *argError = kNoArgError;
     if (!object_) return hr::Pointer;
     // Callers call one member over and over: the last one's lookup is kept.
-    if (cached_.name.empty() || !sameMemberName(cached_.name, member))
+    if (!holdsLookup(member))
         if (const HResult h = resolve(member); failed(h)) return h;
 
     const std::size_t n = args.size();
@@ -105,12 +121,26 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
     if (desc && (n > desc->paramCount || n < std::size_t(desc->paramCount - desc->optionalCount)))
         return hr::BadParamCount;
 
-    // The member gets the arguments last first; converted values are ours to free. A
-    // call is frequent, so the usual few arguments stay on the stack, uninitialised.
+    // The member gets the arguments last first. A call is frequent, so the usual few
+    // arguments stay on the stack, uninitialised.
     constexpr std::size_t kInline = 16;
     alignas(Variant) unsigned char inlineArgs[kInline * sizeof(Variant)];
-    std::vector<Variant> manyArgs;
     Variant* passed = reinterpret_cast<Variant*>(inlineArgs);
+
+    // The usual call: each argument a reference to a variable of its declared type. They go
+    // as they are, with nothing converted and nothing to free.
+    if (desc && n <= kInline) {
+        const VarType* byRef = cached_.byRefTypes.data();
+        unsigned differs = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            new (&passed[n - 1 - i]) Variant(args[i]);
+            differs |= unsigned(args[i].type ^ byRef[i]);
+        }
+        if (differs == 0) return invoke(passed, n, result, argError);
+    }
+
+    // Converted values are ours to free.
+    std::vector<Variant> manyArgs;
     if (n > kInline) {
         manyArgs.resize(n);
         passed = manyArgs.data();
@@ -124,7 +154,6 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
     for (std::size_t i = 0; i < n; ++i) {
         Variant* slot = new (&passed[n - 1 - i]) Variant(args[i]);
         const Variant& arg = args[i];
-        // The usual call first: a variable of the declared type by reference.
         if (!desc || arg.type == cached_.byRefTypes[i]) continue;
         const VarType declared = VarType(desc->params[i].type & vt::TypeMask);
         if (isOmitted(arg) || passesThrough(arg, declared)) continue;
@@ -138,14 +167,8 @@ HResult DispatchObject::call(std::u16string_view member, std::span<Variant> args
         *slot = converted;
     }
 
-    DispParams params{passed, nullptr, std::uint32_t(n), 0};
-    ExcepInfo excep;
-    std::uint32_t badArg = kNoArgError;
-    const HResult h =
-        object_->Invoke(cached_.id, IID_NULL, 0, dispatch::Method, &params, result, &excep, &badArg);
-    excepClear(excep);
+    const HResult h = invoke(passed, n, result, argError);
     freeTemps();
-    if (argError && badArg < n) *argError = std::uint32_t(n - 1 - badArg);
     return h;
 }
 

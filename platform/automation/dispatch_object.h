@@ -46,7 +46,10 @@ class DispatchObject {
         const FuncDesc* desc = nullptr;  // nullptr: the object describes no types
         std::vector<VarType> byRefTypes; // each parameter's type as a reference to it
     };
+    bool holdsLookup(std::u16string_view member) const;
     HResult resolve(std::u16string_view member);
+    // Invoke with `n` arguments in place (last first); argError as call() gives it.
+    HResult invoke(Variant* passed, std::size_t n, Variant* result, std::uint32_t* argError);
 
     IDispatch* object_ = nullptr;
     ITypeInfo* typeInfo_ = nullptr;
