@@ -2,12 +2,12 @@
 // table in cash_text_rows.cpp, the denomination labels and the calculator's cash key.
 #include "cash/cash_texts.h"
 
+#include "cash/cash_hub.h"
 #include "cash/cash_text_rows.h"
 #include "cash/ccash.h"
 #include "cash/preview.h"
 #include "core/run_context.h"
 #include "core/text_writer.h"
-#include "core/window_hub.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,7 +38,7 @@ void CCash::writeTexts(int language) {
             writeTextRow(findChild<QObject*>(name), row.property, text);
         }
     }
-    if (ctx_.windows) ctx_.windows->setCashKeyTip(cash::cashKeyLanguageTip(language, ctx_.flags.CashShown));
+    hub_.setCashKeyTip(cash::cashKeyLanguageTip(language, ctx_.flags.CashShown));
 }
 
 void CCash::showCurrencyList(bool shown) {

@@ -2,10 +2,10 @@
 // timer's rules, the remembered state and the close.
 #include "cash/ccash.h"
 
+#include "cash/cash_hub.h"
 #include "cash/cash_text_rows.h"
 #include "cash/toolbar_art.h"
 #include "core/run_context.h"
-#include "core/window_hub.h"
 #include "platform/keyboard/key_codes.h"
 #include "platform/ui/font_substitutes.h"
 #include "platform/ui/title_frame.h"
@@ -50,10 +50,10 @@ double screenTwips(bool vertical) {
 
 } // namespace
 
-CCash::CCash(RunContext& ctx, QWidget* parent)
+CCash::CCash(RunContext& ctx, cash::CashHub& hub, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ctx_(ctx) {
+      ctx_(ctx), hub_(hub) {
     setObjectName(QStringLiteral("CCash"));
     setWindowTitle(QStringLiteral("Count cash money. Date Calculator"));
     setWindowIcon(cash_art::windowIcon());
@@ -360,23 +360,23 @@ void CCash::calendarPageLayout() {
 void CCash::closeEvent(QCloseEvent* event) {
     // 1.
     ctx_.flags.CashShown = false;
-    QWidget* calc = ctx_.windows ? ctx_.windows->calcWindow() : nullptr;
+    const cash::CashHub::Calculator calc = hub_.calculator();
     // 2, 3. A close that ends the program (the calculator hidden) leaves the write to the
     // calculator's shut-down, which writes the state with its own values in one write.
-    const bool endsProgram = calc && !calc->isVisible();
+    const bool endsProgram = calc == cash::CashHub::Calculator::Hidden;
     if (!std::exchange(stateWritten_, false) && !endsProgram) saveCashState();
     tmrDate->stop();
     // 4. A minimized calculator counts as visible.
-    if (calc && calc->isVisible()) {
-        ctx_.windows->cashHidden();
+    if (calc == cash::CashHub::Calculator::Visible) {
+        hub_.cashHidden();
         hide();
         event->ignore();
         return;
     }
     // 5. During the calculator's own shut-down its close request finds it closing.
     ctx_.vemt.release();
-    if (QWidget* preview = ctx_.windows ? ctx_.windows->createdPreview() : nullptr) preview->close();
-    if (calc) calc->close();
+    hub_.closePreview();
+    hub_.closeCalculator();
     event->accept();
 }
 

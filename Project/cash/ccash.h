@@ -32,6 +32,7 @@ namespace platform {
 class UpDown;
 }
 namespace cash {
+class CashHub;
 struct CalendarReportFields;
 struct ReportSource;
 } // namespace cash
@@ -46,7 +47,8 @@ class CCash : public QWidget {
     Q_OBJECT
     friend struct CalendarPage; // the page highlights its fields as the count boxes do
   public:
-    explicit CCash(RunContext& ctx, QWidget* parent = nullptr);
+    // The other windows through `hub` (the root's).
+    CCash(RunContext& ctx, cash::CashHub& hub, QWidget* parent = nullptr);
     ~CCash() override;
 
     // ---- the cash counter (ccash_counter.cpp) ----
@@ -194,6 +196,7 @@ class CCash : public QWidget {
     void endDateToday();
 
     RunContext& ctx_;
+    cash::CashHub& hub_;
     double CashTotal = 0;
     cash::CashCounter counter_;
     bool loaded_ = false;

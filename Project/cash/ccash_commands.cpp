@@ -2,9 +2,9 @@
 // close, clear, copy the words, show the calculator, paste the total into it, Options, Help.
 #include "cash/ccash.h"
 
+#include "cash/cash_hub.h"
 #include "core/run_context.h"
 #include "core/shell_services.h"
-#include "core/window_hub.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -105,16 +105,16 @@ void CCash::copyCashWords() {
 }
 
 void CCash::showCalculator() {
-    if (ctx_.windows) ctx_.windows->showCalculator();
+    hub_.showCalculator();
 }
 
 void CCash::pasteTotalToCalculator() {
-    if (ctx_.windows) ctx_.windows->takeCashTotal(CashTotal);
+    hub_.takeCashTotal(CashTotal);
 }
 
 void CCash::openOptionsFromCash() {
     // The root hides this window and the calculator, stops its timers and shows the dialog.
-    if (ctx_.windows) ctx_.windows->openOptionsFromCash();
+    hub_.openOptionsFromCash();
 }
 
 void CCash::minimizeWindow() {

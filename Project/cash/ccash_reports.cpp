@@ -2,6 +2,7 @@
 // shown in the preview or saved to a file (cash/report_commands.h), on this window's fields.
 #include "cash/ccash.h"
 
+#include "cash/cash_hub.h"
 #include "cash/ccash_calendar.h"
 #include "cash/report_commands.h"
 #include "core/run_context.h"
@@ -47,7 +48,7 @@ cash::CalendarReportFields CCash::calendarReportFields() const {
 }
 
 void CCash::previewReport() {
-    cash::previewReport(ctx_, *this, reportSource());
+    cash::previewReport(ctx_, hub_.reportPreview(), *this, reportSource());
 }
 
 void CCash::saveReportFile() {

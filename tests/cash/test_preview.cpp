@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/app_forms.h"
 #include "cash/preview.h"
+#include "cash/preview_sink.h"
 #include "core/shell_services.h"
 #include "core/window_hub.h"
 #include "platform/printer/printer.h"
@@ -52,9 +53,10 @@ struct World {
     Preview& preview() { return previewForm(ctx); }
     // Fills the list and shows the window as the report commands do; waits until it is active.
     Preview& showLines(const QStringList& lines) {
-        ctx.windows->clearPreview();
-        ctx.windows->addPreviewLines(lines);
-        ctx.windows->showPreview();
+        cash::PreviewSink& sink = ctx.forms.cashLinks;
+        sink.clearPreview();
+        sink.addPreviewLines(lines);
+        sink.showPreview();
         Preview& p = preview();
         if (!QTest::qWaitForWindowActive(&p)) qWarning("preview did not become active");
         return p;
@@ -133,10 +135,10 @@ class PreviewTest : public QObject {
         QPointer<Preview> first = &w.preview();
         first->cmdClose->click();
         QTRY_VERIFY(first.isNull());
-        QVERIFY(!w.ctx.windows->createdPreview());
+        QVERIFY(!w.ctx.forms.preview);
         w.ctx.settings.UiLanguage = 1;
         w.ctx.windows->setLanguage();
-        QVERIFY(w.ctx.windows->createdPreview());
+        QVERIFY(w.ctx.forms.preview);
         QVERIFY(!w.preview().isVisible());
         QCOMPARE(w.preview().windowTitle(), QStringLiteral("Печать"));
     }
@@ -261,11 +263,11 @@ class PreviewTest : public QObject {
         QPointer<Preview> p = &w.showLines(numberedLines(1));
         QTest::keyClick(p.data(), Qt::Key_Escape);
         QTRY_VERIFY(p.isNull());
-        QVERIFY(!w.ctx.windows->createdPreview());
+        QVERIFY(!w.ctx.forms.preview);
         // The next report gets a new window with an empty list and the size "10".
         w.preview().cmbFontSize->setCurrentIndex(0);
         w.preview().close();
-        QTRY_VERIFY(!w.ctx.windows->createdPreview());
+        QTRY_VERIFY(!w.ctx.forms.preview);
         QCOMPARE(w.preview().List->count(), 0);
         QCOMPARE(w.preview().cmbFontSize->currentText(), QStringLiteral("10"));
     }

@@ -4,7 +4,7 @@
 #include "app/app_context.h"
 #include "app/app_forms.h"
 #include "cash/preview.h"
-#include "core/window_hub.h"
+#include "cash/preview_sink.h"
 #include "support/fake_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
@@ -56,8 +56,9 @@ class PreviewX11Test : public QObject {
         testing_support::FakePrinter printer;
         ctx.dialogs = &dialogs;
         ctx.printer = &printer;
-        ctx.windows->addPreviewLines({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
-        ctx.windows->showPreview();
+        cash::PreviewSink& sink = ctx.forms.cashLinks;
+        sink.addPreviewLines({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+        sink.showPreview();
         Preview& p = previewForm(ctx);
         p.activateWindow();
         QTRY_VERIFY(p.isActiveWindow());
