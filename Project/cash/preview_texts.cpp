@@ -6,15 +6,15 @@ namespace {
 
 using P = TextProperty;
 
-constexpr TextRow kPreviewTexts[] = {
-    {"Preview", P::WindowCaption, "Print", "Печать"},
-    {"cmdClose", P::Caption, "&Close", "&Закрыть"},
-    {"cmdPrint", P::Caption, "&Print", "&Печать"},
+constexpr ControlText<PreviewId> kPreviewTexts[] = {
+    {PreviewId::Preview, P::WindowCaption, "Print", "Печать"},
+    {PreviewId::cmdClose, P::Caption, "&Close", "&Закрыть"},
+    {PreviewId::cmdPrint, P::Caption, "&Print", "&Печать"},
 };
 
 } // namespace
 
-std::span<const TextRow> previewTexts() {
+std::span<const ControlText<PreviewId>> previewTexts() {
     return kPreviewTexts;
 }
 

@@ -17,6 +17,11 @@
 
 namespace {
 
+// The preview's controls, by their ids.
+QPushButton* printButton(const Preview& p) {
+    return p.control<QPushButton>(cash::PreviewId::cmdPrint);
+}
+
 // A window of another program, which takes the input focus from this one.
 struct OtherProgram {
     Display* display = XOpenDisplay(nullptr);
@@ -62,11 +67,11 @@ class PreviewX11Test : public QObject {
         Preview& p = previewForm(ctx);
         p.activateWindow();
         QTRY_VERIFY(p.isActiveWindow());
-        QVERIFY(p.cmdPrint->isEnabled());
+        QVERIFY(printButton(p)->isEnabled());
         printer.failAtLine = 1;
-        p.cmdPrint->click();
+        printButton(p)->click();
         QCOMPARE(dialogs.messages.size(), size_t(1));
-        QVERIFY(!p.cmdPrint->isEnabled());
+        QVERIFY(!printButton(p)->isEnabled());
 
         OtherProgram other;
         QVERIFY(other.display);
@@ -74,7 +79,7 @@ class PreviewX11Test : public QObject {
         QTRY_VERIFY(!p.isActiveWindow());
         other.focus(static_cast<Window>(p.winId()));
         QTRY_VERIFY(p.isActiveWindow());
-        QVERIFY(!p.cmdPrint->isEnabled());
+        QVERIFY(!printButton(p)->isEnabled());
 
         // A window of this program in between: the check runs when the preview comes back.
         QWidget mine;
@@ -83,7 +88,7 @@ class PreviewX11Test : public QObject {
         QTRY_VERIFY(mine.isActiveWindow());
         other.focus(static_cast<Window>(p.winId()));
         QTRY_VERIFY(p.isActiveWindow());
-        QVERIFY(p.cmdPrint->isEnabled());
+        QVERIFY(printButton(p)->isEnabled());
         ctx.forms.destroyWindows();
     }
 };
