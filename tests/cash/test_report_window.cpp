@@ -46,7 +46,7 @@ struct ReportFixture : WindowFixture {
         active = QTest::qWaitForWindowActive(cash);
     }
     bool active = false;
-    QLineEdit* box(int row) const { return cash->countBox(row); }
+    QLineEdit* box(int row) const { return cash->control<QLineEdit>(cash::CashId::txt, row); }
     void count(int row, const QString& digits) {
         box(row)->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(box(row), digits);
