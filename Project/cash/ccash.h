@@ -1,6 +1,7 @@
 #pragma once
 // CCash: the cash counter and date calculator. Data flows one way:
-//   count box / spinner / toolbar / key table -> Razchet -> CashCounter (cash_counter.h)
+//   typing, the spinner, a stored count -> the counts of the window's state (cash_model.h)
+//   key release / box left / toolbar / key table -> Razchet -> CashCounter (cash_counter.h)
 //   -> row amounts, tool tips, lblTotal, lblVemt
 // One instance (AppForms), created hidden the first time it is used; the start-up creates it
 // by choosing the currency. Closing it only hides it while the calculator is visible; while
@@ -43,7 +44,7 @@ class CCash : public QWidget {
     ~CCash() override;
 
     // A control by its id and, in a control array, its index, as the class its row makes (the
-    // window itself for CashId::CCash); a control the table has not is a fault of the caller.
+    // window itself for CashId::CCash); one that is not in the table stops the program.
     template <class T> T* control(cash::CashId id, int index = 0) const {
         return controls_.get<T>(id, index);
     }

@@ -19,7 +19,7 @@ std::span<const ControlText<PreviewId>> previewTexts() {
 }
 
 QString printerErrorText(int language) {
-    // The Russian text ends in a Latin "p", as the program always showed it.
+    // The Russian text ends in a Latin "p": it is shown exactly as written here.
     return language == 0
                ? QStringLiteral("Default Printer Not Found or You Do Not Have Access To This "
                                 "Printer! Please, Add Printer")
