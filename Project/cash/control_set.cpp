@@ -85,15 +85,6 @@ QObject* makeItem(ControlKind kind, const QString& caption, QObject* parent) {
     }
 }
 
-void setCaption(QObject* control, const QString& caption) {
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(caption);
-    else if (auto* button = qobject_cast<QPushButton*>(control))
-        button->setText(caption);
-    else if (auto* frame = qobject_cast<QGroupBox*>(control))
-        frame->setTitle(caption);
-}
-
 } // namespace
 
 QObject* makeControl(ControlKind kind, const char* name, const TwipsBox& place, const char* caption,
@@ -103,7 +94,7 @@ QObject* makeControl(ControlKind kind, const char* name, const TwipsBox& place, 
         auto* window = qobject_cast<QWidget*>(parent);
         if (!window) missingControl(-1, 0, name);
         window->setObjectName(text(name));
-        if (caption) window->setWindowTitle(shown);
+        if (caption) writeTextRow(window, TextProperty::WindowCaption, shown);
         return window;
     }
     QObject* control = makeItem(kind, shown, parent);
@@ -111,7 +102,7 @@ QObject* makeControl(ControlKind kind, const char* name, const TwipsBox& place, 
         auto* parentWidget = qobject_cast<QWidget*>(parent);
         control = parentWidget ? makeWidget(kind, parentWidget) : nullptr;
         if (!control) missingControl(-1, 0, name);
-        if (caption) setCaption(control, shown);
+        if (caption) writeTextRow(control, TextProperty::Caption, shown);
     }
     if (kind != ControlKind::Tab && name && *name) control->setObjectName(text(name));
     if (place.isSet())

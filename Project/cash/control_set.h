@@ -38,9 +38,6 @@ template <class Id> class ControlSet {
         }
     }
 
-    std::span<const ControlRow<Id>> rows() const { return rows_; }
-    // The control of the table's i-th row.
-    QObject* at(std::size_t i) const { return objects_[i]; }
     // The row and the control of `ref`; nullptr when no row has it.
     const ControlRow<Id>* row(ControlRef<Id> ref) const {
         const std::size_t i = find(ref);

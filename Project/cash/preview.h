@@ -24,8 +24,8 @@ class Preview : public QWidget {
     explicit Preview(RunContext& ctx, QWidget* parent = nullptr);
     ~Preview() override;
 
-    // A control by its id (the window itself for PreviewId::Preview).
-    QObject* control(cash::PreviewId id) const { return controls_.object(id); }
+    // A control by its id, as the class its row makes (the window itself for
+    // PreviewId::Preview); one that is not in the table stops the program.
     template <class T> T* control(cash::PreviewId id) const { return controls_.get<T>(id); }
 
     // The eleven font sizes of cmbFontSize, in order.
