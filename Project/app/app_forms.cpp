@@ -37,22 +37,8 @@ void AppForms::calcCreated(QWidget& window) {
     calc = qobject_cast<Calc*>(&window);
 }
 
-void AppForms::cashHidden() {
-    if (calc) calc->cashKeyAtRest();
-}
-
-void AppForms::setCashKeyTip(const QString& tip) {
-    if (calc) calc->setCashKeyTip(tip);
-}
-
 void AppForms::showCalculator() {
     if (calc) calc->showFromOtherWindow();
-}
-
-void AppForms::takeCashTotal(double total) {
-    if (!calc) return;
-    calc->takeCashTotal(total);
-    calc->showFromOtherWindow();
 }
 
 void AppForms::stopCalcTimers() {
@@ -119,16 +105,6 @@ void AppForms::openOptionsFromCalc() {
     optionsForm(ctx_).show();
 }
 
-void AppForms::openOptionsFromCash() {
-    ctx_.flags.CashShown = true;
-    // A minimized calculator counts as visible.
-    ctx_.flags.CalcWasShown = calc && calc->isVisible();
-    if (calc) calc->hide();
-    if (cash) cash->hide();
-    if (calc) calc->stopTimers();
-    optionsForm(ctx_).show();
-}
-
 void AppForms::restartCalcTimers(bool withWindow) {
     if (!calc) return;
     if (withWindow) {
@@ -141,25 +117,6 @@ void AppForms::restartCalcTimers(bool withWindow) {
 void AppForms::cashShownAgain() {
     if (cash) cash->show();
     if (calc) calc->key(KeyId::PicCash)->showState(3);
-}
-
-QWidget* AppForms::createdPreview() {
-    return preview;
-}
-
-void AppForms::clearPreview() {
-    previewForm(ctx_).clearLines();
-}
-
-void AppForms::addPreviewLines(const QStringList& lines) {
-    previewForm(ctx_).addLines(lines);
-}
-
-void AppForms::showPreview() {
-    Preview& p = previewForm(ctx_);
-    p.show();
-    p.raise();
-    p.activateWindow();
 }
 
 void AppForms::setLanguage() {
@@ -180,7 +137,7 @@ void AppForms::closeOtherWindows() {
 }
 
 CCash& cashForm(AppContext& ctx) {
-    if (!ctx.forms.cash) ctx.forms.cash = new CCash(ctx);
+    if (!ctx.forms.cash) ctx.forms.cash = new CCash(ctx, ctx.forms.cashLinks);
     return *ctx.forms.cash;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // AppForms: the one instance of each window, and the only place that knows them all: the
-// windows reach one another through it (core/window_hub.h). Calc lives for the whole run;
+// windows reach one another through it (core/window_hub.h, and the cash window through
+// CashLinks). Calc lives for the whole run;
 // CCash, Options and Preview are created hidden on first use; Scins only while it is open.
 // The forms held here are destroyed with the record (Calc is owned by whoever started it).
+#include "app/cash_links.h"
 #include "core/window_hub.h"
 
 #include <QPointer>
@@ -16,7 +18,7 @@ struct AppContext;
 
 class AppForms : public WindowHub {
   public:
-    explicit AppForms(AppContext& ctx) : ctx_(ctx) {}
+    explicit AppForms(AppContext& ctx) : cashLinks(ctx), ctx_(ctx) {}
     AppForms(const AppForms&) = delete;
     AppForms& operator=(const AppForms&) = delete;
     ~AppForms() override;
@@ -28,15 +30,14 @@ class AppForms : public WindowHub {
     QPointer<Options> options;
     QPointer<Preview> preview;
     QPointer<Scins> scins;
+    // What the cash window and its reports reach of the other windows.
+    CashLinks cashLinks;
 
   private:
     // WindowHub
     QWidget* calcWindow() override;
     void calcCreated(QWidget& window) override;
-    void cashHidden() override;
-    void setCashKeyTip(const QString& tip) override;
     void showCalculator() override;
-    void takeCashTotal(double total) override;
     void stopCalcTimers() override;
     void applyBuiltInLook() override;
     void applySkin(const QString& folder) override;
@@ -47,13 +48,8 @@ class AppForms : public WindowHub {
     QWidget* createdCash() override;
     void selectCashCurrency(int index) override;
     void openOptionsFromCalc() override;
-    void openOptionsFromCash() override;
     void restartCalcTimers(bool withWindow) override;
     void cashShownAgain() override;
-    QWidget* createdPreview() override;
-    void clearPreview() override;
-    void addPreviewLines(const QStringList& lines) override;
-    void showPreview() override;
     void setLanguage() override;
     QList<IniValue> cashIniValues() override;
     void closeOtherWindows() override;

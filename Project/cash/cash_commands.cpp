@@ -10,32 +10,34 @@ namespace {
 
 using C = Command;
 
+using Id = CashId;
+
 constexpr ToolButton kButtons[] = {
-    {1, "Exit", 1, C::Close},
-    {2, nullptr, 0, C::None},
-    {3, "Calculator", 2, C::ShowCalculator},
-    {4, nullptr, 0, C::None},
-    {5, "Save", 11, C::Save},
-    {6, "Clear", 3, C::Clear},
-    {7, "Copy", 4, C::CopyWords},
-    {8, "Paste", 5, C::PasteTotal},
-    {9, nullptr, 0, C::None},
-    {10, "Copy1", 7, C::CopyStartDate},
-    {11, "Paste1", 8, C::PasteStartDate},
-    {12, nullptr, 0, C::None},
-    {13, "Copy2", 9, C::CopyEndDate},
-    {14, "Paste2", 10, C::PasteEndDate},
-    {15, nullptr, 0, C::None},
-    {16, "Preview", 6, C::Preview},
-    {17, nullptr, 0, C::None},
-    {18, "Option", 12, C::Options},
-    {19, "Help", 13, C::Help},
+    {1, Id::Exit, 1, C::Close},
+    {2, Id::None, 0, C::None},
+    {3, Id::Calculator, 2, C::ShowCalculator},
+    {4, Id::None, 0, C::None},
+    {5, Id::Save, 11, C::Save},
+    {6, Id::Clear, 3, C::Clear},
+    {7, Id::Copy, 4, C::CopyWords},
+    {8, Id::Paste, 5, C::PasteTotal},
+    {9, Id::None, 0, C::None},
+    {10, Id::Copy1, 7, C::CopyStartDate},
+    {11, Id::Paste1, 8, C::PasteStartDate},
+    {12, Id::None, 0, C::None},
+    {13, Id::Copy2, 9, C::CopyEndDate},
+    {14, Id::Paste2, 10, C::PasteEndDate},
+    {15, Id::None, 0, C::None},
+    {16, Id::Preview, 6, C::Preview},
+    {17, Id::None, 0, C::None},
+    {18, Id::Option, 12, C::Options},
+    {19, Id::Help, 13, C::Help},
 };
 
 // The order in which a clicked button's Key is compared.
-constexpr const char* kDispatchOrder[] = {"Exit",    "Clear",  "Calculator", "Copy",  "Paste",
-                                          "Preview", "Paste1", "Paste2",     "Copy1", "Copy2",
-                                          "Save",    "Option", "Help"};
+constexpr Id kDispatchOrder[] = {Id::Exit,    Id::Clear,  Id::Calculator, Id::Copy,  Id::Paste,
+                                 Id::Preview, Id::Paste1, Id::Paste2,     Id::Copy1, Id::Copy2,
+                                 Id::Save,    Id::Option, Id::Help};
 
 constexpr int kCtrl = 2, kAlt = 4;
 
@@ -65,11 +67,15 @@ std::span<const ToolButton> toolButtons() {
     return kButtons;
 }
 
+QLatin1String buttonKey(const ToolButton& button) {
+    const ControlRow<CashId>* row = cashControl(button.control);
+    return row ? QLatin1String(row->name) : QLatin1String();
+}
+
 Command buttonCommand(QStringView key) {
-    for (const char* k : kDispatchOrder) {
-        if (key != QLatin1String(k)) continue;
+    for (Id id : kDispatchOrder) {
         for (const ToolButton& b : kButtons)
-            if (b.key && qstrcmp(b.key, k) == 0) return b.command;
+            if (b.control == id && key == buttonKey(b)) return b.command;
     }
     return C::None;
 }

@@ -1,7 +1,11 @@
 #pragma once
-// The cash window's commands as data: the 19 toolbar buttons (index, Key, picture, command)
-// and the key table of shortcuts (key code, exact modifiers, page). The window looks a button
-// or a released key up here and runs the command it names.
+// The cash window's commands as data: the 19 toolbar buttons (index, control, picture,
+// command; a button's Key is its control's name) and the key table of shortcuts (key code,
+// exact modifiers, page). The window looks a button or a released key up here and runs the
+// command it names.
+#include "cash/cash_controls.h"
+
+#include <QString>
 #include <QStringView>
 #include <span>
 #include <vector>
@@ -33,13 +37,15 @@ enum class Command {
 };
 
 struct ToolButton {
-    int index;       // 1 to 19
-    const char* key; // nullptr for a separator
-    int picture;     // 1 to 13 in the window's picture list
+    int index;      // 1 to 19
+    CashId control; // CashId::None for a separator
+    int picture;    // 1 to 13 in the window's picture list
     Command command;
 };
 // The buttons in index order, separators included.
 std::span<const ToolButton> toolButtons();
+// The button's Key: the name of its control ("" for a separator).
+QLatin1String buttonKey(const ToolButton& button);
 // The command of a clicked button's Key: compared exactly, letter case included, in the
 // dispatch order; None for a Key that matches none.
 Command buttonCommand(QStringView key);

@@ -1,16 +1,17 @@
-// The cash window's toolbar and key table, and the small commands that live in the window:
-// close, clear, copy the words, show the calculator, paste the total into it, Options, Help.
+// The cash window's toolbar and key table, and the commands they run: the small ones that live
+// in the window (close, clear, copy the words, show the calculator, paste the total into it,
+// Options, Help, minimize) and the report commands of the selected page (cash/report_commands.h).
 #include "cash/ccash.h"
 
+#include "cash/calendar_page.h"
+#include "cash/cash_hub.h"
+#include "cash/count_page.h"
+#include "cash/report_commands.h"
 #include "core/run_context.h"
 #include "core/shell_services.h"
-#include "core/window_hub.h"
 
 #include <QClipboard>
-#include <QDateEdit>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 
 void CCash::Toolbar_ButtonClick(const QString& key) {
     // Every command works on the counts as typed.
@@ -25,98 +26,86 @@ void CCash::Form_KeyUp(int keyCode, int shift) {
 
 void CCash::runCommand(cash::Command command) {
     using C = cash::Command;
+    using Side = CalendarPage::Side;
     switch (command) {
     case C::None:
         break;
-    case C::Close:
-        closeCashWindow();
+    case C::Close: // closeCashWindow: the close hides the window or ends the program
+        close();
         break;
-    case C::ShowCalculator:
-        showCalculator();
+    case C::ShowCalculator: // showCalculator
+        hub_.showCalculator();
         break;
-    case C::Save:
-        saveReportFile();
+    case C::Save: // saveReportFile
+        cash::saveReportFile(ctx_, *this, reportSource());
         break;
-    case C::Clear:
-        clearCashPage();
+    case C::Clear: // clearCashPage
+        if (page() == cash::Page::Calendar) {
+            calendar_->cmbAddClear_Click();
+            break;
+        }
+        count_->clear();
+        Razchet();
         break;
-    case C::CopyWords:
-        copyCashWords();
+    case C::CopyWords: { // copyCashWords
+        QClipboard* clip = QGuiApplication::clipboard();
+        clip->clear();
+        clip->setText(count_->words());
         break;
-    case C::PasteTotal:
-        pasteTotalToCalculator();
+    }
+    case C::PasteTotal: // pasteTotalToCalculator
+        hub_.takeCashTotal(cashTotal());
         break;
     case C::CopyStartDate:
-        copyStartDate();
+        calendar_->copyDate(Side::Start);
         break;
-    case C::PasteStartDate:
-        pasteStartDate();
+    case C::PasteStartDate: // pasteStartDate
+        calendar_->pasteDate(Side::Start);
         break;
     case C::CopyEndDate:
-        copyEndDate();
+        calendar_->copyDate(Side::End);
         break;
-    case C::PasteEndDate:
-        pasteEndDate();
+    case C::PasteEndDate: // pasteEndDate
+        calendar_->pasteDate(Side::End);
         break;
-    case C::Preview:
-        previewReport();
+    case C::Preview: // previewReport
+        cash::previewReport(ctx_, hub_.reportPreview(), *this, reportSource());
         break;
-    case C::Options:
-        openOptionsFromCash();
+    case C::Options: // openOptionsFromCash: the root hides the windows and shows the dialog
+        hub_.openOptionsFromCash();
         break;
     case C::Help:
         showHelp(ctx_);
         break;
     case C::Minimize:
-        minimizeWindow();
+        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
         break;
     case C::FocusCashDate:
-        DTPicker3->setFocus(Qt::ShortcutFocusReason);
+        count_->focusCashDate();
         break;
     case C::StartToday:
-        startDateToday();
+        calendar_->dateToday(Side::Start);
         break;
     case C::EndToday:
-        endDateToday();
+        calendar_->dateToday(Side::End);
         break;
     }
 }
 
-void CCash::closeCashWindow() {
-    close();
-}
-
-void CCash::clearCashPage() {
-    if (page() == cash::Page::Calendar) {
-        clearCalendarPage();
-        return;
-    }
-    for (QLineEdit* box : txtVemta)
-        box->clear();
-    for (QLineEdit* box : txt_)
-        box->clear();
-    Razchet();
-}
-
-void CCash::copyCashWords() {
-    QClipboard* clip = QGuiApplication::clipboard();
-    clip->clear();
-    clip->setText(lblVemt->text());
-}
-
-void CCash::showCalculator() {
-    if (ctx_.windows) ctx_.windows->showCalculator();
-}
-
-void CCash::pasteTotalToCalculator() {
-    if (ctx_.windows) ctx_.windows->takeCashTotal(CashTotal);
-}
-
-void CCash::openOptionsFromCash() {
-    // The root hides this window and the calculator, stops its timers and shows the dialog.
-    if (ctx_.windows) ctx_.windows->openOptionsFromCash();
-}
-
-void CCash::minimizeWindow() {
-    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+cash::ReportSource CCash::reportSource() {
+    cash::ReportSource source;
+    source.calendarPage = [this] { return page() == cash::Page::Calendar; };
+    // The exact total in hundredths, so that nothing counted is exactly zero.
+    source.cashTotal = [this] { return model_.counter.totalHundredths(); };
+    source.cashFields = [this] {
+        cash::CashReportFields f;
+        f.dollars = ctx_.settings.CashInDollars;
+        f.date = model_.cashDate;
+        for (int row = 1; row <= cash::kRows; ++row)
+            f.counts[row - 1] = cash::readCount(model_.counter.text(row));
+        f.totalHundredths = model_.counter.totalHundredths();
+        return f;
+    };
+    source.calendarFields = [this] { return calendar_->reportFields(); };
+    return source;
 }

@@ -3,7 +3,6 @@
 #include "cash/preview_texts.h"
 #include "core/run_context.h"
 #include "core/shell_services.h"
-#include "core/text_writer.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/font_substitutes.h"
@@ -38,30 +37,26 @@ using platform::twipsToPixels;
 } // namespace
 
 Preview::Preview(RunContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
-    setObjectName(QStringLiteral("Preview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(platform::dialogFont());
 
-    List = new QListWidget(this);
-    List->setObjectName(QStringLiteral("List"));
+    using cash::PreviewId;
+    controls_.build(cash::previewControls(), *this);
+    List = controls_.get<QListWidget>(PreviewId::List);
+    cmbFontSize = controls_.get<QComboBox>(PreviewId::cmbFontSize);
+    Metka1 = controls_.get<QLabel>(PreviewId::Metka1);
+    cmdPrint = controls_.get<QPushButton>(PreviewId::cmdPrint);
+    cmdClose = controls_.get<QPushButton>(PreviewId::cmdClose);
+
     List->setSortingEnabled(false);
     List->setUniformItemSizes(true);
     QFont listFont(QStringLiteral("Courier New"));
     listFont.setStyleHint(QFont::TypeWriter);
     listFont.setPointSizeF(9.75);
     List->setFont(listFont);
-
-    cmbFontSize = new QComboBox(this);
-    cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
     cmbFontSize->setEditable(false);
-    Metka1 = new QLabel(QStringLiteral("Font Size"), this);
-    Metka1->setObjectName(QStringLiteral("Метка1"));
-    cmdPrint = new QPushButton(this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setDefault(true);
     cmdPrint->setEnabled(false);
-    cmdClose = new QPushButton(this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
     connect(cmbFontSize, &QComboBox::currentIndexChanged, this, [this] { cmbFontSize_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -108,12 +103,8 @@ void Preview::Form_Load() {
 }
 
 void Preview::writeTexts(int language) {
-    for (const TextRow& row : cash::previewTexts()) {
-        QObject* control = row.property == TextProperty::WindowCaption
-                               ? static_cast<QObject*>(this)
-                               : findChild<QObject*>(QString::fromLatin1(row.control));
-        writeTextRow(control, row.property, rowText(row, language));
-    }
+    for (const auto& row : cash::previewTexts())
+        controls_.write(row, language);
 }
 
 void Preview::clearLines() {

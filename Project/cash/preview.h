@@ -3,7 +3,11 @@
 // the report commands empty List, add their lines and show the window (through the root);
 // cmdPrint sends List's lines, one printed line each, to the run's printer
 // (platform/printer/printer.h) in List's font. One instance (AppForms), created hidden on
-// first use; its Close button destroys it, and the next use creates it again.
+// first use; its Close button destroys it, and the next use creates it again. Its controls
+// come from its table (cash/preview_controls.h).
+#include "cash/control_set.h"
+#include "cash/preview_controls.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -20,15 +24,9 @@ class Preview : public QWidget {
     explicit Preview(RunContext& ctx, QWidget* parent = nullptr);
     ~Preview() override;
 
-    // One item a report line, in the order added; a fixed-pitch font, so columns align.
-    QListWidget* List = nullptr;
-    // "6" to "20"; choosing one sets List's font size.
-    QComboBox* cmbFontSize = nullptr;
-    // "Font Size" in both languages (the form's label Метка1).
-    QLabel* Metka1 = nullptr;
-    // Default (Enter) and cancel (Esc) buttons.
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdClose = nullptr;
+    // A control by its id, as the class its row makes (the window itself for
+    // PreviewId::Preview); one that is not in the table stops the program.
+    template <class T> T* control(cash::PreviewId id) const { return controls_.get<T>(id); }
 
     // The eleven font sizes of cmbFontSize, in order.
     static const QStringList& fontSizes();
@@ -60,6 +58,16 @@ class Preview : public QWidget {
     bool ownsWindow(const QWindow* window) const;
 
     RunContext& ctx_;
+    cash::ControlSet<cash::PreviewId> controls_;
+    // One item a report line, in the order added; a fixed-pitch font, so columns align.
+    QListWidget* List = nullptr;
+    // "6" to "20"; choosing one sets List's font size.
+    QComboBox* cmbFontSize = nullptr;
+    // "Font Size" in both languages.
+    QLabel* Metka1 = nullptr;
+    // Default (Enter) and cancel (Esc) buttons.
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdClose = nullptr;
     // Set until the first activation, and again whenever another window of the program takes
     // the focus.
     bool activatedFromOtherWindow_ = true;

@@ -6,20 +6,20 @@ namespace {
 
 using P = TextProperty;
 
-constexpr TextRow kPreviewTexts[] = {
-    {"Preview", P::WindowCaption, "Print", "Печать"},
-    {"cmdClose", P::Caption, "&Close", "&Закрыть"},
-    {"cmdPrint", P::Caption, "&Print", "&Печать"},
+constexpr ControlText<PreviewId> kPreviewTexts[] = {
+    {PreviewId::Preview, P::WindowCaption, "Print", "Печать"},
+    {PreviewId::cmdClose, P::Caption, "&Close", "&Закрыть"},
+    {PreviewId::cmdPrint, P::Caption, "&Print", "&Печать"},
 };
 
 } // namespace
 
-std::span<const TextRow> previewTexts() {
+std::span<const ControlText<PreviewId>> previewTexts() {
     return kPreviewTexts;
 }
 
 QString printerErrorText(int language) {
-    // The Russian text ends in a Latin "p", as the program always showed it.
+    // The Russian text ends in a Latin "p": it is shown exactly as written here.
     return language == 0
                ? QStringLiteral("Default Printer Not Found or You Do Not Have Access To This "
                                 "Printer! Please, Add Printer")

@@ -1,7 +1,7 @@
 #pragma once
-// The print preview's fixed texts in English and Russian, as data (the rows of core/texts.h),
-// and the message shown when printing fails.
-#include "core/texts.h"
+// The print preview's fixed texts in English and Russian, as data (rows by control id), and
+// the message shown when printing fails.
+#include "cash/preview_controls.h"
 
 #include <QString>
 #include <span>
@@ -9,7 +9,7 @@
 namespace cash {
 
 // The window caption and the captions of cmdPrint and cmdClose.
-std::span<const TextRow> previewTexts();
+std::span<const ControlText<PreviewId>> previewTexts();
 
 // The critical box after a failed print (0 English, anything else Russian).
 QString printerErrorText(int language);

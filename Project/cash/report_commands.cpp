@@ -1,9 +1,9 @@
 #include "cash/report_commands.h"
 
+#include "cash/preview_sink.h"
 #include "core/report_writer.h"
 #include "core/run_context.h"
 #include "core/tape_report.h"
-#include "core/window_hub.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogs.h"
 
@@ -13,18 +13,18 @@ namespace cash {
 
 namespace {
 
-void englishCashReportList(RunContext& ctx, const CashReportFields& fields) {
-    ctx.windows->addPreviewLines(cashReportLines(fields, true, ReportForm::List));
+void englishCashReportList(PreviewSink& preview, const CashReportFields& fields) {
+    preview.addPreviewLines(cashReportLines(fields, true, ReportForm::List));
 }
-void russianCashReportList(RunContext& ctx, const CashReportFields& fields) {
-    ctx.windows->addPreviewLines(cashReportLines(fields, false, ReportForm::List));
+void russianCashReportList(PreviewSink& preview, const CashReportFields& fields) {
+    preview.addPreviewLines(cashReportLines(fields, false, ReportForm::List));
 }
 
 // Appends the eighteen lines; a language other than English or Russian adds nothing.
-void calendarPreview(RunContext& ctx, const CalendarReportFields& fields) {
+void calendarPreview(RunContext& ctx, PreviewSink& preview, const CalendarReportFields& fields) {
     const int language = ctx.settings.UiLanguage;
     if (language != 0 && language != 1) return;
-    ctx.windows->addPreviewLines(calendarReportLines(fields, language == 0));
+    preview.addPreviewLines(calendarReportLines(fields, language == 0));
 }
 
 bool englishCashReportFile(ReportWriter& file, const CashReportFields& fields) {
@@ -71,23 +71,22 @@ void noCashWarning(RunContext& ctx, QWidget& window) {
                          platform::MsgIcon::Exclamation);
 }
 
-void previewReport(RunContext& ctx, QWidget& window, const ReportSource& source) {
-    if (!ctx.windows) return;
+void previewReport(RunContext& ctx, PreviewSink& preview, QWidget& window, const ReportSource& source) {
     const bool calendar = source.calendarPage();
     if (!calendar && noCash(source.cashTotal())) {
         noCashWarning(ctx, window);
         return;
     }
-    ctx.windows->clearPreview();
+    preview.clearPreview();
     if (!calendar) {
         if (ctx.settings.UiLanguage == 0)
-            englishCashReportList(ctx, source.cashFields());
+            englishCashReportList(preview, source.cashFields());
         else
-            russianCashReportList(ctx, source.cashFields());
+            russianCashReportList(preview, source.cashFields());
     } else {
-        calendarPreview(ctx, source.calendarFields());
+        calendarPreview(ctx, preview, source.calendarFields());
     }
-    ctx.windows->showPreview();
+    preview.showPreview();
 }
 
 void saveReportFile(RunContext& ctx, QWidget& window, const ReportSource& source) {

@@ -5,7 +5,6 @@
 #include "core/ini_file.h"
 
 #include <QList>
-#include <QStringList>
 
 class QString;
 class QWidget;
@@ -18,15 +17,9 @@ class WindowHub {
     virtual QWidget* calcWindow() = 0;
     // The calculator registers itself while it is being built.
     virtual void calcCreated(QWidget& calc) = 0;
-    // The calculator's cash key and its tool tip back at rest: the cash window was hidden.
-    virtual void cashHidden() = 0;
-    // The cash key's tool tip as the language step writes it.
-    virtual void setCashKeyTip(const QString& tip) = 0;
     // The calculator shown, restored and focused, its close key at rest, with the lock-key
     // light of a shown calculator.
     virtual void showCalculator() = 0;
-    // The cash total taken into the calculator as a finished result, then the calculator shown.
-    virtual void takeCashTotal(double total) = 0;
     // The calculator's timers stopped, as before the settings dialog opens.
     virtual void stopCalcTimers() = 0;
     // The calculator in the built-in look (defaultSkin1, then defaultSkin2).
@@ -48,26 +41,16 @@ class WindowHub {
     virtual QWidget* createdCash() = 0;
     // Chooses the cash currency (0 dollars, 1 pounds), creating the window hidden.
     virtual void selectCashCurrency(int index) = 0;
-    // The settings dialog's openers: each hides the windows it names, stops the calculator's timers and shows
-    // the dialog, not modal. From the calculator (its options command, Ctrl+O): the
-    // calculator, and the cash window while it is open.
+    // The settings dialog's opener from the calculator (its options command, Ctrl+O): the
+    // calculator hidden, and the cash window while it is open; the calculator's timers stopped;
+    // the dialog shown, not modal.
     virtual void openOptionsFromCalc() = 0;
-    // From the cash window (its Option command, Ctrl+O): the cash window, and the calculator
-    // when it was visible.
-    virtual void openOptionsFromCash() = 0;
 
     // The calculator's timers again: with the window, the key rest and the corner animation
     // too; the hot-key poll whenever a hot key is chosen.
     virtual void restartCalcTimers(bool withWindow) = 0;
     // The cash window shown again after the calculator's dialogs hid it; its key shows it open.
     virtual void cashShownAgain() = 0;
-    // The print preview, nullptr unless it exists.
-    virtual QWidget* createdPreview() = 0;
-    // The preview's list, the preview created hidden with its load steps when it does not
-    // exist: emptied, lines added at its end; then the window shown, not modal.
-    virtual void clearPreview() = 0;
-    virtual void addPreviewLines(const QStringList& lines) = 0;
-    virtual void showPreview() = 0;
 
     // The language step: the texts of every window and the help file.
     virtual void setLanguage() = 0;

@@ -287,7 +287,7 @@ class CaptionsFitTest : public QObject {
             break;
         }
         case Window::Preview:
-            hub.showPreview();
+            ctx.forms.cashLinks.showPreview();
             shown = ctx.forms.preview;
             break;
         case Window::Chooser:

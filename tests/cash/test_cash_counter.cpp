@@ -292,7 +292,7 @@ class TestCashCounter : public QObject {
         QCOMPARE(buttonCommand(u"Copy "), Command::None);
         int separators = 0;
         for (const ToolButton& b : toolButtons())
-            separators += b.key == nullptr;
+            separators += b.control == CashId::None;
         QCOMPARE(toolButtons().size(), std::size_t(19));
         QCOMPARE(separators, 6);
     }

@@ -95,12 +95,12 @@ class CashKeysX11Test : public QObject {
         CashX11 f;
         f.cash->selectPage(cash::Page(page));
         QVERIFY(f.showActive());
-        f.cash->countBox(1)->setText(QStringLiteral("3"));
+        f.cash->control<QLineEdit>(cash::CashId::txt, 1)->setText(QStringLiteral("3"));
         f.cash->Razchet();
         f.get<QCalendarWidget>("MonthView1")->setSelectedDate(QDate(1999, 4, 3));
         f.get<QCalendarWidget>("MonthView2")->setSelectedDate(QDate(2001, 5, 6));
-        QWidget* focus =
-            page == 1 ? static_cast<QWidget*>(f.cash->countBox(2)) : f.get<QLineEdit>("txtAddDay");
+        QWidget* focus = page == 1 ? static_cast<QWidget*>(f.cash->control<QLineEdit>(cash::CashId::txt, 2))
+                                   : f.get<QLineEdit>("txtAddDay");
         focus->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(focus->hasFocus());
         const QString before = QStringLiteral("before");

@@ -1,5 +1,7 @@
 // What the cash window keeps in TL.INI, through a real file: dates in day-month-year order
-// under any locale, bad stored values, and the place checks.
+// under any locale, bad stored values, the place checks, and the window's state carried
+// through a file without a window.
+#include "cash/cash_model.h"
 #include "cash/cash_state.h"
 #include "core/ini_file.h"
 #include "support/test_env.h"
@@ -194,6 +196,44 @@ class TestCashState : public QObject {
     }
 
     void defaultPlace() { QCOMPARE(defaultEdge(15360, 6000), 6180.0); }
+
+    // The state the window shows, read from TL.INI and written back with no window: a count
+    // longer than a box holds counts by its number, one as typed stays as typed, and only the
+    // go-to entries that read as dates are kept; the total counts what the boxes hold.
+    void stateWithoutAWindow() {
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        iniWrite(ini(), "Cash", "01", "3");
+        iniWrite(ini(), "Cash", "02", "1234567");
+        iniWrite(ini(), "Cash", "12", "12abc");
+        iniWrite(ini(), "Cash", "Date", "05/12/2004");
+        iniWrite(ini(), "DateGoto1", "1", "junk");
+        iniWrite(ini(), "DateGoto1", "2", "05 March 2004");
+        iniWrite(ini(), "DateGoto2", "10", "01 January 2000");
+        CashModel model;
+        model.cashDate = today;
+        model.load(readCashState(ini(), 0, 0, today, us), us);
+        QCOMPARE(model.counter.text(1), QStringLiteral("3"));
+        QCOMPARE(model.counter.text(2), QStringLiteral("99999"));
+        QCOMPARE(model.counter.text(12), QStringLiteral("12abc"));
+        QCOMPARE(model.cashDate, QDate(2004, 12, 5));
+        QVERIFY(!model.start.gotoList.holdsDate(1, us));
+        QCOMPARE(model.start.gotoList.caption(2), QStringLiteral("05 March 2004"));
+
+        model.counter.Razchet(Table::Dollars);
+        QCOMPARE(model.counter.totalHundredths(), 300 * 100 + 99999 * 5000 + 12);
+        model.start.date = QDate(2001, 2, 3);
+        model.end.date = QDate(2001, 3, 4);
+        const CashWindowState stored = model.toStore(us);
+        QCOMPARE(stored.counts[1], QStringLiteral("99999"));
+        QCOMPARE(stored.counts[11], QStringLiteral("12")); // as the recomputation left the box
+        QVERIFY(!stored.goto1[0]);
+        QCOMPARE(stored.goto1[1], std::optional<QString>(QStringLiteral("05 March 2004")));
+        QCOMPARE(stored.goto2[9], std::optional<QString>(QStringLiteral("01 January 2000")));
+        writeCashState(ini(), stored, us);
+        QCOMPARE(iniRead(ini(), "DateGoto1", "1", "x"), QStringLiteral("junk"));
+        QCOMPARE(iniRead(ini(), "Calendar", "StartDate", "x"), QStringLiteral("03/02/2001"));
+        QCOMPARE(iniRead(ini(), "Cash", "Date", "x"), QStringLiteral("05/12/2004"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCashState)

@@ -54,7 +54,11 @@ struct CashFixture : WindowFixture {
         cash->activateWindow();
         return QTest::qWaitForWindowActive(cash);
     }
-    QLineEdit* box(int row) const { return cash->countBox(row); }
+    QLineEdit* box(int row) const { return cash->control<QLineEdit>(cash::CashId::txt, row); }
+    // Toolbar button 1 to 19, by the toolbar's table.
+    QAction* button(int index) const {
+        return cash->control<QAction>(cash::toolButtons()[std::size_t(index - 1)].control);
+    }
     QString total() const { return cash->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(); }
     QString words() const { return cash->findChild<QLabel*>(QStringLiteral("lblVemt"))->text(); }
     QComboBox* currency() const { return cash->findChild<QComboBox*>(QStringLiteral("cmbCashCurrency")); }
@@ -100,20 +104,20 @@ class TestCashWindow : public QObject {
         QVERIFY(f.box(1)->hasFocus()); // Enter in txt12 goes round to txt1
         QCOMPARE(f.total(), QStringLiteral("$ 188.91"));
         QCOMPARE(f.words(), QStringLiteral("One hundred eighty eight dollars and ninety one cents"));
-        QCOMPARE(f.cash->amountBox(1)->text(), QStringLiteral("100.00"));
+        QCOMPARE(f.cash->control<QLineEdit>(cash::CashId::txtVemta, 1)->text(), QStringLiteral("100.00"));
         QCOMPARE(f.box(1)->toolTip(), QStringLiteral("$100.00"));
 
         QTest::keyClick(f.currency(), Qt::Key_Down); // pounds and pence
         QCOMPARE(f.currency()->currentIndex(), 1);
         QVERIFY(!f.ctx.settings.CashInDollars);
-        QCOMPARE(f.cash->rowLabel(1)->text(), QStringLiteral("50 pounds"));
-        QCOMPARE(f.cash->rowLabel(6)->text(), QStringLiteral("1 pound  "));
+        QCOMPARE(f.cash->control<QLabel>(cash::CashId::lbl, 1)->text(), QStringLiteral("50 pounds"));
+        QCOMPARE(f.cash->control<QLabel>(cash::CashId::lbl, 6)->text(), QStringLiteral("1 pound  "));
         QCOMPARE(f.total(), QStringLiteral("$ 88.88"));
         // The words keep the user's currency words; the tool tips the locale's symbol.
         QCOMPARE(f.words(), QStringLiteral("Eighty eight dollars and eighty eight cents"));
         QCOMPARE(f.box(1)->toolTip(), QStringLiteral("$50.00"));
         f.cash->selectCurrency(0);
-        QCOMPARE(f.cash->rowLabel(12)->text(), QStringLiteral("1 cent"));
+        QCOMPARE(f.cash->control<QLabel>(cash::CashId::lbl, 12)->text(), QStringLiteral("1 cent"));
         QCOMPARE(f.total(), QStringLiteral("$ 188.91"));
     }
 
@@ -129,7 +133,7 @@ class TestCashWindow : public QObject {
         QCOMPARE(f.box(2)->text(), QStringLiteral("99999"));
         QTest::keyClick(f.box(2), Qt::Key_PageUp);
         QCOMPARE(f.box(2)->text(), QString()); // wraps to 0, shown empty
-        QCOMPARE(f.cash->amountBox(2)->text(), QString());
+        QCOMPARE(f.cash->control<QLineEdit>(cash::CashId::txtVemta, 2)->text(), QString());
 
         // Typing: digits only; a 0 in an empty box vanishes.
         QTest::keyClicks(f.box(2), QStringLiteral("-1.a 2"));
@@ -164,7 +168,7 @@ class TestCashWindow : public QObject {
         QVERIFY(!f.spinner()->isVisible());
         f.focus(8);
         QCOMPARE(f.box(8)->palette().color(QPalette::Text), kBlue);
-        QCOMPARE(f.cash->rowLabel(8)->palette().color(QPalette::WindowText), kBlue);
+        QCOMPARE(f.cash->control<QLabel>(cash::CashId::lbl, 8)->palette().color(QPalette::WindowText), kBlue);
         QVERIFY(f.spinner()->isVisible());
         QCOMPARE(f.spinner()->buddy(), f.box(8));
         f.spinner()->step(1);
@@ -180,7 +184,8 @@ class TestCashWindow : public QObject {
         f.focus(9);
         QCOMPARE(f.box(8)->text(), QStringLiteral("5"));
         QVERIFY(f.box(8)->palette().color(QPalette::Text) != kBlue);
-        QVERIFY(f.cash->rowLabel(8)->palette().color(QPalette::WindowText) != kBlue);
+        QVERIFY(f.cash->control<QLabel>(cash::CashId::lbl, 8)->palette().color(QPalette::WindowText) !=
+                kBlue);
         QCOMPARE(f.spinner()->buddy(), f.box(9));
 
         // Another window or the box's own menu taking the focus for a while leaves the box as it is.
@@ -285,18 +290,18 @@ class TestCashWindow : public QObject {
         f.cash->selectPage(cash::Page::Calendar);
         QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(f.cash->isVisible());
-        QVERIFY(!f.cash->toolButton(11)->isEnabled());
+        QVERIFY(!f.cash->control<QAction>(cash::CashId::Paste1)->isEnabled());
         QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(!f.cash->isVisible());
         QVERIFY(!f.cash->dateTimerRunning());
         clip->setText(QStringLiteral("3/5/2004"));
         QTest::keyClick(f.calc.get(), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(f.cash->isVisible());
-        QVERIFY(f.cash->toolButton(11)->isEnabled());
-        QVERIFY(f.cash->toolButton(14)->isEnabled());
+        QVERIFY(f.cash->control<QAction>(cash::CashId::Paste1)->isEnabled());
+        QVERIFY(f.cash->control<QAction>(cash::CashId::Paste2)->isEnabled());
         QVERIFY(f.cash->dateTimerRunning());
         clip->setText(QStringLiteral("ordinary words"));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.cash->toolButton(14)->isEnabled(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.cash->control<QAction>(cash::CashId::Paste2)->isEnabled(), 1000);
     }
 
     void closeEndsTheProgramWhileTheCalculatorIsHidden() {
@@ -470,7 +475,7 @@ class TestCashWindow : public QObject {
     void pagesButtonsAndTheDateTimer() {
         CashFixture f;
         QVERIFY(f.showActive());
-        const auto enabled = [&](int i) { return f.cash->toolButton(i)->isEnabled(); };
+        const auto enabled = [&](int i) { return f.button(i)->isEnabled(); };
         for (int i : {1, 3, 5, 6, 7, 8, 16, 18, 19})
             QVERIFY2(enabled(i), qPrintable(QString::number(i)));
         for (int i : {10, 11, 13, 14})
@@ -520,7 +525,7 @@ class TestCashWindow : public QObject {
             CCash* cash = run.ctx.forms.cash;
             QVERIFY(cash && cash->isVisible());
             for (int row = 1; row <= 12; ++row)
-                cash->countBox(row)->setText(QStringLiteral("1"));
+                cash->control<QLineEdit>(cash::CashId::txt, row)->setText(QStringLiteral("1"));
             cash->Razchet();
             QCOMPARE(cash->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("$188.91"));
             cash->findChild<QDateEdit*>(QStringLiteral("DTPicker3"))->setDate(QDate(2030, 7, 1));
@@ -537,10 +542,10 @@ class TestCashWindow : public QObject {
         CCash* cash = run.ctx.forms.cash;
         QVERIFY(cash && !cash->isVisible());
         for (int row = 1; row <= 12; ++row)
-            QCOMPARE(cash->countBox(row)->text(), QStringLiteral("1"));
+            QCOMPARE(cash->control<QLineEdit>(cash::CashId::txt, row)->text(), QStringLiteral("1"));
         QCOMPARE(cash->pos(), place);
         QCOMPARE(cash->findChild<QDateEdit*>(QStringLiteral("DTPicker3"))->date(), QDate(2030, 7, 1));
-        QCOMPARE(cash->rowLabel(1)->text(), QStringLiteral("$ 100"));
+        QCOMPARE(cash->control<QLabel>(cash::CashId::lbl, 1)->text(), QStringLiteral("$ 100"));
         QCOMPARE(cash->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("$188.91"));
         run.close();
     }
@@ -613,9 +618,9 @@ class TestCashWindow : public QObject {
         QCOMPARE(ts->tabText(1), tabs[1]);
         const int buttons[] = {1, 3, 5, 6, 7, 8, 10, 11, 13, 14, 16, 18, 19};
         for (int i = 0; i < 13; ++i)
-            QCOMPARE(f.cash->toolButton(buttons[i])->toolTip(), tips[i]);
-        QCOMPARE(f.cash->rowLabel(1)->text(), label1);
-        QCOMPARE(f.cash->rowLabel(12)->text(), label12);
+            QCOMPARE(f.button(buttons[i])->toolTip(), tips[i]);
+        QCOMPARE(f.cash->control<QLabel>(cash::CashId::lbl, 1)->text(), label1);
+        QCOMPARE(f.cash->control<QLabel>(cash::CashId::lbl, 12)->text(), label12);
         QCOMPARE(f.currency()->isVisibleTo(f.cash), currencyShown);
         QCOMPARE(f.calc->key(KeyId::PicCash)->toolTip(), cashKeyTip);
         // The relabelling recomputed the page in the language's table.

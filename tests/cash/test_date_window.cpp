@@ -534,8 +534,8 @@ void TestDateWindow::toolbarAndKeys() {
 
 void TestDateWindow::dateTimerButtons() {
     DateWindow w;
-    QAction* paste1 = w.cash->toolButton(11);
-    QAction* paste2 = w.cash->toolButton(14);
+    QAction* paste1 = w.cash->control<QAction>(cash::CashId::Paste1);
+    QAction* paste2 = w.cash->control<QAction>(cash::CashId::Paste2);
     w.setClipboard(QStringLiteral("1/1/1700")); // reads as a date, though no calendar takes it
     QTRY_VERIFY_WITH_TIMEOUT(paste1->isEnabled() && paste2->isEnabled(), 1000);
     w.setClipboard(QStringLiteral("ordinary words"));

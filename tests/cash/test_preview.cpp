@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/app_forms.h"
 #include "cash/preview.h"
+#include "cash/preview_sink.h"
 #include "core/shell_services.h"
 #include "core/window_hub.h"
 #include "platform/printer/printer.h"
@@ -31,6 +32,23 @@ using testing_support::pdfText;
 
 namespace {
 
+// The preview's controls, by their ids.
+QListWidget* list(const Preview& p) {
+    return p.control<QListWidget>(cash::PreviewId::List);
+}
+QComboBox* fontSizes(const Preview& p) {
+    return p.control<QComboBox>(cash::PreviewId::cmbFontSize);
+}
+QLabel* fontSizeLabel(const Preview& p) {
+    return p.control<QLabel>(cash::PreviewId::Metka1);
+}
+QPushButton* printButton(const Preview& p) {
+    return p.control<QPushButton>(cash::PreviewId::cmdPrint);
+}
+QPushButton* closeButton(const Preview& p) {
+    return p.control<QPushButton>(cash::PreviewId::cmdClose);
+}
+
 QStringList numberedLines(int count) {
     QStringList lines;
     for (int i = 1; i <= count; ++i)
@@ -52,9 +70,10 @@ struct World {
     Preview& preview() { return previewForm(ctx); }
     // Fills the list and shows the window as the report commands do; waits until it is active.
     Preview& showLines(const QStringList& lines) {
-        ctx.windows->clearPreview();
-        ctx.windows->addPreviewLines(lines);
-        ctx.windows->showPreview();
+        cash::PreviewSink& sink = ctx.forms.cashLinks;
+        sink.clearPreview();
+        sink.addPreviewLines(lines);
+        sink.showPreview();
         Preview& p = preview();
         if (!QTest::qWaitForWindowActive(&p)) qWarning("preview did not become active");
         return p;
@@ -81,20 +100,20 @@ class PreviewTest : public QObject {
         World w;
         Preview& p = w.preview();
         QVERIFY(!p.isVisible());
-        QCOMPARE(p.List->count(), 0);
+        QCOMPARE(list(p)->count(), 0);
         QStringList offered;
-        for (int i = 0; i < p.cmbFontSize->count(); ++i)
-            offered << p.cmbFontSize->itemText(i);
+        for (int i = 0; i < fontSizes(p)->count(); ++i)
+            offered << fontSizes(p)->itemText(i);
         QCOMPARE(offered, QStringList({"6", "7", "8", "9", "10", "11", "12", "14", "16", "18", "20"}));
-        QCOMPARE(p.cmbFontSize->currentText(), QStringLiteral("10"));
-        QCOMPARE(p.List->font().pointSizeF(), 10.0);
-        QCOMPARE(p.List->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(QFontInfo(p.List->font()).fixedPitch());
-        QCOMPARE(p.Metka1->text(), QStringLiteral("Font Size"));
-        QCOMPARE(p.Metka1->objectName(), QStringLiteral("Метка1"));
-        QCOMPARE(p.Metka1->height(), p.cmbFontSize->height());
-        QVERIFY(p.cmdPrint->isDefault());
-        QVERIFY(!p.cmdPrint->isEnabled());
+        QCOMPARE(fontSizes(p)->currentText(), QStringLiteral("10"));
+        QCOMPARE(list(p)->font().pointSizeF(), 10.0);
+        QCOMPARE(list(p)->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(QFontInfo(list(p)->font()).fixedPitch());
+        QCOMPARE(fontSizeLabel(p)->text(), QStringLiteral("Font Size"));
+        QCOMPARE(fontSizeLabel(p)->objectName(), QStringLiteral("Метка1"));
+        QCOMPARE(fontSizeLabel(p)->height(), fontSizes(p)->height());
+        QVERIFY(printButton(p)->isDefault());
+        QVERIFY(!printButton(p)->isEnabled());
         // Designed 4680 twips wide, the first layout widens it to the minimum.
         QCOMPARE(twipsWide(p), 4800);
     }
@@ -122,21 +141,21 @@ class PreviewTest : public QObject {
         World w(nullptr, language);
         Preview& p = w.preview();
         QCOMPARE(p.windowTitle(), caption);
-        QCOMPARE(p.cmdPrint->text(), print);
-        QCOMPARE(p.cmdClose->text(), close);
-        QCOMPARE(p.Metka1->text(), QStringLiteral("Font Size"));
+        QCOMPARE(printButton(p)->text(), print);
+        QCOMPARE(closeButton(p)->text(), close);
+        QCOMPARE(fontSizeLabel(p)->text(), QStringLiteral("Font Size"));
     }
 
     // The preview closed, a language step makes it again, hidden, with the new texts.
     void languageStepRecreatesTheClosedPreview() {
         World w;
         QPointer<Preview> first = &w.preview();
-        first->cmdClose->click();
+        closeButton(*first)->click();
         QTRY_VERIFY(first.isNull());
-        QVERIFY(!w.ctx.windows->createdPreview());
+        QVERIFY(!w.ctx.forms.preview);
         w.ctx.settings.UiLanguage = 1;
         w.ctx.windows->setLanguage();
-        QVERIFY(w.ctx.windows->createdPreview());
+        QVERIFY(w.ctx.forms.preview);
         QVERIFY(!w.preview().isVisible());
         QCOMPARE(w.preview().windowTitle(), QStringLiteral("Печать"));
     }
@@ -144,20 +163,20 @@ class PreviewTest : public QObject {
     void fontSizeChoice() {
         World w;
         Preview& p = w.showLines(numberedLines(3));
-        const int rowAt10 = p.List->visualItemRect(p.List->item(0)).height();
-        p.cmbFontSize->setCurrentIndex(p.cmbFontSize->findText(QStringLiteral("20")));
-        QCOMPARE(p.List->font().pointSizeF(), 20.0);
-        QVERIFY(p.List->visualItemRect(p.List->item(0)).height() > rowAt10);
-        p.cmdPrint->click();
+        const int rowAt10 = list(p)->visualItemRect(list(p)->item(0)).height();
+        fontSizes(p)->setCurrentIndex(fontSizes(p)->findText(QStringLiteral("20")));
+        QCOMPARE(list(p)->font().pointSizeF(), 20.0);
+        QVERIFY(list(p)->visualItemRect(list(p)->item(0)).height() > rowAt10);
+        printButton(p)->click();
         QCOMPARE(w.fake.fontSize, 20.0);
-        QCOMPARE(w.fake.fontName, p.List->font().family());
+        QCOMPARE(w.fake.fontName, list(p)->font().family());
     }
 
     void showingChecksThePrinter() {
         World w;
         Preview& p = w.showLines(numberedLines(2));
         QVERIFY(p.isVisible());
-        QVERIFY(p.cmdPrint->isEnabled());
+        QVERIFY(printButton(p)->isEnabled());
         QCOMPARE(w.fake.fontSize, 10.0);
         QCOMPARE(p.lines(), numberedLines(2));
     }
@@ -169,8 +188,8 @@ class PreviewTest : public QObject {
         QTest::keyClick(&p, Qt::Key_Return);
         QCOMPARE(w.fake.documents, 1);
         QCOMPARE(w.fake.lastDocument, report);
-        QVERIFY(p.cmdPrint->isEnabled());
-        QVERIFY(p.cmdClose->isEnabled());
+        QVERIFY(printButton(p)->isEnabled());
+        QVERIFY(closeButton(p)->isEnabled());
         QVERIFY(w.dialogs.messages.empty());
         QCOMPARE(p.lines(), report);
     }
@@ -179,9 +198,9 @@ class PreviewTest : public QObject {
         World w;
         w.fake.present = false;
         Preview& p = w.showLines(numberedLines(4));
-        QVERIFY(!p.cmdPrint->isEnabled());
+        QVERIFY(!printButton(p)->isEnabled());
         QTest::keyClick(&p, Qt::Key_Return);
-        QTest::keyClick(p.List, Qt::Key_Enter);
+        QTest::keyClick(list(p), Qt::Key_Enter);
         QCOMPARE(w.fake.documents, 0);
         QVERIFY(w.dialogs.messages.empty());
         QVERIFY(p.isVisible());
@@ -218,13 +237,13 @@ class PreviewTest : public QObject {
             p.activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), &p);
         };
-        p.cmdPrint->click();
+        printButton(p)->click();
         QCOMPARE(w.dialogs.messages.size(), size_t(1));
         QCOMPARE(w.dialogs.messages[0].text, text);
         QCOMPARE(w.dialogs.messages[0].title, title);
         QCOMPARE(w.dialogs.messages[0].icon, platform::MsgIcon::Critical);
-        QVERIFY(!p.cmdPrint->isEnabled());
-        QVERIFY(p.cmdClose->isEnabled());
+        QVERIFY(!printButton(p)->isEnabled());
+        QVERIFY(closeButton(p)->isEnabled());
         QCOMPARE(p.lines(), numberedLines(5));
         QCOMPARE(w.fake.aborted, 1);
         QTest::keyClick(&p, Qt::Key_Return); // Print stays off while the window stays active
@@ -237,10 +256,10 @@ class PreviewTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&other));
         p.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&p));
-        QVERIFY(p.cmdPrint->isEnabled());
+        QVERIFY(printButton(p)->isEnabled());
         // The next print is a document of its own, without the lines of the failed one.
         w.fake.failAtLine = -1;
-        p.cmdPrint->click();
+        printButton(p)->click();
         QCOMPARE(w.fake.lastDocument, numberedLines(5));
     }
 
@@ -248,10 +267,10 @@ class PreviewTest : public QObject {
     void enterOnCloseCloses() {
         World w;
         QPointer<Preview> p = &w.showLines(numberedLines(3));
-        QVERIFY(p->cmdPrint->isEnabled());
-        p->cmdClose->setFocus(Qt::TabFocusReason);
-        QCOMPARE(p->focusWidget(), p->cmdClose);
-        QTest::keyClick(p->cmdClose, Qt::Key_Return);
+        QVERIFY(printButton(*p)->isEnabled());
+        closeButton(*p)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(p->focusWidget(), closeButton(*p));
+        QTest::keyClick(closeButton(*p), Qt::Key_Return);
         QTRY_VERIFY(p.isNull());
         QCOMPARE(w.fake.documents, 0);
     }
@@ -261,13 +280,13 @@ class PreviewTest : public QObject {
         QPointer<Preview> p = &w.showLines(numberedLines(1));
         QTest::keyClick(p.data(), Qt::Key_Escape);
         QTRY_VERIFY(p.isNull());
-        QVERIFY(!w.ctx.windows->createdPreview());
+        QVERIFY(!w.ctx.forms.preview);
         // The next report gets a new window with an empty list and the size "10".
-        w.preview().cmbFontSize->setCurrentIndex(0);
+        fontSizes(w.preview())->setCurrentIndex(0);
         w.preview().close();
-        QTRY_VERIFY(!w.ctx.windows->createdPreview());
-        QCOMPARE(w.preview().List->count(), 0);
-        QCOMPARE(w.preview().cmbFontSize->currentText(), QStringLiteral("10"));
+        QTRY_VERIFY(!w.ctx.forms.preview);
+        QCOMPARE(list(w.preview())->count(), 0);
+        QCOMPARE(fontSizes(w.preview())->currentText(), QStringLiteral("10"));
     }
 
     void neverSmallerThanItsMinimum() {
@@ -279,19 +298,19 @@ class PreviewTest : public QObject {
         p.resize(600, 500);
         QTRY_COMPARE(p.width(), 600);
         // The list fills the width but 105 twips; the buttons sit under it, Close at the right.
-        QCOMPARE(p.List->geometry().topLeft(), QPoint(0, 0));
-        QCOMPARE(p.List->width(),
+        QCOMPARE(list(p)->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(list(p)->width(),
                  platform::twipsToPixels(platform::pixelsToTwips(p.frameGeometry().width()) - 105));
-        QVERIFY(p.cmdPrint->y() > p.List->geometry().bottom());
-        QCOMPARE(p.cmdClose->y(), p.cmdPrint->y());
-        QVERIFY(p.cmdClose->geometry().right() < p.width());
-        QVERIFY(p.cmdPrint->geometry().right() < p.cmbFontSize->x());
-        QVERIFY(p.cmdClose->geometry().bottom() < p.height());
+        QVERIFY(printButton(p)->y() > list(p)->geometry().bottom());
+        QCOMPARE(closeButton(p)->y(), printButton(p)->y());
+        QVERIFY(closeButton(p)->geometry().right() < p.width());
+        QVERIFY(printButton(p)->geometry().right() < fontSizes(p)->x());
+        QVERIFY(closeButton(p)->geometry().bottom() < p.height());
 
-        const QRect before = p.List->geometry();
+        const QRect before = list(p)->geometry();
         p.showMinimized();
         QCoreApplication::processEvents();
-        QCOMPARE(p.List->geometry(), before);
+        QCOMPARE(list(p)->geometry(), before);
     }
 
     // Printing into a PDF file: every line once, in order; a long report takes several pages.
@@ -314,9 +333,9 @@ class PreviewTest : public QObject {
         World w(&printer);
         const QStringList report = numberedLines(count);
         Preview& p = w.showLines(report);
-        p.cmbFontSize->setCurrentIndex(p.cmbFontSize->findText(size));
-        QVERIFY(p.cmdPrint->isEnabled());
-        p.cmdPrint->click();
+        fontSizes(p)->setCurrentIndex(fontSizes(p)->findText(size));
+        QVERIFY(printButton(p)->isEnabled());
+        printButton(p)->click();
         QVERIFY(w.dialogs.messages.empty());
         QStringList expected;
         for (const QString& line : report)
@@ -336,8 +355,8 @@ class PreviewTest : public QObject {
         World w(&printer);
         const QStringList report = numberedLines(7);
         Preview& p = w.showLines(report);
-        QVERIFY(p.cmdPrint->isEnabled());
-        p.cmdPrint->click();
+        QVERIFY(printButton(p)->isEnabled());
+        printButton(p)->click();
         QVERIFY(w.dialogs.messages.empty());
         QStringList text;
         const QString written = testing_support::waitForQueuedPdf(started, report.size(), &text);

@@ -4,7 +4,7 @@
 #include "app/app_context.h"
 #include "app/app_forms.h"
 #include "cash/preview.h"
-#include "core/window_hub.h"
+#include "cash/preview_sink.h"
 #include "support/fake_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
@@ -16,6 +16,11 @@
 #include <X11/Xlib.h>
 
 namespace {
+
+// The preview's controls, by their ids.
+QPushButton* printButton(const Preview& p) {
+    return p.control<QPushButton>(cash::PreviewId::cmdPrint);
+}
 
 // A window of another program, which takes the input focus from this one.
 struct OtherProgram {
@@ -56,16 +61,17 @@ class PreviewX11Test : public QObject {
         testing_support::FakePrinter printer;
         ctx.dialogs = &dialogs;
         ctx.printer = &printer;
-        ctx.windows->addPreviewLines({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
-        ctx.windows->showPreview();
+        cash::PreviewSink& sink = ctx.forms.cashLinks;
+        sink.addPreviewLines({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+        sink.showPreview();
         Preview& p = previewForm(ctx);
         p.activateWindow();
         QTRY_VERIFY(p.isActiveWindow());
-        QVERIFY(p.cmdPrint->isEnabled());
+        QVERIFY(printButton(p)->isEnabled());
         printer.failAtLine = 1;
-        p.cmdPrint->click();
+        printButton(p)->click();
         QCOMPARE(dialogs.messages.size(), size_t(1));
-        QVERIFY(!p.cmdPrint->isEnabled());
+        QVERIFY(!printButton(p)->isEnabled());
 
         OtherProgram other;
         QVERIFY(other.display);
@@ -73,7 +79,7 @@ class PreviewX11Test : public QObject {
         QTRY_VERIFY(!p.isActiveWindow());
         other.focus(static_cast<Window>(p.winId()));
         QTRY_VERIFY(p.isActiveWindow());
-        QVERIFY(!p.cmdPrint->isEnabled());
+        QVERIFY(!printButton(p)->isEnabled());
 
         // A window of this program in between: the check runs when the preview comes back.
         QWidget mine;
@@ -82,7 +88,7 @@ class PreviewX11Test : public QObject {
         QTRY_VERIFY(mine.isActiveWindow());
         other.focus(static_cast<Window>(p.winId()));
         QTRY_VERIFY(p.isActiveWindow());
-        QVERIFY(p.cmdPrint->isEnabled());
+        QVERIFY(printButton(p)->isEnabled());
         ctx.forms.destroyWindows();
     }
 };

@@ -56,7 +56,7 @@ struct World {
         source.cashFields = [this] { return cashFields; };
         source.calendarFields = [this] { return calendarFields; };
     }
-    void preview() { cash::previewReport(ctx, window, source); }
+    void preview() { cash::previewReport(ctx, ctx.forms.cashLinks, window, source); }
     void save() { cash::saveReportFile(ctx, window, source); }
     Preview* shownPreview() { return ctx.forms.preview; }
     QStringList listed() { return ctx.forms.preview ? ctx.forms.preview->lines() : QStringList{}; }

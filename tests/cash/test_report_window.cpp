@@ -21,6 +21,14 @@
 
 namespace {
 
+// The preview's controls, by their ids.
+QComboBox* fontSizes(const Preview& p) {
+    return p.control<QComboBox>(cash::PreviewId::cmbFontSize);
+}
+QPushButton* printButton(const Preview& p) {
+    return p.control<QPushButton>(cash::PreviewId::cmdPrint);
+}
+
 using testing_support::pdfText;
 
 struct ReportFixture : WindowFixture {
@@ -38,7 +46,7 @@ struct ReportFixture : WindowFixture {
         active = QTest::qWaitForWindowActive(cash);
     }
     bool active = false;
-    QLineEdit* box(int row) const { return cash->countBox(row); }
+    QLineEdit* box(int row) const { return cash->control<QLineEdit>(cash::CashId::txt, row); }
     void count(int row, const QString& digits) {
         box(row)->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(box(row), digits);
@@ -89,7 +97,7 @@ class ReportWindowTest : public QObject {
         QVERIFY(preview);
         QTRY_VERIFY(preview->isVisible());
         QCOMPARE(preview->lines(), f.hundreds());
-        QCOMPARE(preview->cmbFontSize->currentText(), QStringLiteral("10"));
+        QCOMPARE(fontSizes(*preview)->currentText(), QStringLiteral("10"));
 
         // Counts changed afterwards leave the open preview as it was.
         f.count(2, QStringLiteral("1"));
@@ -115,8 +123,8 @@ class ReportWindowTest : public QObject {
         platform::QtPrinter pdfPrinter(pdf);
         f.ctx.printer = &pdfPrinter;
         preview->checkPrinter();
-        QVERIFY(preview->cmdPrint->isEnabled());
-        preview->cmdPrint->click();
+        QVERIFY(printButton(*preview)->isEnabled());
+        printButton(*preview)->click();
         QStringList expected;
         for (const QString& line : f.hundreds())
             if (!line.isEmpty()) expected << line.simplified();

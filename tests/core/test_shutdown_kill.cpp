@@ -43,7 +43,8 @@ class ShutdownKillTest : public QObject {
         for (int n = 1; n <= 4; ++n)
             run.ctx.memory.value(n) = 1000 + n;
         for (int row = 1; row <= 12; ++row)
-            run.ctx.forms.cash->countBox(row)->setText(QString::number(20 + row));
+            run.ctx.forms.cash->control<QLineEdit>(cash::CashId::txt, row)
+                ->setText(QString::number(20 + row));
         SessionEnd sessionEnd(run.calc());
         std::printf("\n%s\n", kReady);
         std::fflush(stdout);

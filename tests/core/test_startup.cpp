@@ -387,7 +387,7 @@ class StartupTest : public QObject {
 
         // The cash window's closing, with the calculator hidden, ends the program once; the
         // shut-down writes the cash window's state with its own.
-        cash.countBox(3)->setText(QStringLiteral("7"));
+        cash.control<QLineEdit>(cash::CashId::txt, 3)->setText(QStringLiteral("7"));
         run.ctx.flags.CashShown = false;
         cash.close();
         QCOMPARE(run.ended->count(), 1);

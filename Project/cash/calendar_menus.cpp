@@ -1,7 +1,7 @@
 // The calendars' popup menus: Today, Copy as, Paste and the Go to list of remembered dates;
 // the date clipboard that the toolbar, the keys and the date timer use.
-#include "cash/ccash.h"
-#include "cash/ccash_calendar.h"
+#include "cash/calendar_page.h"
+#include "cash/cash_model.h"
 #include "cash/date_text.h"
 #include "platform/locale/user_locale.h"
 
@@ -38,20 +38,8 @@ void labelShortcut(QAction* action, const char* keys, QObject* filter) {
 
 } // namespace
 
-void CalendarPage::buildMenu(Calendar& c) {
-    const QString n = QString::number(c.list);
-    c.menu = new QMenu(&window_);
-    c.menu->setObjectName(QStringLiteral("mnuDate") + n);
-    c.today = c.menu->addAction(QStringLiteral("&Today"));
-    c.today->setObjectName(QStringLiteral("mnuDateToday") + n);
-    c.menu->addSeparator();
-    QMenu* copy = c.menu->addMenu(QStringLiteral("&Copy as"));
-    copy->setObjectName(QStringLiteral("mnuDateCopy") + n);
-    const char* forms[] = {"Short", "Medium", "MediumLong", "Long"};
-    for (int i = 0; i < 4; ++i) {
-        c.copyAs[i] = copy->addAction(QString());
-        c.copyAs[i]->setObjectName(QStringLiteral("mnuDateCopy%1%2").arg(n, QString::fromLatin1(forms[i])));
-        QAction* item = c.copyAs[i];
+void CalendarPage::setupMenu(Calendar& c) {
+    for (QAction* item : c.copyAs) {
         connect(item, &QAction::triggered, this, [item] {
             // The caption as shown (kept apart from the text, where "&" would be an access key).
             QClipboard* clipboard = QGuiApplication::clipboard();
@@ -59,21 +47,9 @@ void CalendarPage::buildMenu(Calendar& c) {
             clipboard->setText(item->data().toString());
         });
     }
-    c.paste = c.menu->addAction(QStringLiteral("&Paste"));
-    c.paste->setObjectName(QStringLiteral("mnuDatePaste") + n);
-    c.menu->addSeparator();
-    QMenu* gt = c.menu->addMenu(QStringLiteral("&Go to"));
-    gt->setObjectName(QStringLiteral("mnuDate%1gt").arg(n));
-    c.addDate = gt->addAction(QStringLiteral("&Add date"));
-    c.addDate->setObjectName(QStringLiteral("mnuDate%1AddDate").arg(n));
-    c.gotoSeparator = gt->addSeparator();
-    c.gotoSeparator->setObjectName(c.list == 1 ? QStringLiteral("mnuDate1Sep3")
-                                               : QStringLiteral("mnuDate2Sep4"));
     for (int i = 1; i <= dates::DateGotoList::kEntries; ++i) {
-        QAction* entry = gt->addAction(QString());
-        entry->setObjectName(QStringLiteral("mnuDate%1goto(%2)").arg(n).arg(i));
+        QAction* entry = c.gotoEntries[i - 1];
         entry->setVisible(false);
-        c.gotoEntries[i - 1] = entry;
         connect(entry, &QAction::triggered, this, [this, &c, i] { gotoEntry(c, i); });
     }
     c.gotoSeparator->setVisible(false);
@@ -96,10 +72,15 @@ std::optional<QString> CalendarPage::clipboardText() {
     return text;
 }
 
+bool CalendarPage::clipboardHoldsDate() {
+    const auto text = clipboardText();
+    return text && dates::dateFromText(*text, platform::userLocale(), dates::DateBounds::Any);
+}
+
 void CalendarPage::openPopup(Calendar& c, bool fromMonthView, QPoint globalPos) {
     const QLocale locale = platform::userLocale();
     // 1.
-    const dates::DateCopyTexts texts = dates::dateCopyTexts(c.monthView->selectedDate(), locale);
+    const dates::DateCopyTexts texts = dates::dateCopyTexts(c.state->date, locale);
     const QString captions[] = {texts.shortDate, texts.mediumDate, texts.mediumLong, texts.longDate};
     for (int i = 0; i < 4; ++i) {
         QString shown = captions[i];
@@ -114,7 +95,7 @@ void CalendarPage::openPopup(Calendar& c, bool fromMonthView, QPoint globalPos) 
              : std::nullopt;
     c.paste->setEnabled(date.has_value());
     // 3.
-    QDate shownDate = fromMonthView ? c.monthView->selectedDate() : c.picker->date();
+    QDate shownDate = fromMonthView ? c.state->date : c.picker->date();
     int list = c.list;
     prepareGotoMenu(shownDate, list);
     // 4.
@@ -123,7 +104,8 @@ void CalendarPage::openPopup(Calendar& c, bool fromMonthView, QPoint globalPos) 
 
 void CalendarPage::prepareGotoMenu(QDate& date, int& list) {
     Calendar& c = list == 1 ? start : end;
-    const dates::DateGotoList::MenuState state = c.gotoList.prepareGotoMenu(date, platform::userLocale());
+    const dates::DateGotoList::MenuState state =
+        c.state->gotoList.prepareGotoMenu(date, platform::userLocale());
     c.addDate->setEnabled(state.addEnabled);
     for (int i = 0; i < dates::DateGotoList::kEntries; ++i) {
         c.gotoEntries[i]->setVisible(state.visible[i]);
@@ -132,18 +114,31 @@ void CalendarPage::prepareGotoMenu(QDate& date, int& list) {
     c.gotoSeparator->setVisible(state.separatorVisible);
 }
 
+void CalendarPage::showGotoCaptions() {
+    showGotoCaptions(start);
+    showGotoCaptions(end);
+}
+
 void CalendarPage::showGotoCaptions(Calendar& c) {
     for (int i = 1; i <= dates::DateGotoList::kEntries; ++i) {
-        QString caption = c.gotoList.caption(i);
+        QString caption = c.state->gotoList.caption(i);
         c.gotoEntries[i - 1]->setText(caption.replace(u'&', QStringLiteral("&&")));
     }
+}
+
+void CalendarPage::dateToday(Side side) {
+    dateToday(calendar(side));
 }
 
 void CalendarPage::dateToday(Calendar& c) {
     const QDate today = QDate::currentDate();
     if (!dates::inCalendarRange(today)) return;
-    if (c.monthView->selectedDate() != today) c.monthView->setSelectedDate(today);
+    if (c.state->date != today) c.monthView->setSelectedDate(today);
     sync(c);
+}
+
+void CalendarPage::pasteDate(Side side) {
+    pasteDate(calendar(side));
 }
 
 void CalendarPage::pasteDate(Calendar& c) {
@@ -151,49 +146,23 @@ void CalendarPage::pasteDate(Calendar& c) {
     if (!text) return;
     const auto date = dates::dateFromText(*text, platform::userLocale(), dates::DateBounds::Calendar);
     if (!date) return;
-    if (c.monthView->selectedDate() != *date) c.monthView->setSelectedDate(*date);
+    if (c.state->date != *date) c.monthView->setSelectedDate(*date);
     sync(c);
 }
 
+void CalendarPage::copyDate(Side side) {
+    QGuiApplication::clipboard()->setText(
+        dates::shortDateText(calendar(side).state->date, platform::userLocale()));
+}
+
 void CalendarPage::addDate(Calendar& c) {
-    c.gotoList.addDate(c.monthView->selectedDate(), platform::userLocale());
+    c.state->gotoList.addDate(c.state->date, platform::userLocale());
     showGotoCaptions(c);
 }
 
 void CalendarPage::gotoEntry(Calendar& c, int index) {
-    const auto date = c.gotoList.gotoDate(index, platform::userLocale());
+    const auto date = c.state->gotoList.gotoDate(index, platform::userLocale());
     if (!date) return;
-    if (c.monthView->selectedDate() != *date) c.monthView->setSelectedDate(*date);
+    if (c.state->date != *date) c.monthView->setSelectedDate(*date);
     sync(c);
-}
-
-// ---- the window's side: the date clipboard ----
-
-bool CCash::clipboardHoldsDate() const {
-    const auto text = CalendarPage::clipboardText();
-    return text && dates::dateFromText(*text, platform::userLocale(), dates::DateBounds::Any);
-}
-
-void CCash::tmrDate_Timer() {
-    const bool date = clipboardHoldsDate();
-    setButtonEnabled(11, date);
-    setButtonEnabled(14, date);
-}
-
-void CCash::copyStartDate() {
-    QGuiApplication::clipboard()->setText(
-        dates::shortDateText(calendar_->MonthView1->selectedDate(), platform::userLocale()));
-}
-
-void CCash::copyEndDate() {
-    QGuiApplication::clipboard()->setText(
-        dates::shortDateText(calendar_->MonthView2->selectedDate(), platform::userLocale()));
-}
-
-void CCash::pasteStartDate() {
-    calendar_->pasteDate(calendar_->start);
-}
-
-void CCash::pasteEndDate() {
-    calendar_->pasteDate(calendar_->end);
 }

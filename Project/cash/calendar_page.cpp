@@ -1,11 +1,12 @@
-// The Calendar page of the cash window: its controls in frmDate1, frmDate3, frmDate2 and
-// frmDateAdd, the keeping in step of each calendar, computePeriod, the add/subtract group,
-// the focus highlights, and the page's part of the window's load, close and layout.
-#include "cash/ccash_calendar.h"
+// The Calendar page of the cash window: the keeping in step of each calendar, computePeriod,
+// the add/subtract group, the focus highlights, and the page's part of the window's load and
+// layout.
+#include "cash/calendar_page.h"
 
 #include "cash/cash_counter.h"
-#include "cash/ccash.h"
+#include "cash/cash_model.h"
 #include "cash/date_text.h"
+#include "cash/field_highlight.h"
 #include "core/run_context.h"
 #include "platform/locale/user_locale.h"
 #include "platform/ui/dialogs.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+using cash::CashId;
 using platform::placeTwips;
 using platform::twipsOf;
 
@@ -32,23 +34,6 @@ namespace {
 constexpr double kMonthViewTop = 240;
 constexpr double kPickerHeight = 315, kRowHeight = 285, kRowGap = 60;
 constexpr double kUpDownWidth = 255;
-constexpr double kResultsWidth = 3000, kResultLeft = 100, kResultLabelWidth = 1450, kResultPitch = 300;
-constexpr double kAddBoxWidth = 900, kAddBoxLeft = 100, kAddBoxPitch = 1000;
-constexpr double kAddFrameWidth = 5800, kToggleWidth = 375, kCalculateWidth = 1300;
-
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name, bool right) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    if (right) box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
-QLabel* label(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
 
 // Writes only a differing text, as every step of the page does, so the change it raises ends.
 void setTextIfDiffers(QLineEdit* box, const QString& text) {
@@ -61,64 +46,121 @@ int dayReader(const QString& text) {
 
 } // namespace
 
-CalendarPage::CalendarPage(CCash& window, RunContext& ctx, QGroupBox* frmDate1, QGroupBox* frmDate3,
-                           QGroupBox* frmDate2, QGroupBox* frmDateAdd)
-    : window_(window), ctx_(ctx) {
+const CalendarPage::CalendarIds CalendarPage::kStartIds{
+    .frame = CashId::frmDate1,
+    .monthView = CashId::MonthView1,
+    .picker = CashId::DTPicker1,
+    .dayLabel = CashId::lblDate1Day,
+    .dayBox = CashId::txtDate1Day,
+    .upDown = CashId::UpDown1,
+    .weekLabel = CashId::lblDate1Week,
+    .weekNumber = CashId::lblDate1WeekNumber,
+    .menu = CashId::mnuDate1,
+    .today = CashId::mnuDateToday1,
+    .copyShort = CashId::mnuDateCopy1Short,
+    .copyMedium = CashId::mnuDateCopy1Medium,
+    .copyMediumLong = CashId::mnuDateCopy1MediumLong,
+    .copyLong = CashId::mnuDateCopy1Long,
+    .paste = CashId::mnuDatePaste1,
+    .addDate = CashId::mnuDate1AddDate,
+    .gotoSeparator = CashId::mnuDate1Sep3,
+    .gotoEntry = CashId::mnuDate1goto,
+};
+
+const CalendarPage::CalendarIds CalendarPage::kEndIds{
+    .frame = CashId::frmDate2,
+    .monthView = CashId::MonthView2,
+    .picker = CashId::DTPicker2,
+    .dayLabel = CashId::lblDate2Day,
+    .dayBox = CashId::txtDate2Day,
+    .upDown = CashId::UpDown2,
+    .weekLabel = CashId::lblDate2Week,
+    .weekNumber = CashId::lblDate2WeekNumber,
+    .menu = CashId::mnuDate2,
+    .today = CashId::mnuDateToday2,
+    .copyShort = CashId::mnuDateCopy2Short,
+    .copyMedium = CashId::mnuDateCopy2Medium,
+    .copyMediumLong = CashId::mnuDateCopy2MediumLong,
+    .copyLong = CashId::mnuDateCopy2Long,
+    .paste = CashId::mnuDatePaste2,
+    .addDate = CashId::mnuDate2AddDate,
+    .gotoSeparator = CashId::mnuDate2Sep4,
+    .gotoEntry = CashId::mnuDate2goto,
+};
+
+CalendarPage::CalendarPage(const cash::ControlSet<CashId>& controls, cash::CashModel& model, RunContext& ctx,
+                           QWidget& window)
+    : model_(model), ctx_(ctx), window_(window), frmDate3(controls.get<QGroupBox>(CashId::frmDate3)),
+      frmDateAdd(controls.get<QGroupBox>(CashId::frmDateAdd)),
+      lblDayBetween1(controls.get<QLabel>(CashId::lblDayBetween1)),
+      lblWeekBetween1(controls.get<QLabel>(CashId::lblWeekBetween1)),
+      lblDayBetween2(controls.get<QLineEdit>(CashId::lblDayBetween2)),
+      lblWeekBetween2(controls.get<QLineEdit>(CashId::lblWeekBetween2)),
+      allDate(controls.get<QLineEdit>(CashId::allDate)),
+      frmCalendarResult(controls.get<QGroupBox>(CashId::frmCalendarResult)),
+      txtAddDay(controls.get<QLineEdit>(CashId::txtAddDay)),
+      txtAddMonth(controls.get<QLineEdit>(CashId::txtAddMonth)),
+      txtAddYear(controls.get<QLineEdit>(CashId::txtAddYear)),
+      lblAddDay(controls.get<QLabel>(CashId::lblAddDay)),
+      lblAddMonth(controls.get<QLabel>(CashId::lblAddMonth)),
+      lblAddYear(controls.get<QLabel>(CashId::lblAddYear)), opbAdd(controls.get<QPushButton>(CashId::opbAdd)),
+      opbSub(controls.get<QPushButton>(CashId::opbSub)),
+      cmbAddCalculate(controls.get<QPushButton>(CashId::cmbAddCalculate)),
+      cmbAddClear(controls.get<QPushButton>(CashId::cmbAddClear)) {
+    for (int i = 0; i < 7; ++i) {
+        txt1Name[i] = controls.get<QLineEdit>(CashId::txt1Name, i);
+        txt1Number[i] = controls.get<QLineEdit>(CashId::txt1Number, i);
+    }
     start.list = 1;
     end.list = 2;
-    buildResults(frmDate3);
-    buildCalendar(start, frmDate1, "1");
-    buildCalendar(end, frmDate2, "2");
-    MonthView1 = start.monthView;
-    MonthView2 = end.monthView;
-    DTPicker1 = start.picker;
-    DTPicker2 = end.picker;
-    txtDate1Day = start.dayBox;
-    txtDate2Day = end.dayBox;
-    UpDown1 = start.upDown;
-    UpDown2 = end.upDown;
-    lblDate1Day = start.dayLabel;
-    lblDate2Day = end.dayLabel;
-    lblDate1Week = start.weekLabel;
-    lblDate2Week = end.weekLabel;
-    lblDate1WeekNumber = start.weekNumber;
-    lblDate2WeekNumber = end.weekNumber;
-    start.yearRow = &YearTable[0];
-    end.yearRow = &YearTable[1];
-    start.acceptedDay = &AcceptedStartDay;
-    end.acceptedDay = &AcceptedEndDay;
-    buildAddGroup(frmDateAdd);
-    buildMenu(start);
-    buildMenu(end);
-    mnuDate1 = start.menu;
-    mnuDate2 = end.menu;
+    start.state = &model_.start;
+    end.state = &model_.end;
+    bindCalendar(start, kStartIds, controls);
+    bindCalendar(end, kEndIds, controls);
+    for (QGroupBox* frame : {start.frame, frmDate3, end.frame, frmDateAdd})
+        frame->hide();
+    setupResults();
+    setupCalendar(start);
+    setupCalendar(end);
+    setupAddGroup();
+    setupMenu(start);
+    setupMenu(end);
 }
 
-void CalendarPage::buildCalendar(Calendar& c, QGroupBox* frame, const char* n) {
-    const QString num = QString::fromLatin1(n);
-    c.frame = frame;
-    c.monthView = new QCalendarWidget(frame);
-    c.monthView->setObjectName(QStringLiteral("MonthView") + num);
+void CalendarPage::bindCalendar(Calendar& c, const CalendarIds& ids,
+                                const cash::ControlSet<CashId>& controls) {
+    c.frame = controls.get<QGroupBox>(ids.frame);
+    c.monthView = controls.get<QCalendarWidget>(ids.monthView);
+    c.picker = controls.get<QDateEdit>(ids.picker);
+    c.dayLabel = controls.get<QLabel>(ids.dayLabel);
+    c.dayBox = controls.get<QLineEdit>(ids.dayBox);
+    c.upDown = controls.get<platform::UpDown>(ids.upDown);
+    c.weekLabel = controls.get<QLabel>(ids.weekLabel);
+    c.weekNumber = controls.get<QLabel>(ids.weekNumber);
+    c.menu = controls.get<QMenu>(ids.menu);
+    c.today = controls.get<QAction>(ids.today);
+    c.copyAs = {controls.get<QAction>(ids.copyShort), controls.get<QAction>(ids.copyMedium),
+                controls.get<QAction>(ids.copyMediumLong), controls.get<QAction>(ids.copyLong)};
+    c.paste = controls.get<QAction>(ids.paste);
+    c.addDate = controls.get<QAction>(ids.addDate);
+    c.gotoSeparator = controls.get<QAction>(ids.gotoSeparator);
+    for (int i = 1; i <= dates::DateGotoList::kEntries; ++i)
+        c.gotoEntries[i - 1] = controls.get<QAction>(ids.gotoEntry, i);
+}
+
+void CalendarPage::setupCalendar(Calendar& c) {
     c.monthView->setDateRange(dates::calendarFirst(), dates::calendarLast());
     // The page shows its own week numbers beside the calendar.
     c.monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    c.picker = new QDateEdit(frame);
-    c.picker->setObjectName(QStringLiteral("DTPicker") + num);
     c.picker->setDateRange(dates::calendarFirst(), dates::calendarLast());
     c.picker->setCalendarPopup(true);
     c.picker->setDisplayFormat(dates::pickerFormat(platform::userLocale()));
     c.picker->setDate(c.monthView->selectedDate());
-    c.dayLabel = label(frame, QStringLiteral("lblDate%1Day").arg(num));
-    c.dayBox = new QLineEdit(frame);
-    c.dayBox->setObjectName(QStringLiteral("txtDate%1Day").arg(num));
     c.dayBox->setMaxLength(3);
     c.dayBox->setText(QStringLiteral("0"));
-    c.upDown = new platform::UpDown(frame);
-    c.upDown->setObjectName(QStringLiteral("UpDown") + num);
     c.upDown->setReader(dayReader);
-    c.weekLabel = label(frame, QStringLiteral("lblDate%1Week").arg(num));
-    c.weekNumber = label(frame, QStringLiteral("lblDate%1WeekNumber").arg(num));
     c.weekNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.state->date = c.monthView->selectedDate();
 
     // A value set from code runs the same handler as the user's change.
     connect(c.monthView, &QCalendarWidget::selectionChanged, this, [this, &c] { MonthView_SelChange(c); });
@@ -130,82 +172,37 @@ void CalendarPage::buildCalendar(Calendar& c, QGroupBox* frame, const char* n) {
     layoutFrame(c);
 }
 
-void CalendarPage::buildResults(QGroupBox* frame) {
-    const auto f = twipsOf(frame);
-    placeTwips(frame, f.left, f.top, kResultsWidth, f.height);
-    const double boxLeft = kResultLeft + kResultLabelWidth + 50;
-    const double boxWidth = kResultsWidth - boxLeft - kResultLeft;
-    double top = 300;
-    auto row = [&](QWidget* left, QWidget* right) {
-        placeTwips(left, kResultLeft, top, kResultLabelWidth, kRowHeight);
-        placeTwips(right, boxLeft, top, boxWidth, kRowHeight);
-        top += kResultPitch;
-    };
-    lblDayBetween1 = label(frame, QStringLiteral("lblDayBetween1"));
-    lblDayBetween2 = readOnlyBox(frame, QStringLiteral("lblDayBetween2"), true);
-    row(lblDayBetween1, lblDayBetween2);
-    lblWeekBetween1 = label(frame, QStringLiteral("lblWeekBetween1"));
-    lblWeekBetween2 = readOnlyBox(frame, QStringLiteral("lblWeekBetween2"), true);
-    row(lblWeekBetween1, lblWeekBetween2);
-    for (int i = 0; i < 7; ++i) {
-        txt1Name[i] = readOnlyBox(frame, QStringLiteral("txt1Name(%1)").arg(i), false);
-        txt1Number[i] = readOnlyBox(frame, QStringLiteral("txt1Number(%1)").arg(i), true);
-        row(txt1Name[i], txt1Number[i]);
+void CalendarPage::setupResults() {
+    for (QLineEdit* box : {lblDayBetween2, lblWeekBetween2, allDate}) {
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight);
     }
-    allDate = readOnlyBox(frame, QStringLiteral("allDate"), true);
-    placeTwips(allDate, kResultLeft, top, kResultsWidth - 2 * kResultLeft, kRowHeight);
-    frmDate3_ = frame;
-    resultsHeight_ = top + kRowHeight + 150;
-    placeTwips(frame, f.left, f.top, kResultsWidth, resultsHeight_);
-    for (QWidget* w : frame->findChildren<QLineEdit*>())
+    for (int i = 0; i < 7; ++i) {
+        txt1Name[i]->setReadOnly(true);
+        txt1Number[i]->setReadOnly(true);
+        txt1Number[i]->setAlignment(Qt::AlignRight);
+    }
+    resultsHeight_ = twipsOf(frmDate3).height;
+    for (QWidget* w : frmDate3->findChildren<QLineEdit*>())
         watch(w);
 }
 
-void CalendarPage::buildAddGroup(QGroupBox* frame) {
-    const auto f = twipsOf(frame);
-    placeTwips(frame, f.left, f.top, kAddFrameWidth, f.height);
-    frmCalendarResult = new QGroupBox(frame);
-    frmCalendarResult->setObjectName(QStringLiteral("frmCalendarResult"));
-    placeTwips(frmCalendarResult, 100, 120, 3 * kAddBoxPitch + 100, f.height - 200);
-    auto box = [&](const char* name, const char* labelName, int column, int maxLength, QLabel** l) {
-        *l = label(frmCalendarResult, QString::fromLatin1(labelName));
-        auto* b = new QLineEdit(frmCalendarResult);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAlignment(Qt::AlignRight);
-        b->setMaxLength(maxLength);
-        b->setText(QStringLiteral("0"));
-        const double left = kAddBoxLeft + column * kAddBoxPitch;
-        placeTwips(*l, left, 150, kAddBoxWidth, kRowHeight);
-        placeTwips(b, left, 150 + kRowHeight + 30, kAddBoxWidth, kPickerHeight);
-        watch(b);
-        return b;
-    };
-    txtAddDay = box("txtAddDay", "lblAddDay", 0, 6, &lblAddDay);
-    txtAddMonth = box("txtAddMonth", "lblAddMonth", 1, 5, &lblAddMonth);
-    txtAddYear = box("txtAddYear", "lblAddYear", 2, 5, &lblAddYear);
-
-    const double buttonsLeft = 100 + 3 * kAddBoxPitch + 250;
-    auto toggle = [&](const char* name, const char* caption, double left) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), frame);
-        b->setObjectName(QString::fromLatin1(name));
+void CalendarPage::setupAddGroup() {
+    for (auto [box, maxLength] :
+         {std::pair{txtAddDay, 6}, std::pair{txtAddMonth, 5}, std::pair{txtAddYear, 5}}) {
+        box->setAlignment(Qt::AlignRight);
+        box->setMaxLength(maxLength);
+        box->setText(QStringLiteral("0"));
+        watch(box);
+    }
+    for (QPushButton* b : {opbAdd, opbSub}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
-        placeTwips(b, left, 330, kToggleWidth, kToggleWidth);
-        return b;
-    };
-    opbAdd = toggle("opbAdd", "+", buttonsLeft);
-    opbSub = toggle("opbSub", "-", buttonsLeft + kToggleWidth + 30);
+    }
     opbAdd->setChecked(true);
-    cmbAddCalculate = new QPushButton(frame);
-    cmbAddCalculate->setObjectName(QStringLiteral("cmbAddCalculate"));
-    cmbAddCalculate->setText(QStringLiteral("Calc&ulate"));
-    placeTwips(cmbAddCalculate, buttonsLeft + 2 * kToggleWidth + 150, 330, kCalculateWidth, kToggleWidth);
-    cmbAddClear = new QPushButton(frame);
-    cmbAddClear->setObjectName(QStringLiteral("cmbAddClear"));
-    cmbAddClear->setText(QStringLiteral("C&lear"));
     cmbAddClear->hide();
     connect(cmbAddCalculate, &QPushButton::clicked, this, [this] { cmbAddCalculate_Click(); });
     connect(cmbAddClear, &QPushButton::clicked, this, [this] { cmbAddClear_Click(); });
@@ -220,8 +217,14 @@ void CalendarPage::watch(QWidget* w) {
         child->installEventFilter(this);
 }
 
-// ---- layout: steps 1 and 2 of the page layout, for one frame ----
+void CalendarPage::setVisible(bool shown) {
+    for (QGroupBox* frame : {start.frame, end.frame, frmDate3, frmDateAdd})
+        frame->setVisible(shown);
+}
 
+// ---- layout ----
+
+// Steps 1 and 2 of the page layout, for one frame.
 void CalendarPage::layoutFrame(Calendar& c) {
     const QSize mv = c.monthView->sizeHint();
     const double mvWidth = platform::pixelsToTwips(mv.width());
@@ -247,44 +250,79 @@ void CalendarPage::layoutFrame(Calendar& c) {
     // The three frames of a row share the taller height.
     const double height = std::max(top, resultsHeight_);
     placeTwips(c.frame, f.left, f.top, frameWidth, height);
-    const auto r = twipsOf(frmDate3_);
-    placeTwips(frmDate3_, r.left, r.top, r.width, std::max(r.height, height));
+    const auto r = twipsOf(frmDate3);
+    placeTwips(frmDate3, r.left, r.top, r.width, std::max(r.height, height));
+}
+
+CalendarPage::Extent CalendarPage::layout() {
+    // 1, 2.
+    layoutFrame(start);
+    const auto d1 = twipsOf(start.frame);
+    // 3.
+    auto d3 = twipsOf(frmDate3);
+    placeTwips(frmDate3, d1.left + d1.width + 50, d3.top, d3.width, d3.height);
+    d3 = twipsOf(frmDate3);
+    // 4.
+    layoutFrame(end);
+    auto d2 = twipsOf(end.frame);
+    placeTwips(end.frame, d3.left + d3.width + 50, d2.top, d2.width, d2.height);
+    d2 = twipsOf(end.frame);
+    // 6.
+    placeTwips(end.frame, d2.left, d1.top, d2.width, d2.height);
+    d2 = twipsOf(end.frame);
+    placeTwips(frmDate3, d3.left, d2.top, d3.width, d3.height);
+    auto add = twipsOf(frmDateAdd);
+    placeTwips(frmDateAdd, add.left, d2.top + d2.height - 60, add.width, add.height);
+    add = twipsOf(frmDateAdd);
+    // 9.
+    placeTwips(frmDateAdd, (d2.left + d2.width - add.width) / 2, add.top, add.width, add.height);
+    return {d2.left + d2.width, add.top + add.height};
 }
 
 // ---- keeping one calendar in step ----
 
 // The year table row, the up-down's limit and, when writeDayBox, the day box.
 void CalendarPage::yearStep(Calendar& c, bool writeDayBox) {
-    const QDate d = c.monthView->selectedDate();
-    *c.yearRow = dates::yearRow(d);
-    c.upDown->setRange(1, c.yearRow->days);
+    const QDate d = c.state->date;
+    c.state->yearRow = dates::yearRow(d);
+    c.upDown->setRange(1, c.state->yearRow.days);
     if (writeDayBox) setTextIfDiffers(c.dayBox, QString::number(dates::dayOfYear(d)));
 }
 
 void CalendarPage::showWeek(Calendar& c) {
-    c.weekNumber->setText(QString::number(
-        dates::pageWeekNumber(c.monthView->selectedDate(), platform::userLocale().firstDayOfWeek())));
+    c.weekNumber->setText(
+        QString::number(dates::pageWeekNumber(c.state->date, platform::userLocale().firstDayOfWeek())));
 }
 
-// syncStartDate, syncEndDate
+void CalendarPage::syncStartDate() {
+    sync(start);
+}
+
+void CalendarPage::syncEndDate() {
+    sync(end);
+}
+
 void CalendarPage::sync(Calendar& c) {
-    if (c.picker->date() != c.monthView->selectedDate()) c.picker->setDate(c.monthView->selectedDate());
+    if (c.picker->date() != c.state->date) c.picker->setDate(c.state->date);
     yearStep(c, true);
     showWeek(c);
     computePeriod();
 }
 
 void CalendarPage::MonthView_SelChange(Calendar& c) {
+    // The month view's date is the calendar's: every change of it, by the user or from code,
+    // comes through here first.
+    c.state->date = c.monthView->selectedDate();
     sync(c);
 }
 
 void CalendarPage::DTPicker_Change(Calendar& c) {
     const QDate picked = c.picker->date();
     if (!dates::inCalendarRange(picked)) {
-        c.picker->setDate(c.monthView->selectedDate());
+        c.picker->setDate(c.state->date);
         return; // the write above ran this step with the month view's date
     }
-    if (c.monthView->selectedDate() != picked) c.monthView->setSelectedDate(picked);
+    if (c.state->date != picked) c.monthView->setSelectedDate(picked);
     yearStep(c, true);
     showWeek(c);
     computePeriod();
@@ -297,23 +335,23 @@ void CalendarPage::txtDateDay_Change(Calendar& c) {
         c.dayBox->setText(number);
         return;
     }
-    const dates::DayBoxStep step = dates::dayBoxStep(number, c.monthView->selectedDate(), *c.acceptedDay);
+    const dates::DayBoxStep step = dates::dayBoxStep(number, c.state->date, c.state->acceptedDay);
     if (step.restored) {
         setTextIfDiffers(c.dayBox, step.text);
         c.dayBox->selectAll();
         return;
     }
     yearStep(c, false);
-    *c.acceptedDay = step.acceptedDay;
-    if (c.monthView->selectedDate() != step.date) c.monthView->setSelectedDate(step.date);
+    c.state->acceptedDay = step.acceptedDay;
+    if (c.state->date != step.date) c.monthView->setSelectedDate(step.date);
     if (c.picker->date() != step.date) c.picker->setDate(step.date);
     showWeek(c);
     computePeriod();
 }
 
 void CalendarPage::computePeriod() {
-    if (!period.computePeriod(MonthView1->selectedDate(), MonthView2->selectedDate())) return;
-    const dates::PeriodFields& f = period.fields();
+    if (!model_.period.computePeriod(model_.start.date, model_.end.date)) return;
+    const dates::PeriodFields& f = model_.period.fields();
     lblDayBetween2->setText(QString::number(f.days));
     lblWeekBetween2->setText(QString::number(f.weeks));
     for (int i = 0; i < 7; ++i)
@@ -331,7 +369,7 @@ void CalendarPage::cmbAddCalculate_Click() {
     for (QLineEdit* box : {txtAddDay, txtAddMonth, txtAddYear})
         addBox_Validate(box);
     cmbAddCalculate->setEnabled(false);
-    const auto result = dates::addToDate(MonthView1->selectedDate(), dates::leadingNumber(txtAddYear->text()),
+    const auto result = dates::addToDate(model_.start.date, dates::leadingNumber(txtAddYear->text()),
                                          dates::leadingNumber(txtAddMonth->text()),
                                          dates::leadingNumber(txtAddDay->text()), opbSub->isChecked());
     if (!result) {
@@ -350,7 +388,7 @@ void CalendarPage::cmbAddCalculate_Click() {
         cmbAddCalculate_Click(); // with all three 0 the end date becomes the start date
         return;
     }
-    if (MonthView2->selectedDate() != *result) MonthView2->setSelectedDate(*result);
+    if (model_.end.date != *result) end.monthView->setSelectedDate(*result);
     syncEndDate();
     cmbAddCalculate->setEnabled(true);
 }
@@ -358,6 +396,12 @@ void CalendarPage::cmbAddCalculate_Click() {
 void CalendarPage::cmbAddClear_Click() {
     for (QLineEdit* box : {txtAddYear, txtAddMonth, txtAddDay})
         box->setText(QStringLiteral("0"));
+}
+
+bool CalendarPage::pressDefaultButton() {
+    if (!cmbAddCalculate->isVisible()) return false;
+    cmbAddCalculate->click();
+    return true;
 }
 
 // ---- load ----
@@ -368,11 +412,11 @@ void CalendarPage::loadPage() {
         box->setText(QStringLiteral("0"));
     // 9. Set once, by the language of the load.
     const Qt::DayOfWeek first = ctx_.settings.UiLanguage == 0 ? Qt::Sunday : Qt::Monday;
-    MonthView2->setFirstDayOfWeek(first);
-    MonthView1->setFirstDayOfWeek(first);
+    end.monthView->setFirstDayOfWeek(first);
+    start.monthView->setFirstDayOfWeek(first);
     // 10. The rows follow the locale's week, as computePeriod counts them.
     const QLocale locale = platform::userLocale();
-    period = dates::PeriodCalculator(locale.firstDayOfWeek());
+    model_.period = dates::PeriodCalculator(locale.firstDayOfWeek());
     const auto names = dates::weekdayNames(locale);
     for (int i = 0; i < 7; ++i)
         txt1Name[i]->setText(names[i]);
@@ -380,7 +424,8 @@ void CalendarPage::loadPage() {
     for (Calendar* c : {&start, &end}) {
         c->upDown->setBuddy(c->dayBox);
         yearStep(*c, false);
-        setTextIfDiffers(c->dayBox, QString::number(c->yearRow->firstDay.daysTo(QDate::currentDate()) + 1));
+        setTextIfDiffers(c->dayBox,
+                         QString::number(c->state->yearRow.firstDay.daysTo(QDate::currentDate()) + 1));
     }
     // 12.
     computePeriod();
@@ -388,17 +433,32 @@ void CalendarPage::loadPage() {
 
 void CalendarPage::applyStoredDates(std::optional<QDate> startDate, std::optional<QDate> endDate) {
     // 13. A stored date outside the calendars leaves its calendar as it is.
-    if (startDate && dates::inCalendarRange(*startDate) && MonthView1->selectedDate() != *startDate)
-        MonthView1->setSelectedDate(*startDate);
-    if (endDate && dates::inCalendarRange(*endDate) && MonthView2->selectedDate() != *endDate)
-        MonthView2->setSelectedDate(*endDate);
+    if (startDate && dates::inCalendarRange(*startDate) && model_.start.date != *startDate)
+        start.monthView->setSelectedDate(*startDate);
+    if (endDate && dates::inCalendarRange(*endDate) && model_.end.date != *endDate)
+        end.monthView->setSelectedDate(*endDate);
     for (Calendar* c : {&start, &end})
-        if (c->picker->date() != c->monthView->selectedDate())
-            c->picker->setDate(c->monthView->selectedDate());
-    AcceptedStartDay = static_cast<int>(dates::leadingNumber(txtDate1Day->text()));
-    AcceptedEndDay = static_cast<int>(dates::leadingNumber(txtDate2Day->text()));
+        if (c->picker->date() != c->state->date) c->picker->setDate(c->state->date);
+    model_.start.acceptedDay = static_cast<int>(dates::leadingNumber(start.dayBox->text()));
+    model_.end.acceptedDay = static_cast<int>(dates::leadingNumber(end.dayBox->text()));
     syncStartDate();
     syncEndDate();
+}
+
+cash::CalendarReportFields CalendarPage::reportFields() const {
+    cash::CalendarReportFields f;
+    f.now = QDateTime::currentDateTime();
+    // The month views' dates, not the pickers'.
+    f.start = model_.start.date;
+    f.end = model_.end.date;
+    f.weeks = lblWeekBetween2->text();
+    f.days = lblDayBetween2->text();
+    for (int row = 0; row < 7; ++row) {
+        f.weekdayCounts[row] = txt1Number[row]->text();
+        f.weekdayNames[row] = txt1Name[row]->text();
+    }
+    f.interval = allDate->text();
+    return f;
 }
 
 // ---- keys, mouse and focus of the page's controls ----
@@ -420,7 +480,7 @@ bool CalendarPage::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // digitKeyFilter: only the digits and Backspace reach the day and add boxes.
-        for (QLineEdit* box : {txtDate1Day, txtDate2Day, txtAddDay, txtAddMonth, txtAddYear}) {
+        for (QLineEdit* box : {start.dayBox, end.dayBox, txtAddDay, txtAddMonth, txtAddYear}) {
             if (watched != box || key->text().isEmpty() || key->key() == Qt::Key_Delete) continue;
             return cash::digitKeyFilter(key->text().at(0).unicode()) == 0;
         }
@@ -466,7 +526,7 @@ bool CalendarPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QLineEdit* CalendarPage::selectingBox(QObject* watched) const {
-    for (QLineEdit* box : {lblDayBetween2, lblWeekBetween2, allDate, txtDate1Day, txtDate2Day, txtAddDay,
+    for (QLineEdit* box : {lblDayBetween2, lblWeekBetween2, allDate, start.dayBox, end.dayBox, txtAddDay,
                            txtAddMonth, txtAddYear})
         if (watched == box) return box;
     for (QLineEdit* box : txt1Number)
@@ -482,17 +542,17 @@ void CalendarPage::focusHighlight(QObject* watched, bool on) {
     const Pair pairs[] = {{lblDayBetween2, lblDayBetween1},
                           {lblWeekBetween2, lblWeekBetween1},
                           {allDate, nullptr},
-                          {txtDate1Day, lblDate1Day},
-                          {txtDate2Day, lblDate2Day},
+                          {start.dayBox, start.dayLabel},
+                          {end.dayBox, end.dayLabel},
                           {txtAddDay, lblAddDay},
                           {txtAddMonth, lblAddMonth},
                           {txtAddYear, lblAddYear}};
     for (const Pair& p : pairs)
-        if (watched == p.field) window_.highlight(p.field, p.caption, on);
+        if (watched == p.field) cash::highlight(p.field, p.caption, on);
     for (int i = 0; i < 7; ++i) {
         if (watched != txt1Number[i]) continue;
-        window_.highlight(txt1Number[i], nullptr, on);
-        window_.highlight(txt1Name[i], nullptr, on);
+        cash::highlight(txt1Number[i], nullptr, on);
+        cash::highlight(txt1Name[i], nullptr, on);
     }
     // A month view shows its frame's caption in blue.
     for (Calendar* c : {&start, &end}) {
@@ -501,66 +561,4 @@ void CalendarPage::focusHighlight(QObject* watched, bool on) {
         if (frame && w && (w == c->monthView || c->monthView->isAncestorOf(w)))
             frame->setTitleColour(on ? QColor(0, 0, 255) : QColor());
     }
-}
-
-// ---- CCash's side: the load, state and commands that the window hands to the page ----
-
-void CalendarPageDeleter::operator()(CalendarPage* page) const {
-    delete page;
-}
-
-void CCash::setupCalendarPage() {
-    calendar_.reset(new CalendarPage(*this, ctx_, frmDate1, frmDate3, frmDate2, frmDateAdd));
-}
-
-void CCash::calendarLoad(const cash::CashWindowState& stored) {
-    calendar_->loadPage();
-    calendar_->applyStoredDates(stored.startDate, stored.endDate);
-}
-
-void CCash::calendarLoadState(const cash::CashWindowState& stored) {
-    const QLocale locale = platform::userLocale();
-    for (int i = 0; i < dates::DateGotoList::kEntries; ++i) {
-        if (stored.goto1[i]) calendar_->start.gotoList.loadEntry(i + 1, *stored.goto1[i], locale);
-        if (stored.goto2[i]) calendar_->end.gotoList.loadEntry(i + 1, *stored.goto2[i], locale);
-    }
-    calendar_->showGotoCaptions(calendar_->start);
-    calendar_->showGotoCaptions(calendar_->end);
-}
-
-void CCash::calendarSaveState(cash::CashWindowState& out) const {
-    const QLocale locale = platform::userLocale();
-    for (int i = 0; i < dates::DateGotoList::kEntries; ++i) {
-        out.goto1[i] = calendar_->start.gotoList.entryToStore(i + 1, locale);
-        out.goto2[i] = calendar_->end.gotoList.entryToStore(i + 1, locale);
-    }
-    out.startDate = calendar_->MonthView1->selectedDate();
-    out.endDate = calendar_->MonthView2->selectedDate();
-}
-
-void CCash::layoutStartFrame() {
-    calendar_->layoutFrame(calendar_->start);
-}
-
-void CCash::layoutEndFrame() {
-    calendar_->layoutFrame(calendar_->end);
-}
-
-bool CCash::pressDefaultButton() {
-    QPushButton* button = calendar_->cmbAddCalculate;
-    if (!button->isVisible()) return false;
-    button->click();
-    return true;
-}
-
-void CCash::clearCalendarPage() {
-    calendar_->cmbAddClear_Click();
-}
-
-void CCash::startDateToday() {
-    calendar_->dateToday(calendar_->start);
-}
-
-void CCash::endDateToday() {
-    calendar_->dateToday(calendar_->end);
 }
