@@ -121,37 +121,40 @@ void readTextAreas(const SkinIni& ini, FrameLook& f, const StageInput& input) {
     if (f.words.visible) readTextKeys(ini, "Label", f.words, true);
 }
 
-// The stages' orders; each key's section and states come from its row of the key table.
-constexpr KeyId kStage1[] = {
-    KeyId::picMinim,   KeyId::PicCl,     KeyId::picExit,     KeyId::picM1,        KeyId::picM2,
-    KeyId::picM3,      KeyId::picM4,     KeyId::picMemoPlus, KeyId::picMemoMinus, KeyId::picMemoUm,
-    KeyId::picMemoDel, KeyId::picMemoMC, KeyId::picMemoMR,   KeyId::k0,           KeyId::K1,
-    KeyId::K2,         KeyId::k3,        KeyId::k4,          KeyId::k5,           KeyId::k6,
-    KeyId::k7,         KeyId::k8,        KeyId::k9,
-};
-constexpr KeyId kStage2[] = {
-    KeyId::PicPlusMin, KeyId::Kzap, KeyId::krav, KeyId::kplus, KeyId::kmin,
-    KeyId::kum,        KeyId::kdel, KeyId::kc,   KeyId::kce,
-};
-constexpr KeyId kStage3[] = {
-    KeyId::PicTop, KeyId::PicCash, KeyId::PicKzn, KeyId::PicRep, KeyId::ClearList, KeyId::Kpr,
-    KeyId::Kud,    KeyId::Ksqr,    KeyId::Kx2,    KeyId::K1x,    KeyId::picUndo,   KeyId::picRedo,
-};
+// A stage's keys in their turns, from the key table's column; each key's section and states
+// come from its row too.
+constexpr std::size_t stageSize(int stage) {
+    std::size_t n = 0;
+    for (const KeyRow& row : kKeyTable)
+        n += row.skin.stage == stage;
+    return n;
+}
 
-// The three stages dress every key of the table exactly once.
+template <int Stage> constexpr std::array<KeyId, stageSize(Stage)> keysOfStage() {
+    std::array<KeyId, stageSize(Stage)> keys{};
+    for (const KeyRow& row : kKeyTable)
+        if (row.skin.stage == Stage) keys[std::size_t(row.skin.turn - 1)] = row.key;
+    return keys;
+}
+
+// Every key is in stage 1, 2 or 3, and each stage's turns run from 1 without a gap or a
+// second key on the same turn.
 constexpr bool everyKeyOnce() {
-    std::array<int, kKeyCount> seen{};
-    for (KeyId k : kStage1)
-        ++seen[std::size_t(k)];
-    for (KeyId k : kStage2)
-        ++seen[std::size_t(k)];
-    for (KeyId k : kStage3)
-        ++seen[std::size_t(k)];
-    for (int n : seen)
-        if (n != 1) return false;
-    return true;
+    for (int stage = 1; stage <= 3; ++stage) {
+        std::array<int, kKeyCount> taken{};
+        for (const KeyRow& row : kKeyTable)
+            if (row.skin.stage == stage) {
+                if (row.skin.turn < 1 || row.skin.turn > stageSize(stage)) return false;
+                if (++taken[std::size_t(row.skin.turn - 1)] != 1) return false;
+            }
+    }
+    return stageSize(1) + stageSize(2) + stageSize(3) == kKeyCount;
 }
 static_assert(everyKeyOnce());
+
+constexpr auto kStage1 = keysOfStage<1>();
+constexpr auto kStage2 = keysOfStage<2>();
+constexpr auto kStage3 = keysOfStage<3>();
 
 } // namespace
 
