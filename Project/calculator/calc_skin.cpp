@@ -4,6 +4,7 @@
 #include "calculator/shaped_label.h"
 
 #include "calculator/calc_context.h"
+#include "platform/ui/colour_number.h"
 #include "platform/ui/twips.h"
 #include "skin/skin_stages.h"
 
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QTimer>
 
+using platform::colourNumber;
 using platform::twipsToPixels;
 
 namespace {
@@ -21,10 +23,6 @@ namespace {
 void place(QWidget* w, const TwipsPlace& r) {
     w->setGeometry(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
                    twipsToPixels(r.height));
-}
-
-QColor colourNumber(int bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
 void setFontOf(QWidget* w, const skin::TextAreaLook& a) {

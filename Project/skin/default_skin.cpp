@@ -3,6 +3,7 @@
 #include "calculator/calc.h"
 #include "calculator/calc_context.h"
 #include "calculator/key_table.h"
+#include "platform/ui/colour_number.h"
 #include "platform/ui/twips.h"
 #include "skin/builtin_art.h"
 #include "skin/guarded_step.h"
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+using platform::colourNumber;
 using platform::PictureList;
 using platform::twipsToPixels;
 using skin::guarded;
@@ -35,10 +37,6 @@ void setTop(QWidget* w, int tw) {
 }
 void setWidth(QWidget* w, int tw) {
     w->resize(twipsToPixels(tw), w->height());
-}
-
-QColor colourNumber(int bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
 void setColour(QWidget* w, QPalette::ColorRole role, int bgr) {
