@@ -11,7 +11,6 @@
 #include "options/options.h"
 #include "skin/default_skin.h"
 #include "skin/scins.h"
-#include "skin/skin_error.h"
 #include "skin/skin_ini.h"
 #include "skin/skin_loader.h"
 
@@ -60,21 +59,6 @@ void AppForms::takeCashTotal(double total) {
 
 void AppForms::stopCalcTimers() {
     if (calc) calc->stopTimers();
-}
-
-void AppForms::applyBuiltInLook() {
-    if (!calc) return;
-    defaultSkin1(*calc);
-    defaultSkin2(*calc);
-}
-
-void AppForms::applySkin(const QString& folder) {
-    if (!calc) return;
-    loadSkinStages(*calc, folder);
-}
-
-void AppForms::skinError() {
-    ::skinError(ctx_);
 }
 
 void AppForms::openSkinChooser() {

@@ -38,9 +38,6 @@ class AppForms : public WindowHub {
     void showCalculator() override;
     void takeCashTotal(double total) override;
     void stopCalcTimers() override;
-    void applyBuiltInLook() override;
-    void applySkin(const QString& folder) override;
-    void skinError() override;
     void openSkinChooser() override;
     void applyLook(const QString& folder) override;
     QWidget& cashWindow() override;

@@ -29,12 +29,6 @@ class WindowHub {
     virtual void takeCashTotal(double total) = 0;
     // The calculator's timers stopped, as before the settings dialog opens.
     virtual void stopCalcTimers() = 0;
-    // The calculator in the built-in look (defaultSkin1, then defaultSkin2).
-    virtual void applyBuiltInLook() = 0;
-    // The skin folder's look in three parts, each only when the one before succeeded.
-    virtual void applySkin(const QString& folder) = 0;
-    // The box shown when a look cannot be applied.
-    virtual void skinError() = 0;
     // The skin chooser created, filled and shown (the calculator has hidden itself and the
     // cash window); it destroys itself when it closes.
     virtual void openSkinChooser() = 0;

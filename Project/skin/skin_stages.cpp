@@ -89,6 +89,7 @@ void readTextKeys(const SkinIni& ini, const char* section, TextAreaLook& a, bool
         if (a.alignment < 0 || a.alignment > 2) refused();
     }
     a.fontName = ini.text(section, "FontName", "Arial");
+    if (a.fontName.endsWith(QLatin1String(" Cyr"), Qt::CaseInsensitive)) a.fontName.chop(4);
     a.fontSize = ini.single(section, "FontSize", "6");
     if (!(a.fontSize >= 1 && a.fontSize <= 2160)) refused();
     a.bold = ini.flag(section, "FontBold", "0");
@@ -170,6 +171,7 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     f.sheets.sheet[StateSheets::Hover] = picture(ini, "Graphics", "Hover", budget);
     f.sheets.sheet[StateSheets::Select] = picture(ini, "Graphics", "Select", budget);
     f.sheets.sheet[StateSheets::Enable] = picture(ini, "Graphics", "Enable", budget);
+    f.background = f.sheets.sheet[StateSheets::Default];
 
     f.SmallViewHeight = viewSize(ini, "SmallHeight", input.frameHeight);
     f.SmallViewWidth = viewSize(ini, "SmallWidth", input.frameWidth);
@@ -256,6 +258,19 @@ QList<KeyLook> readKeys(const SkinIni& ini, StateSheets& sheets, std::span<const
     for (KeyId id : ids)
         keys.append(readKey(ini, sheets, id));
     return keys;
+}
+
+Look readStageOne(const SkinIni& ini, const StageInput& input) {
+    Look look;
+    look.frame = readFrame(ini, input);
+    look.keys = readKeys(ini, look.frame->sheets, stageKeys(1));
+    return look;
+}
+
+Look readKeyStage(const SkinIni& ini, StateSheets& sheets, int stage) {
+    Look look;
+    look.keys = readKeys(ini, sheets, stageKeys(stage));
+    return look;
 }
 
 std::span<const KeyId> stageKeys(int stage) {
