@@ -24,7 +24,7 @@ forbid Project/core 'app/|calculator/|skin/|cash/|options/|support/' "core is th
 forbid Project/calculator 'app/|cash/|options/|support/|skin/scins' "windows reach each other through the root"
 forbid Project/cash 'app/|calculator/|skin/|options/|support/' "windows reach each other through the root"
 forbid Project/options 'app/|calculator/|skin/|cash/|support/' "windows reach each other through the root"
-forbid Project/skin 'app/|cash/|options/|support/' "windows reach each other through the root"
+forbid Project/skin 'app/|cash/|options/|support/|calculator/(calc|calc_context|shaped_label|picture_key|tape_view|label_events|lock_light)\.h' "windows reach each other through the root"
 forbid Project/app 'support/' "test doubles are for tests only"
 
 # The logic libraries stay free of widgets.

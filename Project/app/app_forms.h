@@ -1,8 +1,11 @@
 #pragma once
 // AppForms: the one instance of each window, and the only place that knows them all: the
-// windows reach one another through it (core/window_hub.h). Calc lives for the whole run;
-// CCash, Options and Preview are created hidden on first use; Scins only while it is open.
+// windows reach one another through it (core/window_hub.h) and through the interfaces they
+// own, which the root implements (the skin chooser's: app/app_scins_hub.h). Calc lives for
+// the whole run; CCash, Options and Preview are created hidden on first use; Scins only
+// while it is open.
 // The forms held here are destroyed with the record (Calc is owned by whoever started it).
+#include "app/app_scins_hub.h"
 #include "core/window_hub.h"
 
 #include <QPointer>
@@ -16,7 +19,7 @@ struct AppContext;
 
 class AppForms : public WindowHub {
   public:
-    explicit AppForms(AppContext& ctx) : ctx_(ctx) {}
+    explicit AppForms(AppContext& ctx) : ctx_(ctx), scinsHub_(ctx) {}
     AppForms(const AppForms&) = delete;
     AppForms& operator=(const AppForms&) = delete;
     ~AppForms() override;
@@ -39,7 +42,6 @@ class AppForms : public WindowHub {
     void takeCashTotal(double total) override;
     void stopCalcTimers() override;
     void openSkinChooser() override;
-    void applyLook(const QString& folder) override;
     QWidget& cashWindow() override;
     QWidget* createdCash() override;
     void selectCashCurrency(int index) override;
@@ -65,6 +67,8 @@ class AppForms : public WindowHub {
     void closeOtherWindows() override;
 
     AppContext& ctx_;
+    // What the skin chooser reaches of the other windows.
+    AppScinsHub scinsHub_;
 };
 
 // The one instance, created hidden with its own load steps when it does not exist yet.

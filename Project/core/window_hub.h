@@ -32,10 +32,6 @@ class WindowHub {
     // The skin chooser created, filled and shown (the calculator has hidden itself and the
     // cash window); it destroys itself when it closes.
     virtual void openSkinChooser() = 0;
-    // The look taken off the calculator, then the built-in look (empty folder) or the skin
-    // folder's stages with SkinPath set to it first; then the region and every key's
-    // state picture. A skin that fails has shown the skin error and left the built-in look.
-    virtual void applyLook(const QString& folder) = 0;
 
     // The cash window: created hidden on first use / nullptr until then.
     virtual QWidget& cashWindow() = 0;
