@@ -34,7 +34,7 @@ class QListView;
 class QTimer;
 struct CalcContext;
 
-// The calculator wears the looks (skin/look_wearer.h).
+// The window the looks are put on (skin/look_wearer.h); it wears one in calc_skin.cpp.
 class Calc : public QWidget, public skin::LookWearer {
     Q_OBJECT
   public:
@@ -187,6 +187,7 @@ class Calc : public QWidget, public skin::LookWearer {
     // ran; resumeTimers starts those again.
     unsigned holdTimers() override;
     void resumeTimers(unsigned held) override;
+    // The run the window belongs to, and the record of the look it wears (context().skin).
     RunContext& runContext() override;
     SkinLook& skinLook() override;
 

@@ -92,7 +92,7 @@ void Scins::setupControls() {
     frmMain->setObjectName(QStringLiteral("frmMain"));
     frmMain->setFrameShape(QFrame::Box);
     frmMain->setFrameShadow(QFrame::Sunken);
-    // The design's top of -75 hides the frame's caption line; the box starts at 0 here.
+    // The frame shows no caption line, so its box starts at the window's top edge.
     frmMain->setGeometry(twipsRect(15, 0, 6780, 4155));
 
     ListBoxScins = new QListWidget(frmMain);
