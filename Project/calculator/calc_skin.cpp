@@ -103,7 +103,7 @@ void Calc::wear(const skin::Look& look) {
         tmrAnim_->setInterval(f.AnimCheckInterval);
         if (f.AnimCheckInterval == 0) tmrAnim_->stop(); // an interval of 0 never tries to start it
         for (const skin::LookPicture& frame : f.cornerFrames)
-            ImageList3_.add(frame.pixmap());
+            frame.appendTo(ImageList3_);
         Ugol_->setPicture(ImageList3_.pictureOr(1));
         place(Ugol_, f.cornerPlace);
 
@@ -141,7 +141,7 @@ void Calc::wear(const skin::Look& look) {
         platform::PictureList& list = keyPictures(k.key);
         widget->setVisible(k.visible);
         for (const skin::LookPicture& picture : k.pictures)
-            list.add(picture.pixmap());
+            picture.appendTo(list);
         if (!k.visible) widget->setPicture(list.pictureOr(1));
         place(widget, k.place);
     }

@@ -19,9 +19,9 @@ using platform::PictureList;
 // (its step skipped), in the second the failure goes on.
 void addPicture(QList<LookPicture>& to, const PictureList& list, int n, bool skipFailure) {
     if (skipFailure)
-        guarded([&] { to.append(list.picture(n)); });
+        guarded([&] { to.append(LookPicture::ofArt(list.picture(n))); });
     else
-        to.append(list.picture(n));
+        to.append(LookPicture::ofArt(list.picture(n)));
 }
 
 LookPicture firstPicture(const PictureList& list) {
@@ -49,12 +49,15 @@ const std::vector<const KeyRow*>& routineRows(int routine) {
 // Each key of a half shown, with its run of pictures and its place in the built-in look.
 QList<KeyLook> builtInKeys(int routine) {
     const BuiltinArt& art = BuiltinArt::instance();
+    const std::vector<const KeyRow*>& rows = routineRows(routine);
     QList<KeyLook> keys;
-    for (const KeyRow* row : routineRows(routine)) {
+    keys.reserve(qsizetype(rows.size()));
+    for (const KeyRow* row : rows) {
         KeyLook& key = keys.emplace_back();
         key.key = row->key;
         key.visible = true;
         key.place = row->place;
+        key.pictures.reserve(row->states);
         for (int i = 0; i < row->states; ++i)
             addPicture(key.pictures, art.list(row->art), row->first + i, routine == 1);
     }
@@ -104,6 +107,7 @@ Look builtInLookFirstHalf(int bigView) {
     f.AnimCheckInterval = 10000;
     f.AnimProbability = 50;
     f.AnimFrameInterval = 100;
+    f.cornerFrames.reserve(11);
     for (int frame = 1; frame <= 11; ++frame)
         addPicture(f.cornerFrames, art.imgDefUgol, frame, true);
     f.cornerPlace = {240, 390, 0, 1140};

@@ -2,21 +2,21 @@
 
 namespace skin {
 
-bool LookPicture::isNull() const {
-    return std::visit([](const auto& p) { return p.isNull(); }, picture_);
-}
-
-int LookPicture::width() const {
-    return std::visit([](const auto& p) { return p.width(); }, picture_);
-}
-
-int LookPicture::height() const {
-    return std::visit([](const auto& p) { return p.height(); }, picture_);
+LookPicture LookPicture::ofArt(const QPixmap& art) {
+    LookPicture picture;
+    picture.art_ = &art;
+    return picture;
 }
 
 QPixmap LookPicture::pixmap() const {
-    if (const QPixmap* drawn = std::get_if<QPixmap>(&picture_)) return *drawn;
-    return QPixmap::fromImage(std::get<QImage>(picture_));
+    return art_ ? *art_ : QPixmap::fromImage(image_);
+}
+
+void LookPicture::appendTo(platform::PictureList& list) const {
+    if (art_)
+        list.add(*art_);
+    else
+        list.add(QPixmap::fromImage(image_));
 }
 
 } // namespace skin

@@ -10,6 +10,7 @@
 //   keys:   each key's visibility, place and state pictures, appended to its list
 // Sizes are twips (15 per pixel), colours colour numbers (platform/ui/colour_number.h).
 #include "calculator/key_table.h"
+#include "platform/ui/picture_list.h"
 #include "skin/state_sheets.h"
 
 #include <QImage>
@@ -19,31 +20,33 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
-#include <variant>
 
 namespace skin {
 
 // Where a hidden element goes: 1 twip square at the window's top-left corner.
 inline constexpr TwipsPlace kHiddenPlace{1, 0, 0, 1};
 
-// A picture a look puts on the window: the built-in art, a pixmap that every look made of it
-// shares, or an image read from a skin's files, which becomes a pixmap as it is worn.
+// A picture a look puts on the window: a picture of the built-in art, which lasts the whole
+// run and which every look made of it shares, or an image read from a skin's files, which
+// becomes a pixmap as it is worn. A read image stays an image until then: a pixmap needs a
+// running GUI application, and a skin's values are read without one too.
 class LookPicture {
   public:
     LookPicture() = default;
-    LookPicture(QImage image) : picture_(std::move(image)) {}
-    LookPicture(QPixmap pixmap) : picture_(std::move(pixmap)) {}
+    LookPicture(QImage image) : image_(std::move(image)) {}
+    // `art` is a picture of the built-in art (skin/builtin_art.h).
+    static LookPicture ofArt(const QPixmap& art);
 
-    bool isNull() const;
-    int width() const;
-    int height() const;
-    // What the window shows.
+    bool isNull() const { return art_ ? art_->isNull() : image_.isNull(); }
+    int width() const { return art_ ? art_->width() : image_.width(); }
+    int height() const { return art_ ? art_->height() : image_.height(); }
+    // What the window shows, and the same appended to a picture list.
     QPixmap pixmap() const;
+    void appendTo(platform::PictureList& list) const;
 
   private:
-    // A read image stays an image until it is worn: a pixmap needs a running GUI
-    // application, and a skin's values are read without one too.
-    std::variant<QImage, QPixmap> picture_;
+    QImage image_;
+    const QPixmap* art_ = nullptr;
 };
 
 struct TextAreaLook {

@@ -200,6 +200,7 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     f.AnimProbability = ini.small("Animation", "Probability", "50");
     f.AnimFrameInterval = ini.small("Animation", "Interval", "100");
     checkInterval(f.AnimFrameInterval);
+    f.cornerFrames.reserve(11);
     if (!f.cornerVisible) {
         for (int i = 0; i < 11; ++i)
             f.cornerFrames.append(placeholderPicture());
@@ -225,6 +226,7 @@ KeyLook readKey(const SkinIni& ini, StateSheets& sheets, KeyId id) {
     const KeyRow& row = keyRow(id);
     KeyLook key;
     key.key = id;
+    key.pictures.reserve(row.states);
     key.visible = ini.visible(row.section, "Visible");
     if (!key.visible) {
         for (int i = 0; i < row.states; ++i)
