@@ -24,10 +24,11 @@ void addPicture(QList<LookPicture>& to, const PictureList& list, int n, bool ski
         to.append(LookPicture::ofArt(list.picture(n)));
 }
 
+// Picture 1 of a built-in list of the first half; none when the list lacks it.
 LookPicture firstPicture(const PictureList& list) {
-    QList<LookPicture> one;
-    addPicture(one, list, 1, true);
-    return one.isEmpty() ? LookPicture() : one.front();
+    LookPicture picture;
+    guarded([&] { picture = LookPicture::ofArt(list.picture(1)); });
+    return picture;
 }
 
 // The rows of one half (key table column `routine`) in the order they run: by their run of
@@ -64,7 +65,7 @@ QList<KeyLook> builtInKeys(int routine) {
     return keys;
 }
 
-// A text area of the built-in look: the font's four styles off.
+// A text area of the built-in look: its font neither italic nor struck through nor underlined.
 TextAreaLook textArea(int alignment, Qt::Alignment vertical, const char* fontName, float fontSize, bool bold,
                       std::int32_t foreColor, TwipsPlace place) {
     TextAreaLook a;
@@ -113,8 +114,8 @@ Look builtInLookFirstHalf(int bigView) {
     f.cornerPlace = {240, 390, 0, 1140};
     f.KeySleep = 100;
 
-    // The display is right-aligned and centred upright; the memory display stands on its
-    // top edge, since the memory keys stand over its lower one.
+    // The display's text is right-aligned and centred upright; the memory display's stands at
+    // its top edge, since the memory keys stand over its lower one.
     f.display = textArea(1, Qt::AlignVCenter, "Arial", 13, true, 9131815, {285, 390, 735, 2775});
     f.memo = textArea(1, Qt::AlignTop, "arial", 9, true, 5789784, {285, 1200, 315, 1965});
     f.tape = textArea(1, {}, "Courier New Cyr", 9, false, 3951181, {1230, 220, 3945, 3170});

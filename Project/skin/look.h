@@ -52,7 +52,7 @@ class LookPicture {
 struct TextAreaLook {
     bool visible = true;    // the display is always dressed and never hidden or shown
     int alignment = 1;      // 0 left, 1 right, 2 centred (labels only)
-    Qt::Alignment vertical; // set with it when not empty; else the label keeps its own
+    Qt::Alignment vertical; // set with the alignment when not empty; else the label keeps its own
     // The font as it is asked for: a skin's code-page variant (" Cyr") is read as the font
     // itself, which covers Cyrillic.
     QString fontName = QStringLiteral("Arial");
