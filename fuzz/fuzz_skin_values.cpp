@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         tolerant([&] {
             skin::StateSheets cutFrom = sheets();
             for (const skin::KeyLook& k : skin::readKeys(ini, cutFrom, skin::stageKeys(stage)))
-                for (const QImage& p : k.pictures)
+                for (const skin::LookPicture& p : k.pictures)
                     FUZZ_CHECK(!k.visible || p.isNull() ||
                                (p.width() * 15 == k.place.width && p.height() * 15 == k.place.height));
         });

@@ -9,10 +9,8 @@
 #include "cash/ccash.h"
 #include "cash/preview.h"
 #include "options/options.h"
-#include "skin/default_skin.h"
 #include "skin/scins.h"
-#include "skin/skin_error.h"
-#include "skin/skin_loader.h"
+#include "skin/skin_ini.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -45,44 +43,14 @@ void AppForms::stopCalcTimers() {
     if (calc) calc->stopTimers();
 }
 
-void AppForms::applyBuiltInLook() {
-    if (!calc) return;
-    defaultSkin1(*calc);
-    defaultSkin2(*calc);
-}
-
-void AppForms::applySkin(const QString& folder) {
-    if (!calc) return;
-    loadSkinStages(*calc, folder);
-}
-
-void AppForms::skinError() {
-    ::skinError(ctx_);
-}
-
 void AppForms::openSkinChooser() {
     if (scins) {
         scins->raise();
         scins->activateWindow();
         return;
     }
-    scins = new Scins(ctx_);
+    scins = new Scins(ctx_, scinsHub_);
     scins->Form_Load();
-}
-
-void AppForms::applyLook(const QString& folder) {
-    if (!calc) return;
-    clearSkin(*calc);
-    if (folder.isEmpty()) {
-        defaultSkin1(*calc);
-        defaultSkin2(*calc);
-    } else {
-        ctx_.skin.SkinPath = folder;
-        loadSkinStages(*calc, folder);
-    }
-    calc->transpar();
-    ctx_.keys.KeyEffectId = key_refresh::AfterSkinChooser;
-    calc->offAllPicturesEffect();
 }
 
 QWidget& AppForms::cashWindow() {

@@ -1,9 +1,12 @@
 #pragma once
 // AppForms: the one instance of each window, and the only place that knows them all: the
-// windows reach one another through it (core/window_hub.h, and the cash window through
-// CashLinks). Calc lives for the whole run;
-// CCash, Options and Preview are created hidden on first use; Scins only while it is open.
+// windows reach one another through it (core/window_hub.h) and through the interfaces they
+// own, which the root implements (the settings dialog's: app/options_link.h; the cash
+// window's and its reports': app/cash_links.h; the skin chooser's: app/app_scins_hub.h).
+// Calc lives for the whole run; CCash, Options and Preview are created hidden on first use;
+// Scins only while it is open.
 // The forms held here are destroyed with the record (Calc is owned by whoever started it).
+#include "app/app_scins_hub.h"
 #include "app/cash_links.h"
 #include "core/window_hub.h"
 
@@ -18,7 +21,7 @@ struct AppContext;
 
 class AppForms : public WindowHub {
   public:
-    explicit AppForms(AppContext& ctx) : cashLinks(ctx), ctx_(ctx) {}
+    explicit AppForms(AppContext& ctx) : cashLinks(ctx), ctx_(ctx), scinsHub_(ctx) {}
     AppForms(const AppForms&) = delete;
     AppForms& operator=(const AppForms&) = delete;
     ~AppForms() override;
@@ -39,11 +42,7 @@ class AppForms : public WindowHub {
     void calcCreated(QWidget& window) override;
     void showCalculator() override;
     void stopCalcTimers() override;
-    void applyBuiltInLook() override;
-    void applySkin(const QString& folder) override;
-    void skinError() override;
     void openSkinChooser() override;
-    void applyLook(const QString& folder) override;
     QWidget& cashWindow() override;
     QWidget* createdCash() override;
     void selectCashCurrency(int index) override;
@@ -55,6 +54,8 @@ class AppForms : public WindowHub {
     void closeOtherWindows() override;
 
     AppContext& ctx_;
+    // What the skin chooser reaches of the other windows.
+    AppScinsHub scinsHub_;
 };
 
 // The one instance, created hidden with its own load steps when it does not exist yet.

@@ -4,6 +4,7 @@
 #include "calculator/engine.h"
 #include "calculator/shaped_label.h"
 #include "calculator/tape_view.h"
+#include "platform/ui/colour_number.h"
 #include "platform/ui/font_substitutes.h"
 #include "platform/ui/twips.h"
 
@@ -13,11 +14,9 @@
 #include <QPalette>
 #include <QTimer>
 
-namespace {
+using platform::colourNumber;
 
-QColor colourNumber(int bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+namespace {
 
 QFont designFont(const QString& family, double points, bool bold, QFont::StyleHint hint) {
     QFont f(family);

@@ -12,6 +12,7 @@
 #include "core/ini_file.h"
 #include "platform/ui/gated_timer.h"
 #include "platform/ui/picture_list.h"
+#include "skin/look_wearer.h"
 #include <functional> // window behaviour
 
 #include <QWidget>
@@ -32,13 +33,9 @@ class QMenu;
 class QListView;
 class QTimer;
 struct CalcContext;
-namespace skin {
-struct FrameLook;
-struct KeyLook;
-struct StateSheets;
-} // namespace skin
 
-class Calc : public QWidget {
+// The window the looks are put on (skin/look_wearer.h); it wears one in calc_skin.cpp.
+class Calc : public QWidget, public skin::LookWearer {
     Q_OBJECT
   public:
     explicit Calc(CalcContext& ctx, QWidget* parent = nullptr);
@@ -181,16 +178,18 @@ class Calc : public QWidget {
     PictureKey* Ugol() const { return Ugol_; }
     platform::PictureList& ImageList3() { return ImageList3_; }
 
-    // ---- a skin folder's look (calc_skin.cpp) ----
+    // ---- the look it wears (calc_skin.cpp; skin/look_wearer.h) ----
+    // The look's parts put on the window: its pictures off, the frame, the keys.
+    void wear(const skin::Look& look) override;
     // The state sheets the skin's keys are cut from (the hidden sheet buffers).
-    skin::StateSheets& stateSheets();
-    // Stage one's frame and text areas, then a stage's keys, set as the look sets them.
-    void applySkinFrame(const skin::FrameLook& look);
-    void applySkinKeys(const QList<skin::KeyLook>& keys);
+    skin::StateSheets& stateSheets() override;
     // Stops the animation, hover clean-up, key-release and hot-key timers, returning which
     // ran; resumeTimers starts those again.
-    unsigned holdTimers();
-    void resumeTimers(unsigned held);
+    unsigned holdTimers() override;
+    void resumeTimers(unsigned held) override;
+    // The run the window belongs to, and the record of the look it wears (context().skin).
+    RunContext& runContext() override;
+    SkinLook& skinLook() override;
 
   private:
     std::array<PictureKey*, kKeyCount> keys_{};
@@ -241,7 +240,7 @@ class Calc : public QWidget {
     int ScalX(const int& tw) const;
     int ScalY(const int& tw) const;
     // Measures the frame into FrameWidth and FrameHeight.
-    void OpredRect();
+    void OpredRect() override;
     // Commands: the settings dialog, the cash window, the skin chooser, the window menu.
     void openOptions();
     void toggleCashWindow();

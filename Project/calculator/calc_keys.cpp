@@ -8,6 +8,7 @@
 #include "calculator/key_table.h"
 #include "core/window_hub.h"
 #include "platform/ui/twips.h"
+#include "skin/default_skin.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -268,5 +269,6 @@ void Calc::tmrOffAllEffect_Timer() {
 }
 
 void Calc::defaultLoadSkin() {
-    if (ctx_.windows) ctx_.windows->applyBuiltInLook();
+    defaultSkin1(*this);
+    defaultSkin2(*this);
 }

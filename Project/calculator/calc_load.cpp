@@ -15,7 +15,9 @@
 #include "platform/ui/twips.h"
 #include "platform/vb/vb_convert.h"
 #include "skin/builtin_art.h"
+#include "skin/skin_error.h"
 #include "skin/skin_ini.h"
+#include "skin/skin_loader.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -145,7 +147,7 @@ void Calc::loadTwo() {
             look.VerticalStripVisible = strip("VerticallyPicture");
             look.HorizontalStripVisible = strip("HorizontalPicture");
         } else {
-            ctx_.windows->skinError();
+            skinError(ctx_);
             look.SkinPath.clear();
         }
     }
@@ -190,7 +192,7 @@ void Calc::loadTwo() {
 
     // 14. The look.
     if (!look.SkinPath.isEmpty()) {
-        ctx_.windows->applySkin(look.SkinPath);
+        loadSkinStages(*this, look.SkinPath);
     } else {
         defaultLoadSkin();
     }

@@ -1,19 +1,22 @@
-// A skin folder's look put on the window: the values the loader's stages read (frame,
-// text areas, keys) applied to the controls in the order the look sets them.
+// The calculator wears a look (skin/look.h), built-in or a skin folder's, in one place: its
+// pictures off first when the look asks, then the frame (the record's measures, window,
+// background, focus sink, corner, timers, strips, text areas), then the keys; and it holds
+// its timers while the skin error is up.
 #include "calculator/calc.h"
-#include "calculator/shaped_label.h"
 
 #include "calculator/calc_context.h"
-#include "platform/ui/twips.h"
-#include "skin/skin_stages.h"
-
+#include "calculator/shaped_label.h"
+#include "platform/ui/colour_number.h"
 #include "platform/ui/gated_timer.h"
-#include <QFont>
+#include "platform/ui/twips.h"
+#include "skin/look.h"
 
-#include <QListWidget>
+#include <QFont>
+#include <QListView>
 #include <QPalette>
 #include <QTimer>
 
+using platform::colourNumber;
 using platform::twipsToPixels;
 
 namespace {
@@ -23,16 +26,9 @@ void place(QWidget* w, const TwipsPlace& r) {
                    twipsToPixels(r.height));
 }
 
-QColor colourNumber(int bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 void setFontOf(QWidget* w, const skin::TextAreaLook& a) {
     QFont f = w->font();
-    QString family = a.fontName;
-    // Skins name the code-page variants of their fonts; the font itself covers Cyrillic.
-    if (family.endsWith(QLatin1String(" Cyr"), Qt::CaseInsensitive)) family.chop(4);
-    f.setFamily(family);
+    f.setFamily(a.fontName);
     f.setPointSizeF(double(a.fontSize));
     f.setBold(a.bold);
     f.setItalic(a.italic);
@@ -43,7 +39,9 @@ void setFontOf(QWidget* w, const skin::TextAreaLook& a) {
 
 void dressLabel(ShapedLabel* label, const skin::TextAreaLook& a) {
     static const Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | kAlign[a.alignment]);
+    const Qt::Alignment vertical =
+        a.vertical ? (a.vertical & Qt::AlignVertical_Mask) : (label->alignment() & Qt::AlignVertical_Mask);
+    label->setAlignment(vertical | kAlign[a.alignment]);
     setFontOf(label, a);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colourNumber(a.foreColor));
@@ -54,11 +52,11 @@ void dressLabel(ShapedLabel* label, const skin::TextAreaLook& a) {
 void dressImage(PictureKey* image, const skin::ImageLook& strip, int bigView) {
     if (strip.visible != 0) {
         place(image, strip.place);
-        image->setPicture(QPixmap::fromImage(strip.picture));
+        image->setPicture(strip.picture.pixmap());
         if (bigView == 0) image->setVisible(true);
     } else {
         image->setVisible(false);
-        place(image, skin::kHiddenPlace);
+        place(image, strip.place);
         image->setPicture(QPixmap());
     }
 }
@@ -70,67 +68,80 @@ skin::StateSheets& Calc::stateSheets() {
     return *stateSheets_;
 }
 
-void Calc::applySkinFrame(const skin::FrameLook& f) {
-    SkinLook& look = ctx_.skin;
+void Calc::wear(const skin::Look& look) {
+    SkinLook& worn = ctx_.skin;
     const int bigView = ctx_.settings.BigView;
-    stateSheets() = f.sheets;
 
-    picMain_->setPicture(QPixmap::fromImage(f.sheets.sheet[skin::StateSheets::Default]));
-    look.SmallViewHeight = f.SmallViewHeight;
-    look.SmallViewWidth = f.SmallViewWidth;
-    look.BigViewHeight = f.BigViewHeight;
-    look.BigViewWidth = f.BigViewWidth;
-    resize(twipsToPixels(f.windowWidth), twipsToPixels(f.windowHeight));
-    picMain_->setGeometry(0, 0, twipsToPixels(f.backgroundWidth), twipsToPixels(f.backgroundHeight));
-    look.CornerRoundY = f.CornerRoundY;
-    look.CornerRoundX = f.CornerRoundX;
-    if (opb_) opb_->move(twipsToPixels(f.opbLeft), twipsToPixels(f.opbTop));
-
-    Ugol_->setVisible(f.cornerVisible);
-    look.AnimCheckInterval = f.AnimCheckInterval;
-    look.AnimProbability = f.AnimProbability;
-    look.AnimFrameInterval = f.AnimFrameInterval;
-    tmrAnim_->setInterval(f.AnimCheckInterval);
-    if (f.AnimCheckInterval == 0) tmrAnim_->stop(); // an interval of 0 never tries to start it
-    for (const QImage& frame : f.cornerFrames)
-        ImageList3_.add(QPixmap::fromImage(frame));
-    Ugol_->setPicture(ImageList3_.pictureOr(1));
-    place(Ugol_, f.cornerPlace);
-
-    tmrKeySleep_->setInterval(f.KeySleep);
-
-    look.HorizontalStripVisible = f.bottomStrip.visible;
-    dressImage(PicNiz_, f.bottomStrip, bigView);
-    look.VerticalStripVisible = f.sideStrip.visible;
-    dressImage(picPravo_, f.sideStrip, bigView);
-
-    dressLabel(panel_, f.display);
-    panelMemo_->setVisible(f.memo.visible);
-    if (f.memo.visible) dressLabel(panelMemo_, f.memo);
-    ListBox_->setVisible(f.tape.visible);
-    look.TapeWidth = f.TapeWidth;
-    if (f.tape.visible) {
-        ListBox_->setFrameShape(f.tape.appearance == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
-        ListBox_->setFrameShadow(QFrame::Sunken);
-        setFontOf(ListBox_, f.tape);
-        QPalette p = ListBox_->palette();
-        p.setColor(QPalette::Text, colourNumber(f.tape.foreColor));
-        p.setColor(QPalette::Base, colourNumber(f.tape.backColor));
-        ListBox_->setPalette(p);
-        place(ListBox_, f.tape.place);
-        alignList();
+    if (look.clearsPictures) {
+        for (PictureKey* image : {picMain_, PicNiz_, picPravo_, Ugol_})
+            image->setPicture(QPixmap());
+        ImageList3_.clear();
+        for (platform::PictureList& list : keyLists_)
+            list.clear();
     }
-    text_vemt_->setVisible(f.words.visible);
-    if (f.words.visible) dressLabel(text_vemt_, f.words);
-}
 
-void Calc::applySkinKeys(const QList<skin::KeyLook>& keys) {
-    for (const skin::KeyLook& k : keys) {
+    if (look.frame) {
+        const skin::FrameLook& f = *look.frame;
+        if (f.SkinPath) worn.SkinPath = *f.SkinPath;
+        stateSheets() = f.sheets;
+
+        picMain_->setPicture(f.background.pixmap());
+        worn.SmallViewHeight = f.SmallViewHeight;
+        worn.SmallViewWidth = f.SmallViewWidth;
+        worn.BigViewHeight = f.BigViewHeight;
+        worn.BigViewWidth = f.BigViewWidth;
+        resize(twipsToPixels(f.windowWidth), twipsToPixels(f.windowHeight));
+        picMain_->setGeometry(0, 0, twipsToPixels(f.backgroundWidth), twipsToPixels(f.backgroundHeight));
+        worn.CornerRoundY = f.CornerRoundY;
+        worn.CornerRoundX = f.CornerRoundX;
+        if (opb_) opb_->move(twipsToPixels(f.opbLeft), twipsToPixels(f.opbTop));
+
+        Ugol_->setVisible(f.cornerVisible);
+        worn.AnimCheckInterval = f.AnimCheckInterval;
+        worn.AnimProbability = f.AnimProbability;
+        worn.AnimFrameInterval = f.AnimFrameInterval;
+        tmrAnim_->setInterval(f.AnimCheckInterval);
+        if (f.AnimCheckInterval == 0) tmrAnim_->stop(); // an interval of 0 never tries to start it
+        for (const skin::LookPicture& frame : f.cornerFrames)
+            frame.appendTo(ImageList3_);
+        Ugol_->setPicture(ImageList3_.pictureOr(1));
+        place(Ugol_, f.cornerPlace);
+
+        tmrKeySleep_->setInterval(f.KeySleep);
+
+        worn.HorizontalStripVisible = f.bottomStrip.visible;
+        dressImage(PicNiz_, f.bottomStrip, bigView);
+        worn.VerticalStripVisible = f.sideStrip.visible;
+        dressImage(picPravo_, f.sideStrip, bigView);
+
+        dressLabel(panel_, f.display);
+        panelMemo_->setVisible(f.memo.visible);
+        if (f.memo.visible) dressLabel(panelMemo_, f.memo);
+        ListBox_->setVisible(f.tape.visible);
+        worn.TapeWidth = f.TapeWidth;
+        if (f.tape.visible) {
+            ListBox_->setFrameShape(f.tape.appearance == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+            ListBox_->setFrameShadow(QFrame::Sunken);
+            setFontOf(ListBox_, f.tape);
+            QPalette p = ListBox_->palette();
+            if (f.tape.windowTextColor)
+                p.setColor(QPalette::WindowText, colourNumber(*f.tape.windowTextColor));
+            p.setColor(QPalette::Text, colourNumber(f.tape.foreColor));
+            p.setColor(QPalette::Base, colourNumber(f.tape.backColor));
+            ListBox_->setPalette(p);
+            place(ListBox_, f.tape.place);
+            alignList();
+        }
+        text_vemt_->setVisible(f.words.visible);
+        if (f.words.visible) dressLabel(text_vemt_, f.words);
+    }
+
+    for (const skin::KeyLook& k : look.keys) {
         PictureKey* widget = key(k.key);
         platform::PictureList& list = keyPictures(k.key);
         widget->setVisible(k.visible);
-        for (const QImage& picture : k.pictures)
-            list.add(QPixmap::fromImage(picture));
+        for (const skin::LookPicture& picture : k.pictures)
+            picture.appendTo(list);
         if (!k.visible) widget->setPicture(list.pictureOr(1));
         place(widget, k.place);
     }
@@ -165,4 +176,12 @@ void Calc::resumeTimers(unsigned held) {
     forEachTimer(tmrKeySleep_, tmrHotKey_, tmrAnim_, tmrOffAllEffect_, [&](auto* t, unsigned bit) {
         if (t && (held & bit) && !t->isActive()) t->start();
     });
+}
+
+RunContext& Calc::runContext() {
+    return ctx_;
+}
+
+SkinLook& Calc::skinLook() {
+    return ctx_.skin;
 }

@@ -22,19 +22,9 @@ class WindowHub {
     virtual void showCalculator() = 0;
     // The calculator's timers stopped, as before the settings dialog opens.
     virtual void stopCalcTimers() = 0;
-    // The calculator in the built-in look (defaultSkin1, then defaultSkin2).
-    virtual void applyBuiltInLook() = 0;
-    // The skin folder's look in three parts, each only when the one before succeeded.
-    virtual void applySkin(const QString& folder) = 0;
-    // The box shown when a look cannot be applied.
-    virtual void skinError() = 0;
     // The skin chooser created, filled and shown (the calculator has hidden itself and the
     // cash window); it destroys itself when it closes.
     virtual void openSkinChooser() = 0;
-    // The look taken off the calculator, then the built-in look (empty folder) or the skin
-    // folder's stages with SkinPath set to it first; then the region and every key's
-    // state picture. A skin that fails has shown the skin error and left the built-in look.
-    virtual void applyLook(const QString& folder) = 0;
 
     // The cash window: created hidden on first use / nullptr until then.
     virtual QWidget& cashWindow() = 0;

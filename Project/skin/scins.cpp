@@ -1,13 +1,13 @@
 // The skin chooser's controls, its list, preview and apply, and its lifecycle.
 #include "skin/scins.h"
 
-#include "calculator/calc_context.h"
+#include "core/run_context.h"
 #include "core/shell_services.h"
-#include "core/window_hub.h"
 #include "platform/ui/font_substitutes.h"
 #include "platform/ui/twips.h"
 #include "skin/builtin_art.h"
 #include "skin/guarded_step.h"
+#include "skin/scins_hub.h"
 #include "skin/scins_list.h"
 #include "skin/skin_paths.h"
 #include "skin/skin_picture.h"
@@ -68,7 +68,7 @@ int twips(int pixels) {
 
 } // namespace
 
-Scins::Scins(CalcContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Scins::Scins(RunContext& ctx, ScinsHub& hub, QWidget* parent) : QDialog(parent), ctx_(ctx), hub_(hub) {
     setObjectName(QStringLiteral("Scins"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Skins"));
@@ -92,7 +92,7 @@ void Scins::setupControls() {
     frmMain->setObjectName(QStringLiteral("frmMain"));
     frmMain->setFrameShape(QFrame::Box);
     frmMain->setFrameShadow(QFrame::Sunken);
-    // The design's top of -75 hides the frame's caption line; the box starts at 0 here.
+    // The frame shows no caption line, so its box starts at the window's top edge.
     frmMain->setGeometry(twipsRect(15, 0, 6780, 4155));
 
     ListBoxScins = new QListWidget(frmMain);
@@ -218,7 +218,7 @@ void Scins::openMailLink() {
 }
 
 void Scins::Form_Load() {
-    if (ctx_.windows) ctx_.windows->stopCalcTimers();
+    hub_.stopCalcTimers();
     lblWeb->setText(lblWeb->fontMetrics().elidedText(homePage(), Qt::ElideMiddle, lblWeb->width()));
     lblWeb->setToolTip(homePage());
     fillSkinList();
@@ -235,7 +235,7 @@ void Scins::Form_Load() {
 void Scins::Form_Activate() {
     if (activated_) return;
     activated_ = true;
-    if (ctx_.windows) ctx_.windows->stopCalcTimers();
+    hub_.stopCalcTimers();
     PreviewMaxWidth = static_cast<short>(twips(frm->width()));
     PreviewMaxHeight = static_cast<short>(twips(frm->height()));
     ListBoxScins->setFocus();
@@ -249,7 +249,7 @@ void Scins::fillSkinList() {
         w->setEnabled(false);
     setCursor(Qt::WaitCursor);
     ListBoxScins->addItem(QStringLiteral("<<DEFAULT>>"));
-    const scins::SkinList list = scins::listSkins(scins::skinRoots(ctx_.programDir), ctx_.skin.SkinPath);
+    const scins::SkinList list = scins::listSkins(scins::skinRoots(ctx_.programDir), hub_.skinInUse());
     SkinFolders.clear();
     SkinAuthors.clear();
     for (const scins::SkinEntry& e : list.skins) {
@@ -310,9 +310,9 @@ void Scins::fitPreview() {
 
 void Scins::applySkin() {
     const int i = ListBoxScins->currentRow();
-    if (i < 0 || i > SkinFolders.size() || !ctx_.windows) return;
+    if (i < 0 || i > SkinFolders.size()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ctx_.windows->applyLook(i == 0 ? QString() : SkinFolders[i - 1]);
+    hub_.applyLook(i == 0 ? QString() : SkinFolders[i - 1]);
     // The skin error gives the pointer back itself before its message.
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -330,10 +330,7 @@ void Scins::closeEvent(QCloseEvent* event) {
 void Scins::closingStep() {
     if (closed_) return;
     closed_ = true;
-    if (!ctx_.windows) return;
     // The hot-key poll, the animation and the hover clean-up run again; showing the
     // calculator gives the lock-key light its shown state.
-    ctx_.windows->restartCalcTimers(true);
-    ctx_.windows->showCalculator();
-    if (ctx_.flags.CashShown) ctx_.windows->cashShownAgain();
+    hub_.showWindowsAgain();
 }

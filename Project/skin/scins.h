@@ -1,7 +1,8 @@
 #pragma once
 // Scins: the skin chooser. It lists the built-in look ("<<DEFAULT>>") and every skin
 // folder whose skin.ini names the program (skin/scins_list.h), previews the selected
-// entry with its author, and applies it to the hidden calculator through the root.
+// entry with its author, and applies it to the hidden calculator through the root
+// (skin/scins_hub.h).
 //   open: load step (hot-key poll held, list filled) -> shown -> activation step (the
 //   other timers held, the entry in use selected and previewed)
 //   OK / Enter / double click / Open: applySkin, close; Cancel / Esc / Close: close
@@ -16,12 +17,14 @@ class QListWidget;
 class QMenu;
 class QAction;
 class QPushButton;
-struct CalcContext;
+struct RunContext;
+class ScinsHub;
 
 class Scins : public QDialog {
     Q_OBJECT
   public:
-    explicit Scins(CalcContext& ctx, QWidget* parent = nullptr);
+    // `hub`: the calculator and the cash window as the chooser reaches them.
+    Scins(RunContext& ctx, ScinsHub& hub, QWidget* parent = nullptr);
     ~Scins() override;
 
     // The load step: the window is filled while hidden, then shown and activated.
@@ -89,7 +92,8 @@ class Scins : public QDialog {
     // The picture of picDDD fitted on the preview area and shown in picScins.
     void fitPreview();
 
-    CalcContext& ctx_;
+    RunContext& ctx_;
+    ScinsHub& hub_;
     QStringList SkinFolders; // entry k (from 1) is SkinFolders[k - 1]
     QStringList SkinAuthors;
     int CurrentSkinIndex = 0;

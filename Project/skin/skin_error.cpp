@@ -4,7 +4,7 @@
 #include "core/window_hub.h"
 #include "platform/ui/dialogs.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 QString skinErrorText(int number, const QString& description) {
     return QStringLiteral("Skin cannot be loaded\rError: ") + QString::number(number) +
@@ -12,8 +12,8 @@ QString skinErrorText(int number, const QString& description) {
 }
 
 void skinError(RunContext& ctx, int number, const QString& description) {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
     if (ctx.dialogs)
         ctx.dialogs->message(ctx.windows ? ctx.windows->calcWindow() : nullptr,
                              skinErrorText(number, description), QStringLiteral("Tallimo - Skin Error"),

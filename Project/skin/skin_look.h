@@ -1,6 +1,7 @@
 #pragma once
-// SkinLook: the current look's measures, set by the built-in look or a skin folder,
-// read by the calculator window. Sizes are in twips.
+// SkinLook: the record of the look the calculator wears, its folder and its measures,
+// noted as the window wears a look (skin/look.h) and read by the window's views, region and
+// tape, the skin loader's stages and the settings dialog. Sizes are in twips.
 #include <QString>
 #include <cstdint>
 

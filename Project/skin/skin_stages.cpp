@@ -89,6 +89,7 @@ void readTextKeys(const SkinIni& ini, const char* section, TextAreaLook& a, bool
         if (a.alignment < 0 || a.alignment > 2) refused();
     }
     a.fontName = ini.text(section, "FontName", "Arial");
+    if (a.fontName.endsWith(QLatin1String(" Cyr"), Qt::CaseInsensitive)) a.fontName.chop(4);
     a.fontSize = ini.single(section, "FontSize", "6");
     if (!(a.fontSize >= 1 && a.fontSize <= 2160)) refused();
     a.bold = ini.flag(section, "FontBold", "0");
@@ -121,37 +122,40 @@ void readTextAreas(const SkinIni& ini, FrameLook& f, const StageInput& input) {
     if (f.words.visible) readTextKeys(ini, "Label", f.words, true);
 }
 
-// The stages' orders; each key's section and states come from its row of the key table.
-constexpr KeyId kStage1[] = {
-    KeyId::picMinim,   KeyId::PicCl,     KeyId::picExit,     KeyId::picM1,        KeyId::picM2,
-    KeyId::picM3,      KeyId::picM4,     KeyId::picMemoPlus, KeyId::picMemoMinus, KeyId::picMemoUm,
-    KeyId::picMemoDel, KeyId::picMemoMC, KeyId::picMemoMR,   KeyId::k0,           KeyId::K1,
-    KeyId::K2,         KeyId::k3,        KeyId::k4,          KeyId::k5,           KeyId::k6,
-    KeyId::k7,         KeyId::k8,        KeyId::k9,
-};
-constexpr KeyId kStage2[] = {
-    KeyId::PicPlusMin, KeyId::Kzap, KeyId::krav, KeyId::kplus, KeyId::kmin,
-    KeyId::kum,        KeyId::kdel, KeyId::kc,   KeyId::kce,
-};
-constexpr KeyId kStage3[] = {
-    KeyId::PicTop, KeyId::PicCash, KeyId::PicKzn, KeyId::PicRep, KeyId::ClearList, KeyId::Kpr,
-    KeyId::Kud,    KeyId::Ksqr,    KeyId::Kx2,    KeyId::K1x,    KeyId::picUndo,   KeyId::picRedo,
-};
+// A stage's keys in their turns, from the key table's column; each key's section and states
+// come from its row too.
+constexpr std::size_t stageSize(int stage) {
+    std::size_t n = 0;
+    for (const KeyRow& row : kKeyTable)
+        n += row.skin.stage == stage;
+    return n;
+}
 
-// The three stages dress every key of the table exactly once.
+template <int Stage> constexpr std::array<KeyId, stageSize(Stage)> keysOfStage() {
+    std::array<KeyId, stageSize(Stage)> keys{};
+    for (const KeyRow& row : kKeyTable)
+        if (row.skin.stage == Stage) keys[std::size_t(row.skin.turn - 1)] = row.key;
+    return keys;
+}
+
+// Every key is in stage 1, 2 or 3, and each stage's turns run from 1 without a gap or a
+// second key on the same turn.
 constexpr bool everyKeyOnce() {
-    std::array<int, kKeyCount> seen{};
-    for (KeyId k : kStage1)
-        ++seen[std::size_t(k)];
-    for (KeyId k : kStage2)
-        ++seen[std::size_t(k)];
-    for (KeyId k : kStage3)
-        ++seen[std::size_t(k)];
-    for (int n : seen)
-        if (n != 1) return false;
-    return true;
+    for (int stage = 1; stage <= 3; ++stage) {
+        std::array<int, kKeyCount> taken{};
+        for (const KeyRow& row : kKeyTable)
+            if (row.skin.stage == stage) {
+                if (row.skin.turn < 1 || row.skin.turn > stageSize(stage)) return false;
+                if (++taken[std::size_t(row.skin.turn - 1)] != 1) return false;
+            }
+    }
+    return stageSize(1) + stageSize(2) + stageSize(3) == kKeyCount;
 }
 static_assert(everyKeyOnce());
+
+constexpr auto kStage1 = keysOfStage<1>();
+constexpr auto kStage2 = keysOfStage<2>();
+constexpr auto kStage3 = keysOfStage<3>();
 
 } // namespace
 
@@ -167,6 +171,7 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     f.sheets.sheet[StateSheets::Hover] = picture(ini, "Graphics", "Hover", budget);
     f.sheets.sheet[StateSheets::Select] = picture(ini, "Graphics", "Select", budget);
     f.sheets.sheet[StateSheets::Enable] = picture(ini, "Graphics", "Enable", budget);
+    f.background = f.sheets.sheet[StateSheets::Default];
 
     f.SmallViewHeight = viewSize(ini, "SmallHeight", input.frameHeight);
     f.SmallViewWidth = viewSize(ini, "SmallWidth", input.frameWidth);
@@ -195,6 +200,7 @@ FrameLook readFrame(const SkinIni& ini, const StageInput& input) {
     f.AnimProbability = ini.small("Animation", "Probability", "50");
     f.AnimFrameInterval = ini.small("Animation", "Interval", "100");
     checkInterval(f.AnimFrameInterval);
+    f.cornerFrames.reserve(11);
     if (!f.cornerVisible) {
         for (int i = 0; i < 11; ++i)
             f.cornerFrames.append(placeholderPicture());
@@ -220,6 +226,7 @@ KeyLook readKey(const SkinIni& ini, StateSheets& sheets, KeyId id) {
     const KeyRow& row = keyRow(id);
     KeyLook key;
     key.key = id;
+    key.pictures.reserve(row.states);
     key.visible = ini.visible(row.section, "Visible");
     if (!key.visible) {
         for (int i = 0; i < row.states; ++i)
@@ -253,6 +260,19 @@ QList<KeyLook> readKeys(const SkinIni& ini, StateSheets& sheets, std::span<const
     for (KeyId id : ids)
         keys.append(readKey(ini, sheets, id));
     return keys;
+}
+
+Look readStageOne(const SkinIni& ini, const StageInput& input) {
+    Look look;
+    look.frame = readFrame(ini, input);
+    look.keys = readKeys(ini, look.frame->sheets, stageKeys(1));
+    return look;
+}
+
+Look readKeyStage(const SkinIni& ini, StateSheets& sheets, int stage) {
+    Look look;
+    look.keys = readKeys(ini, sheets, stageKeys(stage));
+    return look;
 }
 
 std::span<const KeyId> stageKeys(int stage) {

@@ -2,8 +2,8 @@
 // mouse on its real keys and saves a grab of the window: the README's screenshots.
 //   tallimo_screenshot <file.png> [small] [skin=<skin folder>]
 #include "app/app_context.h"
+#include "app/app_scins_hub.h"
 #include "calculator/calc.h"
-#include "core/window_hub.h"
 #include "platform/automation/registrar.h"
 #include "platform/ui/dialogs.h"
 #include "support/scripted_dialogs.h"
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     calc.offAllPicturesEffect();
     for (const QString& arg : args)
         if (arg.startsWith(QStringLiteral("skin="))) { // as the skin chooser applies it
-            ctx.windows->applyLook(arg.mid(5));
+            AppScinsHub(ctx).applyLook(arg.mid(5));
             if (!dialogs.messages.empty()) return 3;
         }
     calc.show();

@@ -1,6 +1,7 @@
 // The skin chooser on the real calculator: opened by Ctrl+W with the skin in use
 // selected, its preview, OK and Cancel, F5, the links and menus, what closing gives
 // back, the skin Night that ships beside the program, and a choice kept to the next start.
+#include "app/app_scins_hub.h"
 #include "calculator/window_fixture.h"
 #include "cash/ccash.h"
 #include "core/ini_file.h"
@@ -482,7 +483,7 @@ class ScinsTest : public QObject {
     void night_loads_without_a_skin_error() {
         WindowFixture f;
         QVERIFY(QFileInfo::exists(kNight + QStringLiteral("/skin.ini")));
-        f.ctx.windows->applyLook(kNight);
+        AppScinsHub(f.ctx).applyLook(kNight);
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.ctx.skin.SkinPath, kNight);
         QCOMPARE(f.ctx.skin.BigViewWidth, 244 * 15);
