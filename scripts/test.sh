@@ -37,6 +37,8 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" -LE x11)
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLIMO_SANITIZE=ON -DTALLIMO_BENCH=OFF
+# Every option the runs rely on is set, whatever an earlier configure left in the folder.
+common=(-DTALLIMO_WERROR=ON -DTALLIMO_FUZZ=OFF)
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIMO_SANITIZE=OFF -DTALLIMO_BENCH=ON "${common[@]}"
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLIMO_SANITIZE=ON -DTALLIMO_BENCH=OFF "${common[@]}"
 bash scripts/fuzz.sh 20
