@@ -185,11 +185,11 @@ template <bool Upper> inline bool mapAsciiLanes(char16_t* p) {
     std::uint64_t half[2];
     std::memcpy(half, &high, sizeof half);
     if ((half[0] | half[1]) != 0) return false;
-    // Every lane is below 0x80 now, so the signed comparisons are exact.
-    if (Upper)
-        x -= (x >= u'a') & (x <= u'z') & 0x20;
-    else
-        x += (x >= u'A') & (x <= u'Z') & 0x20;
+    // Every lane is below 0x80 now, so the signed comparisons are exact. The bounds are of
+    // the lanes' own type (a char16_t one stops Clang 14).
+    constexpr std::int16_t first = Upper ? 'a' : 'A', last = Upper ? 'z' : 'Z', gap = 0x20;
+    const Lanes letters = (x >= first) & (x <= last) & gap;
+    x = Upper ? x - letters : x + letters;
     std::memcpy(p, &x, sizeof x);
     return true;
 }

@@ -17,7 +17,10 @@ function(tallimo_add_test)
   if(NOT T_LABEL STREQUAL "x11")
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
-  list(APPEND env "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  # A leak fails the test; the suppression file names only leaks of libraries outside the project.
+  list(APPEND env "ASAN_OPTIONS=detect_leaks=1"
+       "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/tests/support/leaks.supp':print_suppressions=0"
+       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${env}" TIMEOUT 300)
   file(MAKE_DIRECTORY ${home}/config ${home}/data ${home}/run)
 endfunction()

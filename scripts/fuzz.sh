@@ -11,8 +11,8 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTALLIMO_FUZZ=ON -DTALLIMO_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target tallimo_fuzz
+  -DTALLIMO_FUZZ=ON -DTALLIMO_SANITIZE=OFF -DTALLIMO_BENCH=OFF -DTALLIMO_WERROR=ON >/dev/null
+cmake --build build-fuzz -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target tallimo_fuzz
 
 out=build-fuzz/findings
 rm -rf "$out"

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIMO_BENCH=OFF
+# The options this start relies on; the others (benchmarks, warnings as errors) keep what
+# build/ holds, so that the test command's build stays whole.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIMO_SANITIZE=OFF -DTALLIMO_FUZZ=OFF
 cmake --build build
 exec build/bin/Tallimo

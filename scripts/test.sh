@@ -8,14 +8,26 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check_format.sh
 bash scripts/check_layers.sh
-bash scripts/cups.sh
+# The print queue the printing tests print through, as the default printer of the test run
+# (LPDEST) whatever the system's own default is. Where it is set up the tests are told, and
+# fail when nothing comes out of it; where it cannot be, they skip.
+printer=TallimoPDF
+printed=/var/spool/cups-pdf/$printer
+cups=0
+bash scripts/cups.sh "$printer" "$printed" || cups=$?
+case $cups in
+  0) export TALLIMO_TEST_PRINTER=$printer TALLIMO_TEST_PRINTED=$printed LPDEST=$printer ;;
+  2) echo "test: no print queue here; the tests that print through the default printer skip" ;;
+  *) exit 1 ;;
+esac
 # A decimal-comma system locale, so the tests can check number reading under one.
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
-jobs=$(nproc)
+# CMake's own variable limits the parallel jobs on a shared machine.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 run_suite() {
   local dir=$1; shift
@@ -25,6 +37,8 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" -LE x11)
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLIMO_SANITIZE=ON -DTALLIMO_BENCH=OFF
+# Every option the runs rely on is set, whatever an earlier configure left in the folder.
+common=(-DTALLIMO_WERROR=ON -DTALLIMO_FUZZ=OFF)
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIMO_SANITIZE=OFF -DTALLIMO_BENCH=ON "${common[@]}"
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLIMO_SANITIZE=ON -DTALLIMO_BENCH=OFF "${common[@]}"
 bash scripts/fuzz.sh 20

@@ -110,8 +110,10 @@ bool registerReportType(RunContext& ctx, const QString& version) {
 
     bool ok = writeFile(mimeRoot + QStringLiteral("/packages/tallimo-report.xml"), mimePackage());
 
-    const QString iconPath =
-        data + QStringLiteral("/icons/hicolor/48x48/mimetypes/") + kIconName + QStringLiteral(".png");
+    // The icon stands unthemed in the user's icon folder, where an icon lookup falls back to
+    // after the themes. A user hicolor folder of its own would have no icon cache, and Qt would
+    // then try each of hicolor's hundreds of size folders for every themed icon at every start.
+    const QString iconPath = data + QStringLiteral("/icons/") + kIconName + QStringLiteral(".png");
     QDir().mkpath(QFileInfo(iconPath).path());
     ok = reportIcon(48).save(iconPath, "PNG") && ok;
 

@@ -1,10 +1,12 @@
 #include "platform/automation/dispatch_object.h"
 
+#include "platform/automation/beside_program.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/variant_convert.h"
 #include "platform/vb/vb_error.h"
 
 #include <new>
+#include <unistd.h>
 #include <vector>
 
 namespace automation {
@@ -33,9 +35,15 @@ DispatchObject::~DispatchObject() {
 
 HResult DispatchObject::create(std::string_view progId) {
     release();
-    const auto where = ClassRegistry().findByProgId(progId);
-    if (!where) return hr::ClassNotRegistered;
-    if (const HResult h = library_.load(where->libraryPath); failed(h)) return h;
+    auto where = ClassRegistry().findByProgId(progId);
+    // A registration wins while its file is there; else the program's own folder may serve.
+    if (where && access(where->libraryPath.c_str(), F_OK) == 0) {
+        if (const HResult h = library_.load(where->libraryPath); failed(h)) return h;
+    } else {
+        auto beside = findBesideProgram(progId, programFolder(), library_);
+        if (!beside) return where ? hr::ModuleNotFound : hr::ClassNotRegistered;
+        where = std::move(beside);
+    }
 
     IClassFactory* factory = nullptr;
     HResult h = library_.getClassObject(where->clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory));

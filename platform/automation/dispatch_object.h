@@ -24,8 +24,10 @@ class DispatchObject {
     DispatchObject(const DispatchObject&) = delete;
     DispatchObject& operator=(const DispatchObject&) = delete;
 
-    // hr::ClassNotRegistered when no class is registered under progId, hr::ModuleNotFound
-    // or hr::ProcNotFound when its library cannot be loaded, else what the class says.
+    // The registered class, or the one beside the program (beside_program.h) when no
+    // registration names it or its file is gone. hr::ClassNotRegistered when neither
+    // serves progId, hr::ModuleNotFound or hr::ProcNotFound when its library cannot be
+    // loaded, else what the class says.
     HResult create(std::string_view progId);
     bool isCreated() const { return object_ != nullptr; }
     IDispatch* get() const { return object_; }

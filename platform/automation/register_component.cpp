@@ -1,7 +1,7 @@
 // register_component [-u] [-w] LIBRARY: registers (or with -u removes) a component library
-// in the user's class registry. With -w a failure is only reported, so that a build on a
-// machine whose settings cannot be written still completes. The build runs it for
-// Numvox, as an installer would.
+// in the user's class registry, as an installer does. With -w a failure is only reported,
+// so that an install on a machine whose settings cannot be written still completes. No
+// build runs it: a program finds the components beside itself without a registration.
 #include "platform/automation/registrar.h"
 
 #include <cstdio>

@@ -347,9 +347,13 @@ class PreviewTest : public QObject {
         QCOMPARE(pdfPages(pdf) > 1, severalPages);
     }
 
-    // Through the system's default printer: the CUPS PDF queue that the test command sets up.
+    // Through the system's default printer: the CUPS PDF queue that the test command sets up
+    // and names (a print that does not come out fails there; elsewhere this may skip).
     void printsThroughTheDefaultPrinter() {
-        if (QPrinterInfo::defaultPrinter().isNull()) QSKIP("no default printer (CUPS is not running here)");
+        const QString queue = testing_support::testPrinter();
+        if (queue.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("no default printer (CUPS is not running here)");
+        if (!queue.isEmpty()) QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), queue);
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         platform::QtPrinter printer;
         World w(&printer);
@@ -360,10 +364,13 @@ class PreviewTest : public QObject {
         QVERIFY(w.dialogs.messages.empty());
         QStringList text;
         const QString written = testing_support::waitForQueuedPdf(started, report.size(), &text);
-        if (written.isEmpty())
-            QSKIP(qPrintable(
+        if (written.isEmpty()) {
+            const QString why =
                 QStringLiteral("the default printer %1 wrote no PDF into %2")
-                    .arg(QPrinterInfo::defaultPrinter().printerName(), testing_support::queuedPdfFolder())));
+                    .arg(QPrinterInfo::defaultPrinter().printerName(), testing_support::queuedPdfFolder());
+            if (!queue.isEmpty()) QFAIL(qPrintable(why));
+            QSKIP(qPrintable(why));
+        }
         const int pages = pdfPages(written);
         QFile::remove(written);
         QCOMPARE(text.size(), report.size());

@@ -213,11 +213,11 @@ void TestClipboardText::copyThenPaste_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
     // Locales whose minus sign or decimal sign is not ASCII, and two that are.
-    const char* locales[] = {"sv_SE", "fi_FI", "nb_NO", "et_EE", "lt_LT", "sl_SI", "eu_ES",
-                             "hr_HR", "ar_EG", "ar_SA", "fa_IR", "ps_AF", "de_DE", "en_US"};
-    for (const char* name : locales)
+    const QStringList locales = {"sv_SE", "fi_FI", "nb_NO", "et_EE", "lt_LT", "sl_SI", "eu_ES",
+                                 "hr_HR", "ar_EG", "ar_SA", "fa_IR", "ps_AF", "de_DE", "en_US"};
+    for (const QString& name : locales)
         for (double v : {-1234.5, 0.25, 1234567.89})
-            QTest::addRow("%s %g", name, v) << QString::fromLatin1(name) << v;
+            QTest::newRow(qPrintable(name + u' ' + QString::number(v))) << name << v;
 }
 
 void TestClipboardText::copyThenPaste() {

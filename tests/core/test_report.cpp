@@ -224,9 +224,11 @@ class ReportTest : public QObject {
         QVERIFY(mime.contains("<comment>Tallimo Report File</comment>"));
         QVERIFY(mime.contains("<sub-class-of type=\"text/plain\"/>"));
         QVERIFY(mime.contains("<glob pattern=\"*.tlr\"/>"));
-        QImage icon(env.dataHome() +
-                    QStringLiteral("/icons/hicolor/48x48/mimetypes/text-x-tallimo-report.png"));
+        // Unthemed in the icon folder: a hicolor folder without its icon cache would make Qt
+        // try every size folder of the theme for each themed icon at every start.
+        QImage icon(env.dataHome() + QStringLiteral("/icons/text-x-tallimo-report.png"));
         QCOMPARE(icon.size(), QSize(48, 48));
+        QVERIFY(!QFileInfo::exists(env.dataHome() + QStringLiteral("/icons/hicolor")));
         const QByteArray entry =
             TestEnv::readFile(env.dataHome() + QStringLiteral("/applications/tallimo-report.desktop"));
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));

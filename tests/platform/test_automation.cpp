@@ -325,6 +325,84 @@ class AutomationTest : public QObject {
         QVERIFY(!libraryMapped());
         QCOMPARE(b.call(u"Vemt", args, &result), hr::Pointer);
     }
+
+    // A program whose class no registration serves takes the component in its own folder:
+    // the probe program, copied into a program folder, creates the class and calls it.
+    void besideTheProgram_data() {
+        QTest::addColumn<QString>("registration"); // "none", "gone" (names a missing file), "build"
+        QTest::addColumn<QString>("besideFile");   // the component's name in the program folder
+        QTest::addColumn<QString>("progId");
+        QTest::addColumn<HResult>("result");
+        QTest::addColumn<QString>("from"); // "beside", "build" or "" (nothing created)
+        QTest::newRow("none registered") << "none"
+                                         << "Numvox.so"
+                                         << "Numvox.vemt" << hr::Ok << "beside";
+        QTest::newRow("registered file gone") << "gone"
+                                              << "Numvox.so"
+                                              << "Numvox.vemt" << hr::Ok << "beside";
+        QTest::newRow("a registration wins") << "build"
+                                             << "Numvox.so"
+                                             << "Numvox.vemt" << hr::Ok << "build";
+        QTest::newRow("ProgID in capitals") << "none"
+                                            << "Numvox.so"
+                                            << "NUMVOX.VEMT" << hr::Ok << "beside";
+        QTest::newRow("file name in small letters") << "none"
+                                                    << "numvox.so"
+                                                    << "Numvox.vemt" << hr::Ok << "beside";
+        QTest::newRow("nothing beside") << "none"
+                                        << ""
+                                        << "Numvox.vemt" << hr::ClassNotRegistered << "";
+        QTest::newRow("gone, nothing beside") << "gone"
+                                              << ""
+                                              << "Numvox.vemt" << hr::ModuleNotFound << "";
+        QTest::newRow("not a component beside") << "none"
+                                                << "junk"
+                                                << "Numvox.vemt" << hr::ClassNotRegistered << "";
+        QTest::newRow("no such class") << "none"
+                                       << "Numvox.so"
+                                       << "Numvox.vemt2" << hr::ClassNotRegistered << "";
+        QTest::newRow("no class part") << "none"
+                                       << "Numvox.so"
+                                       << "Numvox" << hr::ClassNotRegistered << "";
+    }
+    void besideTheProgram() {
+        QFETCH(QString, registration);
+        QFETCH(QString, besideFile);
+        QFETCH(QString, progId);
+        QFETCH(HResult, result);
+        QFETCH(QString, from);
+        testing_support::TestEnv env;
+        if (registration != QLatin1String("none")) registerNumvox();
+        if (registration == QLatin1String("gone")) {
+            platform::SettingsStore store(ClassRegistry::StoreName);
+            QVERIFY(store.write("CLSID\\" + guidToString(numvox::CLSID_Vemt), "InprocServer32",
+                                (env.root() + QStringLiteral("/gone/Numvox.so")).toStdString()));
+        }
+        const QString program = env.programDir() + QStringLiteral("/probe");
+        QVERIFY(QDir().mkpath(env.programDir()));
+        QVERIFY(QFile::copy(QStringLiteral(TALLIMO_BESIDE_PROBE), program));
+        const QString beside = env.programDir() + u'/' + besideFile;
+        if (besideFile == QLatin1String("junk"))
+            env.writeFile(QStringLiteral("program/Numvox.so"), "not a library");
+        else if (!besideFile.isEmpty())
+            QVERIFY(QFile::copy(QString::fromStdString(kLibrary), beside));
+
+        QProcess probe;
+        probe.start(program, {progId});
+        QVERIFY(probe.waitForFinished(30000));
+        const QStringList out = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+        QVERIFY2(out.size() >= 2, qPrintable(probe.readAllStandardError()));
+        QCOMPARE(HResult(out.at(0).section(u' ', 0, 0).toUInt(nullptr, 0)), result);
+        const QString library = out.at(0).section(u' ', 1);
+        if (from.isEmpty()) {
+            QCOMPARE(probe.exitCode(), 1);
+            return;
+        }
+        const QString expected = from == QLatin1String("beside") ? beside : QString::fromStdString(kLibrary);
+        QCOMPARE(QFileInfo(library).canonicalFilePath(), QFileInfo(expected).canonicalFilePath());
+        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY2(out.at(1).startsWith(QLatin1String("twenty one dollars")), qPrintable(out.at(1)));
+    }
 };
 
 QTEST_GUILESS_MAIN(AutomationTest)

@@ -83,9 +83,13 @@ class TestPrinter : public QObject {
     }
 
     // Through the system's default printer: a CUPS queue that writes PDF files. The test
-    // command sets one up where it can run CUPS; elsewhere this says so and is skipped.
+    // command sets one up where it can run CUPS and names it; then a print that does not
+    // come out fails. Elsewhere, without a queue that writes PDF files, this is skipped.
     void defaultPrinterPrints() {
-        if (QPrinterInfo::defaultPrinter().isNull()) QSKIP("no default printer (CUPS is not running here)");
+        const QString queue = testing_support::testPrinter();
+        if (queue.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("no default printer (CUPS is not running here)");
+        if (!queue.isEmpty()) QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), queue);
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         platform::QtPrinter printer;
         QVERIFY(printer.available());
@@ -93,10 +97,13 @@ class TestPrinter : public QObject {
         QVERIFY(printAll(printer, lines, 10));
         QStringList text;
         const QString written = testing_support::waitForQueuedPdf(started, lines.size(), &text);
-        if (written.isEmpty())
-            QSKIP(qPrintable(
+        if (written.isEmpty()) {
+            const QString why =
                 QStringLiteral("the default printer %1 wrote no PDF into %2")
-                    .arg(QPrinterInfo::defaultPrinter().printerName(), testing_support::queuedPdfFolder())));
+                    .arg(QPrinterInfo::defaultPrinter().printerName(), testing_support::queuedPdfFolder());
+            if (!queue.isEmpty()) QFAIL(qPrintable(why));
+            QSKIP(qPrintable(why));
+        }
         const int pages = pdfPages(written);
         QFile::remove(written);
         QCOMPARE(text.size(), lines.size());

@@ -32,28 +32,30 @@ int pdfPages(const QString& pdf) {
     return -1;
 }
 
+QString testPrinter() {
+    return qEnvironmentVariable("TALLIMO_TEST_PRINTER");
+}
+
 QString queuedPdfFolder() {
+    const QString folder = qEnvironmentVariable("TALLIMO_TEST_PRINTED");
+    if (!folder.isEmpty()) return folder;
     const passwd* pw = getpwuid(getuid());
     return pw ? QString::fromLocal8Bit(pw->pw_dir) + QStringLiteral("/PDF") : QString();
 }
 
 QString waitForQueuedPdf(const QDateTime& since, qsizetype lineCount, QStringList* text) {
     const QDir out(queuedPdfFolder());
-    QString written;
     QElapsedTimer wait;
     wait.start();
-    while (written.isEmpty() && wait.elapsed() < 30000) {
+    // A file still being written reads short; it is read again at the next round.
+    while (wait.elapsed() < 40000) {
         QThread::msleep(200);
-        for (const QFileInfo& file : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-            if (file.lastModified() >= since) written = file.filePath();
+        for (const QFileInfo& file : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
+            if (file.lastModified() >= since && (*text = pdfText(file.filePath())).size() == lineCount)
+                return file.filePath();
     }
-    if (written.isEmpty()) return {};
-    // The queue may still be writing the file.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 10000 && (*text = pdfText(written)).size() != lineCount)
-        QThread::msleep(200);
-    return written;
+    text->clear();
+    return {};
 }
 
 } // namespace testing_support
